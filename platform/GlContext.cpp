@@ -1,0 +1,23 @@
+#include "platform/GlContext.h"
+
+#include <SDL.h>
+
+SDL_Window* SdlWindowOf(WindowHandle window);
+
+bool CreateGlContext(WindowHandle window)
+{
+    SDL_Window* sdlWindow = SdlWindowOf(window);
+    if (!sdlWindow) return false;
+    SDL_GLContext context = SDL_GL_CreateContext(sdlWindow);
+    if (!context) return false;
+    SDL_GL_MakeCurrent(sdlWindow, context);
+    SDL_GL_SetSwapInterval(0);
+    return true;
+}
+
+void SwapWindowBuffers(WindowHandle window)
+{
+    if (SDL_Window* sdlWindow = SdlWindowOf(window)) SDL_GL_SwapWindow(sdlWindow);
+}
+
+void* GetGlProcAddress(const char* name) { return SDL_GL_GetProcAddress(name); }

@@ -1,0 +1,10 @@
+#include "platform/SdlVideo.h"
+
+#include <SDL.h>
+
+bool EnsureSdlVideo()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}

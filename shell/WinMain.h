@@ -1,0 +1,5 @@
+// The program's entry: machine check, launcher, window, start-up, the main loop
+// and the shutdown.
+#pragma once
+
+int WinMain();
