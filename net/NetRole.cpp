@@ -1,0 +1,3 @@
+#include "net/NetRole.h"
+
+uint8_t g_NetRole = kNetRoleNone;
