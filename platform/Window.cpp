@@ -137,6 +137,12 @@ bool IsForegroundWindow(WindowHandle window)
     return (SDL_GetWindowFlags(window->sdlWindow) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
+void GetWindowClientSize(WindowHandle window, int& width, int& height)
+{
+    width = height = 0;
+    if (window) SDL_GetWindowSize(window->sdlWindow, &width, &height);
+}
+
 void GetScreenSize(int& width, int& height)
 {
     SDL_DisplayMode mode;

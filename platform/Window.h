@@ -37,6 +37,7 @@ void ShowPlatformWindow(WindowHandle window, bool visible);
 // manager gives focus to nobody by itself).
 void TakeInputFocus(WindowHandle window);
 bool IsForegroundWindow(WindowHandle window);
+void GetWindowClientSize(WindowHandle window, int& width, int& height);
 void GetScreenSize(int& width, int& height);
 void ShowMouseCursor(bool visible);
 

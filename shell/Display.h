@@ -3,7 +3,23 @@
 // assumes.
 #pragma once
 #include <cstdint>
+#include <string>
 
+#include "platform/DisplayModes.h"
+
+// The display the game runs on. Its name is empty when the game runs in a window on
+// the default display; the primary flag decides the main loop's mode changes.
+struct DisplayDevice {
+    std::string name;
+    int index = -1;
+    bool primary = false;
+};
+
+extern DisplayDevice g_DisplayDevice;
+extern PlatformDisplayMode g_FullscreenDevMode;  // the full-screen mode set, set again on return
+
+// Set-up and shutdown. device, resolution and rate are GRAPHICS Device, Resolution
+// and Frequency; the rate used is the first of g_DisplayMode's rates.
 void InitDisplay(int8_t device, int8_t resolution, int8_t rate);
 void ShutdownDisplay();
 

@@ -25,9 +25,9 @@ PFNGLDRAWRANGEELEMENTSEXTPROC glDrawRangeElementsEXT = nullptr;
 namespace {
 
 template <typename Pointer>
-bool Look(Pointer& pointer, const char* name)
+bool Look(const GlExtensionQueries& queries, Pointer& pointer, const char* name)
 {
-    pointer = reinterpret_cast<Pointer>(GetGlProcAddress(name));
+    pointer = reinterpret_cast<Pointer>(queries.lookup(name));
     return pointer != nullptr;
 }
 
@@ -41,6 +41,7 @@ struct ProgramLimit {
     GLint minimum;
 };
 
+// What the skinning programs need of the driver.
 const ProgramLimit kProgramLimits[] = {
     {GL_MAX_PROGRAM_NATIVE_INSTRUCTIONS_ARB, 79},
     {GL_MAX_PROGRAM_NATIVE_TEMPORARIES_ARB, 7},
@@ -51,49 +52,61 @@ const ProgramLimit kProgramLimits[] = {
     {GL_MAX_PROGRAM_ENV_PARAMETERS_ARB, 72},
 };
 
-bool ProgramLimitsReached()
+bool ProgramLimitsReached(const GlExtensionQueries& queries)
 {
-    for (const ProgramLimit& limit : kProgramLimits) {
-        GLint value = 0;
-        glGetProgramivARB(GL_VERTEX_PROGRAM_ARB, limit.query, &value);
-        if (value < limit.minimum) return false;
-    }
+    for (const ProgramLimit& limit : kProgramLimits)
+        if (queries.vertexProgramLimit(limit.query) < limit.minimum) return false;
     return true;
+}
+
+bool FindBufferEntryPoints(const GlExtensionQueries& q)
+{
+    return Look(q, glBindBufferARB, "glBindBufferARB") && Look(q, glGenBuffersARB, "glGenBuffersARB") &&
+           Look(q, glBufferDataARB, "glBufferDataARB") && Look(q, glDeleteBuffersARB, "glDeleteBuffersARB") &&
+           Look(q, glBufferSubDataARB, "glBufferSubDataARB");
+}
+
+bool FindProgramEntryPoints(const GlExtensionQueries& q)
+{
+    return Look(q, glVertexAttribPointerARB, "glVertexAttribPointerARB") &&
+           Look(q, glEnableVertexAttribArrayARB, "glEnableVertexAttribArrayARB") &&
+           Look(q, glDisableVertexAttribArrayARB, "glDisableVertexAttribArrayARB") &&
+           Look(q, glProgramStringARB, "glProgramStringARB") && Look(q, glBindProgramARB, "glBindProgramARB") &&
+           Look(q, glDeleteProgramsARB, "glDeleteProgramsARB") && Look(q, glGenProgramsARB, "glGenProgramsARB") &&
+           Look(q, glProgramEnvParameter4fARB, "glProgramEnvParameter4fARB") &&
+           Look(q, glProgramLocalParameter4fARB, "glProgramLocalParameter4fARB") &&
+           Look(q, glGetProgramivARB, "glGetProgramivARB");
 }
 
 }  // namespace
 
-void InitGLExtensions()
+bool CheckGLExtensions(const GlExtensionQueries& queries)
 {
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (HasExtension(extensions, "EXT_separate_specular_color"))
-        glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
-
-    if (g_UseVertexBuffers) {
-        g_UseVertexBuffers = HasExtension(extensions, "GL_ARB_vertex_buffer_object") &&
-                             Look(glBindBufferARB, "glBindBufferARB") && Look(glGenBuffersARB, "glGenBuffersARB") &&
-                             Look(glBufferDataARB, "glBufferDataARB") &&
-                             Look(glDeleteBuffersARB, "glDeleteBuffersARB") &&
-                             Look(glBufferSubDataARB, "glBufferSubDataARB");
-    }
+    const char* extensions = queries.extensions;
+    if (g_UseVertexBuffers)
+        g_UseVertexBuffers = HasExtension(extensions, "GL_ARB_vertex_buffer_object") && FindBufferEntryPoints(queries);
     if (g_UseTextureCompression)
         g_UseTextureCompression = HasExtension(extensions, "GL_ARB_texture_compression");
-    if (g_UseVertexPrograms) {
-        g_UseVertexPrograms =
-            HasExtension(extensions, "GL_ARB_vertex_program") &&
-            Look(glVertexAttribPointerARB, "glVertexAttribPointerARB") &&
-            Look(glEnableVertexAttribArrayARB, "glEnableVertexAttribArrayARB") &&
-            Look(glDisableVertexAttribArrayARB, "glDisableVertexAttribArrayARB") &&
-            Look(glProgramStringARB, "glProgramStringARB") && Look(glBindProgramARB, "glBindProgramARB") &&
-            Look(glDeleteProgramsARB, "glDeleteProgramsARB") && Look(glGenProgramsARB, "glGenProgramsARB") &&
-            Look(glProgramEnvParameter4fARB, "glProgramEnvParameter4fARB") &&
-            Look(glProgramLocalParameter4fARB, "glProgramLocalParameter4fARB") &&
-            Look(glGetProgramivARB, "glGetProgramivARB") && ProgramLimitsReached();
-    }
-    if (g_UseDrawRangeElements) {
+    if (g_UseVertexPrograms)
+        g_UseVertexPrograms = HasExtension(extensions, "GL_ARB_vertex_program") && FindProgramEntryPoints(queries) &&
+                              ProgramLimitsReached(queries);
+    if (g_UseDrawRangeElements)
         g_UseDrawRangeElements = HasExtension(extensions, "GL_EXT_draw_range_elements") &&
-                                 Look(glDrawRangeElementsEXT, "glDrawRangeElementsEXT");
-    }
+                                 Look(queries, glDrawRangeElementsEXT, "glDrawRangeElementsEXT");
+    return HasExtension(extensions, "EXT_separate_specular_color");
+}
+
+void InitGLExtensions()
+{
+    GlExtensionQueries queries;
+    queries.extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    queries.lookup = [](const char* name) { return GetGlProcAddress(name); };
+    queries.vertexProgramLimit = [](GLenum query) {
+        GLint value = 0;
+        glGetProgramivARB(GL_VERTEX_PROGRAM_ARB, query, &value);
+        return value;
+    };
+    if (CheckGLExtensions(queries)) glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
 }
 
 void DisableLighting() { glDisable(GL_LIGHTING); }

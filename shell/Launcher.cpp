@@ -1,13 +1,81 @@
 #include "shell/Launcher.h"
 
 #include "frontend/GameOptions.h"
-#include "shell/DisplayMode.h"
+#include "platform/LauncherWindow.h"
+#include "shell/LauncherBitmaps.h"
+#include "shell/LauncherDialog.h"
+#include "shell/LauncherShape.h"
 
-// The dialog itself is not offered yet: the game takes a window of 800 x 600.
+#include <GL/gl.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kIdleWaitMs = 15;
+
+LauncherFrameHook g_FrameHook = nullptr;
+LauncherDialog* g_RunningDialog = nullptr;
+
+GLuint UploadBackground()
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, kLauncherBitmapWidth, kLauncherBitmapHeight, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 g_LauncherBackgroundPixels);
+    return texture;
+}
+
+}  // namespace
+
+void SetLauncherFrameHook(LauncherFrameHook hook) { g_FrameHook = hook; }
+LauncherDialog* RunningLauncherDialog() { return g_RunningDialog; }
+
 void ShowLauncher()
 {
     if (!g_GameOptIni.loaded) LoadGameOptions();
-    g_DisplayMode.width = 800;
-    g_DisplayMode.height = 600;
-    g_DisplayMode.rates.assign(1, 0);
+
+    LauncherDialog dialog;
+    dialog.Init();
+    // The dialog's template makes its client area the size of the bitmaps.
+    const int width = kLauncherBitmapWidth;
+    const int height = kLauncherBitmapHeight;
+    std::vector<RegionRect> shape = LoadLauncherShape();
+    std::vector<uint8_t> mask =
+        RasteriseRegion(shape, static_cast<float>(width) / kLauncherBitmapWidth,
+                        static_cast<float>(height) / kLauncherBitmapHeight, width, height);
+    LauncherWindow* window = CreateLauncherWindow("Dunaveer", width, height, mask);
+    if (!window) {
+        // Nowhere to show the dialog: the game goes on with the choices already saved.
+        dialog.Accept();
+        return;
+    }
+    GLuint background = UploadBackground();
+    g_RunningDialog = &dialog;
+
+    std::vector<LauncherEvent> events;
+    for (int frame = 0; !dialog.Done(); ++frame) {
+        PollLauncherEvents(window, kIdleWaitMs, events);
+        for (const LauncherEvent& event : events) {
+            int x = 0, y = 0, newX = 0, newY = 0;
+            GetLauncherWindowPosition(window, x, y);
+            if (dialog.OnMouseEvent(event, x, y, newX, newY)) MoveLauncherWindow(window, newX, newY);
+        }
+        if (dialog.Done()) break;
+        BeginLauncherFrame(window);
+        dialog.Draw(background);
+        RenderLauncherFrame(window);
+        if (g_FrameHook) g_FrameHook(frame);
+        PresentLauncherFrame(window);
+    }
+
+    g_RunningDialog = nullptr;
+    glDeleteTextures(1, &background);
+    DestroyLauncherWindow(window);
 }

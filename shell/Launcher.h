@@ -1,4 +1,15 @@
-// The launcher dialog shown before the game window exists.
+// The launcher dialog shown before the game window exists: the player picks the
+// display, the mode, the rate, the texture quality and the renderer's switches,
+// and OK saves them in computer.ini. OK is the only way out.
 #pragma once
 
+class LauncherDialog;
+
 void ShowLauncher();
+
+// Tests drive the dialog through the event queue: the hook runs after each frame
+// is drawn and before it is shown, with the dialog's GL context current.
+using LauncherFrameHook = void (*)(int frame);
+void SetLauncherFrameHook(LauncherFrameHook hook);
+// The dialog while ShowLauncher runs, else null.
+LauncherDialog* RunningLauncherDialog();

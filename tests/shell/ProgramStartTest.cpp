@@ -1,6 +1,8 @@
 #include "shell/WinMain.h"
 
 #include "net/NetRole.h"
+#include "platform/EventInjection.h"
+#include "shell/Launcher.h"
 #include "shell/GameState.h"
 #include "tests/support/DataSet.h"
 
@@ -25,6 +27,12 @@ public:
 
 GameState* MenuQuitsAtOnce(uint8_t id) { return id == kStateMenu ? new QuitAtOnce : nullptr; }
 
+// The launcher's default button takes Return.
+void PressReturn(int frame)
+{
+    if (frame == 1) InjectKey(InjectedKey::Return, true);
+}
+
 }  // namespace
 
 TEST(ProgramStart, RunsFromTheLogosToTheMenusAndShutsDown)
@@ -33,7 +41,9 @@ TEST(ProgramStart, RunsFromTheLogosToTheMenusAndShutsDown)
     CopyDataSet(dir);
     dir.Enter();
     SetGameStateFactory(MenuQuitsAtOnce);
+    SetLauncherFrameHook(PressReturn);
     EXPECT_EQ(WinMain(), 0);
+    SetLauncherFrameHook(nullptr);
     SetGameStateFactory(nullptr);
     // The menus were built after the logos, which the first frame switched to.
     EXPECT_EQ(g_Seen, (std::vector<int>{kStateLoghi}));

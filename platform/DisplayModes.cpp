@@ -1,0 +1,90 @@
+#include "platform/DisplayModes.h"
+
+#include "platform/SdlVideo.h"
+
+#include <SDL.h>
+
+SDL_Window* SdlWindowOf(WindowHandle window);
+
+namespace {
+
+PlatformDisplayMode FromSdl(const SDL_DisplayMode& sdlMode)
+{
+    PlatformDisplayMode mode;
+    mode.width = sdlMode.w;
+    mode.height = sdlMode.h;
+    mode.bitsPerPixel = SDL_BYTESPERPIXEL(sdlMode.format) * 8;
+    mode.refreshRate = sdlMode.refresh_rate;
+    return mode;
+}
+
+}  // namespace
+
+int DisplayCount()
+{
+    if (!EnsureSdlVideo()) return 0;
+    int count = SDL_GetNumVideoDisplays();
+    return count > 0 ? count : 0;
+}
+
+std::string DisplayName(int display)
+{
+    if (!EnsureSdlVideo()) return std::string();
+    const char* name = SDL_GetDisplayName(display);
+    return name ? name : "";
+}
+
+bool GetDisplayPosition(int display, int& x, int& y)
+{
+    SDL_Rect bounds;
+    if (!EnsureSdlVideo() || SDL_GetDisplayBounds(display, &bounds) != 0) return false;
+    x = bounds.x;
+    y = bounds.y;
+    return true;
+}
+
+bool GetDesktopDisplayMode(int display, PlatformDisplayMode& mode)
+{
+    SDL_DisplayMode sdlMode;
+    if (!EnsureSdlVideo() || SDL_GetDesktopDisplayMode(display, &sdlMode) != 0) return false;
+    mode = FromSdl(sdlMode);
+    return true;
+}
+
+std::vector<PlatformDisplayMode> ListDisplayModes(int display)
+{
+    std::vector<PlatformDisplayMode> modes;
+    if (!EnsureSdlVideo()) return modes;
+    int count = SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode sdlMode;
+        if (SDL_GetDisplayMode(display, i, &sdlMode) == 0) modes.push_back(FromSdl(sdlMode));
+    }
+    return modes;
+}
+
+bool EnterFullscreen(WindowHandle window, int display, const PlatformDisplayMode& mode)
+{
+    SDL_Window* sdlWindow = SdlWindowOf(window);
+    if (!sdlWindow) return false;
+    // The main loop itself gives the desktop back when the game loses the foreground.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_DisplayMode wanted = {};
+    SDL_DisplayMode closest;
+    wanted.w = mode.width;
+    wanted.h = mode.height;
+    wanted.refresh_rate = mode.refreshRate;
+    if (!SDL_GetClosestDisplayMode(display, &wanted, &closest)) return false;
+    if (mode.refreshRate == 0) closest.refresh_rate = 0;
+    int x = 0;
+    int y = 0;
+    GetDisplayPosition(display, x, y);
+    SDL_SetWindowPosition(sdlWindow, x, y);
+    if (SDL_SetWindowDisplayMode(sdlWindow, &closest) != 0) return false;
+    return SDL_SetWindowFullscreen(sdlWindow, SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+void LeaveFullscreen(WindowHandle window)
+{
+    if (SDL_Window* sdlWindow = SdlWindowOf(window)) SDL_SetWindowFullscreen(sdlWindow, 0);
+}

@@ -1,0 +1,62 @@
+#include "platform/EventInjection.h"
+
+#include <SDL.h>
+
+namespace {
+
+Uint32 FocusedWindowId()
+{
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    return window ? SDL_GetWindowID(window) : 0;
+}
+
+}  // namespace
+
+void InjectMouseMove(int x, int y, bool leftHeld)
+{
+    SDL_Event event = {};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = FocusedWindowId();
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.state = leftHeld ? SDL_BUTTON_LMASK : 0;
+    SDL_PushEvent(&event);
+}
+
+void InjectMouseButton(int x, int y, bool pressed)
+{
+    SDL_Event event = {};
+    event.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = FocusedWindowId();
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void InjectKey(InjectedKey key, bool pressed)
+{
+    static const SDL_Scancode kScancodes[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_TAB,
+                                              SDL_SCANCODE_SPACE, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN};
+    SDL_Event event = {};
+    event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = FocusedWindowId();
+    event.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = kScancodes[static_cast<int>(key)];
+    event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
+    SDL_PushEvent(&event);
+}
+
+void InjectCloseRequest()
+{
+    SDL_Event event = {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    event.window.windowID = FocusedWindowId();
+    SDL_PushEvent(&event);
+    event = {};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
