@@ -94,6 +94,7 @@ LauncherWindow* CreateLauncherWindow(const char* title, int width, int height, c
     io.IniFilename = nullptr;  // the dialog keeps no layout file
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    ImGui::StyleColorsLight();
     ImGui_ImplSDL2_InitForOpenGL(window->sdlWindow, window->context);
     ImGui_ImplOpenGL2_Init();
     return window;

@@ -16,6 +16,7 @@ constexpr int kIdleWaitMs = 15;
 
 LauncherFrameHook g_FrameHook = nullptr;
 LauncherDialog* g_RunningDialog = nullptr;
+LauncherWindow* g_RunningWindow = nullptr;
 
 GLuint UploadBackground()
 {
@@ -36,6 +37,7 @@ GLuint UploadBackground()
 
 void SetLauncherFrameHook(LauncherFrameHook hook) { g_FrameHook = hook; }
 LauncherDialog* RunningLauncherDialog() { return g_RunningDialog; }
+void GetLauncherPosition(int& x, int& y) { GetLauncherWindowPosition(g_RunningWindow, x, y); }
 
 void ShowLauncher()
 {
@@ -58,6 +60,7 @@ void ShowLauncher()
     }
     GLuint background = UploadBackground();
     g_RunningDialog = &dialog;
+    g_RunningWindow = window;
 
     std::vector<LauncherEvent> events;
     for (int frame = 0; !dialog.Done(); ++frame) {
@@ -76,6 +79,7 @@ void ShowLauncher()
     }
 
     g_RunningDialog = nullptr;
+    g_RunningWindow = nullptr;
     glDeleteTextures(1, &background);
     DestroyLauncherWindow(window);
 }

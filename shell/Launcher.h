@@ -11,5 +11,6 @@ void ShowLauncher();
 // is drawn and before it is shown, with the dialog's GL context current.
 using LauncherFrameHook = void (*)(int frame);
 void SetLauncherFrameHook(LauncherFrameHook hook);
-// The dialog while ShowLauncher runs, else null.
+// The dialog while ShowLauncher runs, else null, and its window's place on the screen.
 LauncherDialog* RunningLauncherDialog();
+void GetLauncherPosition(int& x, int& y);

@@ -168,7 +168,10 @@ LauncherCombo& LauncherDialog::Combo(int controlId)
 
 bool LauncherDialog::ListItemRect(int controlId, int item, LauncherRect& rect) const
 {
-    if (!popupOpen_ || controlId != openListId_ || item < 0 || item >= static_cast<int>(openListItems_.size()))
+    // A list is laid out and placed over its first frames before it shows.
+    constexpr int kFramesToPlaceAList = 3;
+    if (!popupOpen_ || openListFrames_ < kFramesToPlaceAList || controlId != openListId_ || item < 0 ||
+        item >= static_cast<int>(openListItems_.size()))
         return false;
     rect = openListItems_[item];
     return true;
@@ -283,11 +286,12 @@ void LauncherDialog::DrawCombo(int controlId, LauncherCombo& combo)
     ImGui::SetNextItemWidth(static_cast<float>(rect.right - rect.left));
     // The dropped list is as high as the template says, below the closed box.
     float dropped = static_cast<float>(DialogUnitsToPixelsY(control->height) - kListLineHeight);
-    ImGui::SetNextWindowSizeConstraints(ImVec2(0, 0), ImVec2(FLT_MAX, dropped));
+    ImGui::SetNextWindowSizeConstraints(ImVec2(static_cast<float>(rect.right - rect.left), 0), ImVec2(FLT_MAX, dropped));
     char id[16];
     snprintf(id, sizeof id, "##%d", controlId);
     if (!ImGui::BeginCombo(id, combo.SelectedText(), ImGuiComboFlags_None)) return;
     popupOpen_ = true;
+    openListFrames_ = openListId_ == controlId ? openListFrames_ + 1 : 1;
     openListId_ = controlId;
     openListItems_.clear();
     int chosen = -1;
@@ -322,6 +326,7 @@ void LauncherDialog::Draw(unsigned int backgroundTexture)
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
     ImGui::PopStyleVar(2);
+    if (!popupOpen_) openListId_ = 0;
     popupOpen_ = false;
 
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4, 4));

@@ -81,5 +81,6 @@ private:
     int dragPointY_ = 0;
     bool popupOpen_ = false;       // a list was dropped in the last frame
     int openListId_ = 0;
+    int openListFrames_ = 0;       // frames the list has been open
     std::vector<LauncherRect> openListItems_;
 };

@@ -92,6 +92,12 @@ class Font {
 public:
     bool Open(FT_Library library, const char* path) { return FT_New_Face(library, path, 0, &face_) == 0; }
     void Size(int pixels) { FT_Set_Pixel_Sizes(face_, 0, pixels); }
+    // Narrows every glyph (and its advance) to the given part of its width.
+    void Condense(double scale)
+    {
+        FT_Matrix matrix = {static_cast<FT_Fixed>(scale * 0x10000), 0, 0, 0x10000};
+        FT_Set_Transform(face_, &matrix, nullptr);
+    }
     int Width(const std::string& text)
     {
         int width = 0;
@@ -117,14 +123,34 @@ private:
     FT_Face face_ = nullptr;
 };
 
-// A caption inside a rectangle (left, top, right, bottom), as large as fits.
-void DrawCaption(Font& font, const std::string& text, int left, int top, int right, int bottom, Colour colour)
+struct Caption {
+    const char* text;
+    int left, top, right, bottom;
+};
+
+// The largest size at which every caption fits its rectangle.
+int FittingSize(Font& font, const Caption* captions, int count)
 {
     int size = 12;
-    for (font.Size(size); size > 7 && font.Width(text) > right - left - 4; font.Size(--size)) {
+    for (; size > 7; --size) {
+        font.Size(size);
+        bool fits = true;
+        for (int i = 0; i < count; ++i)
+            fits = fits && font.Width(captions[i].text) <= captions[i].right - captions[i].left - 4;
+        if (fits) break;
     }
-    int baseline = top + (bottom - top + size * 3 / 4) / 2;
-    font.Draw(text, left + 2, baseline, colour);
+    return size;
+}
+
+void DrawCaptions(Font& font, const Caption* captions, int count, Colour colour)
+{
+    int size = FittingSize(font, captions, count);
+    font.Size(size);
+    for (int i = 0; i < count; ++i) {
+        const Caption& c = captions[i];
+        int baseline = c.top + (c.bottom - c.top + size * 3 / 4) / 2;
+        font.Draw(c.text, c.left + 2, baseline, colour);
+    }
 }
 
 bool WriteArray(FILE* out, const char* name, const std::vector<uint8_t>& bytes)
@@ -143,8 +169,9 @@ int main(int argc, char** argv)
         return 2;
     }
     FT_Library library;
-    Font regular, bold;
-    if (FT_Init_FreeType(&library) != 0 || !regular.Open(library, argv[2]) || !bold.Open(library, argv[3])) {
+    Font regular, bold, condensed;
+    if (FT_Init_FreeType(&library) != 0 || !regular.Open(library, argv[2]) || !bold.Open(library, argv[3]) ||
+        !condensed.Open(library, argv[2])) {
         fprintf(stderr, "MakeLauncherBitmaps: cannot open the fonts\n");
         return 1;
     }
@@ -161,14 +188,21 @@ int main(int argc, char** argv)
     regular.Draw(subtitle, (kWidth - regular.Width(subtitle)) / 2, 114, white);
 
     // Captions of the lists, beside and above them.
-    DrawCaption(bold, "Display device", 22, 176, 144, 196, ink);
-    DrawCaption(bold, "Resolution", 22, 202, 144, 222, ink);
-    DrawCaption(bold, "Texture quality", 216, 240, 324, 256, ink);
+    const Caption lists[] = {
+        {"Display device", 22, 176, 144, 196},
+        {"Resolution", 22, 202, 144, 222},
+        {"Texture quality", 216, 240, 324, 256},
+    };
+    DrawCaptions(bold, lists, 3, ink);
     // The switches' captions fill the rectangles that toggle their boxes.
-    DrawCaption(regular, "Vertex programs", 69, 240, 160, 254, ink);
-    DrawCaption(regular, "Texture compression", 69, 256, 173, 270, ink);
-    DrawCaption(regular, "Ranged element lists", 69, 272, 181, 286, ink);
-    DrawCaption(regular, "Vertex buffer objects", 69, 288, 225, 302, ink);
+    const Caption switches[] = {
+        {"Vertex programs", 69, 240, 160, 254},
+        {"Texture compression", 69, 256, 173, 270},
+        {"Ranged element lists", 69, 272, 181, 286},
+        {"Vertex buffer objects", 69, 288, 225, 302},
+    };
+    condensed.Condense(0.85);
+    DrawCaptions(condensed, switches, 4, ink);
 
     FILE* out = fopen(argv[1], "w");
     if (!out) return 1;
