@@ -135,6 +135,7 @@ std::vector<uint8_t> RasteriseRegion(const std::vector<RegionRect>& rects, float
     for (const RegionRect& rect : rects) {
         int left = scaled(rect.left, scaleX, width), right = scaled(rect.right, scaleX, width);
         int top = scaled(rect.top, scaleY, height), bottom = scaled(rect.bottom, scaleY, height);
+        if (left >= right) continue;  // an empty or turned-round rectangle covers nothing
         for (int y = top; y < bottom; ++y) std::fill(mask.begin() + y * width + left, mask.begin() + y * width + right, 1);
     }
     return mask;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -47,6 +48,9 @@ TEST(LauncherShape, RegionOfAShapeBitmapIsBanded)
     EXPECT_EQ(mask[3 * 7 + 5], 1);
     EXPECT_EQ(mask[5 * 7 + 6], 1);
     EXPECT_EQ(mask[5 * 7 + 3], 0);
+    // Rectangles from a file may be turned round or lie outside: they cover nothing.
+    mask = RasteriseRegion({{3, 0, 1, 2}, {-9, -9, -1, -1}, {900, 0, 1000, 2}}, 1.0f, 1.0f, 4, 3);
+    EXPECT_EQ(std::count(mask.begin(), mask.end(), 1), 0);
 }
 
 TEST(LauncherShape, MaskFileRoundTripsAndDamagedFilesAreRejected)
