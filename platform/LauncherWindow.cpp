@@ -84,8 +84,9 @@ LauncherWindow* CreateLauncherWindow(const char* title, int width, int height, c
     }
     SDL_GL_MakeCurrent(window->sdlWindow, window->context);
     SDL_GL_SetSwapInterval(0);
+    // The dialog takes no input focus by itself: its mouse input and Return reach it
+    // whichever window has the focus.
     SDL_RaiseWindow(window->sdlWindow);
-    SDL_SetWindowInputFocus(window->sdlWindow);
     SDL_PumpEvents();
 
     IMGUI_CHECKVERSION();

@@ -6,6 +6,7 @@
 #include "shell/GlExtensions.h"
 #include "shell/MainWindow.h"
 #include "shell/RenderSwitches.h"
+#include "tests/support/DisplayLock.h"
 #include "tests/support/PngWriter.h"
 
 #include <GL/gl.h>
@@ -18,6 +19,7 @@ namespace {
 
 class DisplayTest : public ::testing::Test {
 protected:
+    DisplayLock display_;
     void SetUp() override
     {
         g_DisplayMode = DisplayMode();
@@ -34,8 +36,11 @@ protected:
     }
     void Open(int8_t device, int8_t resolution)
     {
-        g_MainWindow = CreateMainWindow();
+        // The game's own window, placed without taking the input focus from tests
+        // running beside this one.
+        g_MainWindow = CreatePlatformWindow("Dunaveer", g_DisplayMode.width, g_DisplayMode.height, true);
         g_MainDC = g_MainWindow;
+        ShowPlatformWindow(g_MainWindow, true);
         ASSERT_NE(g_MainWindow, nullptr);
         InitDisplay(device, resolution, 0);
     }

@@ -7,6 +7,7 @@
 #include "shell/LauncherBitmaps.h"
 #include "shell/LauncherDialog.h"
 #include "shell/RenderSwitches.h"
+#include "tests/support/DisplayLock.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/TempDir.h"
 
@@ -133,6 +134,7 @@ protected:
         EXPECT_EQ(RunningLauncherDialog(), nullptr);
     }
 
+    DisplayLock display_;
     TempDir dir_;
 };
 

@@ -5,6 +5,7 @@
 #include "shell/Launcher.h"
 #include "shell/GameState.h"
 #include "tests/support/DataSet.h"
+#include "tests/support/DisplayLock.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ void PressReturn(int frame)
 
 TEST(ProgramStart, RunsFromTheLogosToTheMenusAndShutsDown)
 {
+    DisplayLock display;
     TempDir dir;
     CopyDataSet(dir);
     dir.Enter();
