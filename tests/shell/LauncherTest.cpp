@@ -34,13 +34,14 @@ void RunScript(int frame)
 {
     g_Frames = frame + 1;
     LauncherDialog* dialog = RunningLauncherDialog();
+    if (!dialog) return;
     if (frame >= kFrameLimit) {
-        // Never leave the test waiting: end the dialog the way the player would.
+        // Never leave the test waiting, even with a list left open.
         g_TimedOut = true;
-        InjectKey(InjectedKey::Return, true);
+        dialog->Accept();
         return;
     }
-    if (dialog && g_NextStep < g_Steps.size() && g_Steps[g_NextStep](*dialog, frame)) ++g_NextStep;
+    if (g_NextStep < g_Steps.size() && g_Steps[g_NextStep](*dialog, frame)) ++g_NextStep;
 }
 
 void Click(int x, int y)
@@ -155,6 +156,10 @@ TEST_F(LauncherTest, ChoosingAModeAndASwitchByItsCaptionThenOkWritesComputerIni)
             EXPECT_STREQ(dialog.Combo(kLauncherTextureQuality).SelectedText(), "Very low");  // 9 clamped
             EXPECT_STREQ(dialog.Combo(kLauncherLanguage).SelectedText(), "English");
             EXPECT_FALSE(dialog.Checked(kLauncherProgram));
+            if (dialog.Combo(kLauncherResolution).items.size() < 2) {
+                ADD_FAILURE() << "the display offers no mode to choose";
+                dialog.Accept();
+            }
             ClickCentre(LauncherDialog::ControlRect(kLauncherResolution));
             return true;
         },
