@@ -103,6 +103,14 @@ bool AudioBuffer::SetNotificationPositions(const AudioNotification* notification
     return true;
 }
 
+std::vector<uint32_t> AudioBuffer::NotificationPositions() const
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    std::vector<uint32_t> positions;
+    for (const AudioNotification& notification : notifications_) positions.push_back(notification.position);
+    return positions;
+}
+
 void AudioBuffer::SampleAt(uint32_t frame, float& left, float& right) const
 {
     const uint8_t* p = data_.data() + static_cast<size_t>(frame) * format_.blockAlign;

@@ -49,6 +49,7 @@ public:
     // Queries
     uint32_t Size() const { return static_cast<uint32_t>(data_.size()); }
     const AudioFormat& Format() const { return format_; }
+    std::vector<uint32_t> NotificationPositions() const;
 
 private:
     friend class AudioMixer;

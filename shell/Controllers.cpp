@@ -38,7 +38,7 @@ const int16_t kDefaultKeys[kKeyboardControllerCount][kKeyboardBindingCount] = {
 // Game controller defaults: buttons 0 to 9, then Up (y axis) 1, Down 1, Left (x axis) 0, Right 0.
 const int16_t kDefaultGameBindings[kKeyboardBindingCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 1, 0, 0};
 
-void SectionName(int slot, char (&name)[16]) { snprintf(name, sizeof name, "CONTROLLER %1i", slot + 1); }
+void SectionName(int slot, char (&name)[24]) { snprintf(name, sizeof name, "CONTROLLER %1i", slot + 1); }
 
 // Data byte of a keyboard binding: Up, Down, Left, Right first, then the buttons.
 int KeyboardDataByte(int binding) { return binding < 10 ? binding + 4 : binding - 10; }
@@ -183,7 +183,7 @@ void ClearControllerState(ControllerState& state) { state = ControllerState(); }
 void SetUpKeyboardController(int slot, bool create)
 {
     if (slot < 0 || slot >= kKeyboardControllerCount) return;
-    char section[16];
+    char section[24];
     SectionName(slot, section);
     ControllerDevice& device = g_ControllerDevices[slot];
     int32_t codes[kKeyboardBindingCount];
@@ -275,7 +275,7 @@ bool SetUpGameController(int slot)
     const int axes = device.axisCount;
     const int buttons = device.buttonCount;
 
-    char section[16];
+    char section[24];
     SectionName(slot, section);
     int16_t value[kKeyboardBindingCount];
     for (int binding = 0; binding < kKeyboardBindingCount; ++binding) {
@@ -353,7 +353,7 @@ void RemapKeyboardKey(int slot, int binding)
     if (slot < 0 || slot >= kKeyboardControllerCount) return;
     ControllerDevice& device = g_ControllerDevices[slot];
     if (!device.exists) return;
-    char section[16];
+    char section[24];
     SectionName(slot, section);
     bool bindingValid = binding >= 0 && binding < kKeyboardBindingCount;
 
@@ -390,7 +390,7 @@ bool RemapControllerButton(int slot, int binding)
     if (!ValidSlot(slot) || binding < 0 || binding >= kControllerButtonCount) return false;
     ControllerDevice& device = g_ControllerDevices[slot];
     if (!device.exists || device.backendIndex < 0) return false;
-    char section[16];
+    char section[24];
     SectionName(slot, section);
 
     Unacquire(device);
