@@ -6,7 +6,7 @@
 #include "graphics/AnimationIndexFile.h"
 #include "graphics/Animator.h"
 #include "graphics/GaitSpeeds.h"
-#include "frontend/DifficultyOption.h"
+#include "frontend/GameOptions.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "states/LoadingOverlay.h"
@@ -32,7 +32,7 @@ constexpr MoveRow kMoveRows[] = {
 
 float GaitFactorForDifficulty()
 {
-    return 1.0f + (float(DifficultyOption()) - 2.0f) * kGaitStepPerLevel;
+    return 1.0f + (float(g_GameOptions.difficult) - 2.0f) * kGaitStepPerLevel;
 }
 
 bool InRange(const MoveAnimEntry& entry, float bearing)
