@@ -156,7 +156,7 @@ TEST(AnimationIndexFile, RoundTripsAndRejectsBadCounts)
         const int max = AnimationIndexFile::MaxRecords(layout);
         std::vector<AnimationIndexRecord> records(max);
         for (int i = 0; i < max; ++i) {
-            snprintf(records[i].name, sizeof records[i].name, "n%06d", i);  // all seven characters
+            snprintf(records[i].name, sizeof records[i].name, "n%06d", i % 1000);  // all seven characters
             records[i].kind = uint8_t(i);
             records[i].flags = uint8_t(i & 7);
             records[i].requirement = int16_t(-300 + i);
@@ -296,7 +296,9 @@ TEST(AnimationBankDataSet, LoadsEverySlotOfTheInstalledBanks)
         EXPECT_EQ(clip->slot, slot);
         EXPECT_GE(clip->frameCount, 2);
         names.insert(clip->clipName);
-        if (slot >= kRefereeFirstSlot) EXPECT_EQ(clip->kind, kClipKindReferee) << slot;
+        if (slot >= kRefereeFirstSlot) {
+            EXPECT_EQ(clip->kind, kClipKindReferee) << slot;
+        }
         if (clip->eventKind == kClipEventPoint) {
             EXPECT_GE(clip->EventTime(), 0.0f);
             EXPECT_LE(clip->EventTime(), clip->duration);
