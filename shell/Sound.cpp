@@ -2,7 +2,7 @@
 
 #include "platform/Files.h"
 #include "shell/SoundDevice.h"
-#include "shell/SoundOption.h"
+#include "frontend/GameOptions.h"
 #include "shell/WavFile.h"
 
 #include <cmath>
@@ -128,7 +128,7 @@ uint32_t Sound::ReadData(uint8_t* out, uint32_t bytes)
 
 void Sound::Start(int8_t newLoops, bool fade)
 {
-    if (!IsSoundOptionOn() || !buffer) return;
+    if (g_GameOptions.sound == 0 || !buffer) return;
     if (!streamed) {
         buffer->SetCurrentPosition(0);
         buffer->Play(newLoops == kLoopForever);

@@ -2,7 +2,7 @@
 
 #include "platform/AudioOutput.h"
 #include "shell/Sound.h"
-#include "shell/SoundOption.h"
+#include "frontend/GameOptions.h"
 
 #include <vector>
 
@@ -41,7 +41,7 @@ void SoundDevice::Release()
 
 void SoundDevice::Play(Sound* sound, int8_t loops, bool fade)
 {
-    if (sound && available && IsSoundOptionOn() && sound->buffer) sound->Start(loops, fade);
+    if (sound && available && g_GameOptions.sound != 0 && sound->buffer) sound->Start(loops, fade);
 }
 
 void SoundDevice::Stop(Sound* sound)

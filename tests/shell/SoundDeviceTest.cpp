@@ -1,7 +1,7 @@
 #include "platform/AudioOutput.h"
 #include "shell/Sound.h"
 #include "shell/SoundDevice.h"
-#include "shell/SoundOption.h"
+#include "frontend/GameOptions.h"
 #include "shell/UiSounds.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ TEST(SoundDevice, TheDummyDevicePlaysTheInterfaceSounds)
     InDataSet data;
     ASSERT_TRUE(data.Entered());
     SetAudioOutputSource(nullptr);
-    g_SoundOption = 1;
+    g_GameOptions.sound = 1;
     g_SoundDevice.Create();
     ASSERT_TRUE(g_SoundDevice.available);
     CreateUiSounds();

@@ -2,7 +2,7 @@
 #include "platform/Files.h"
 #include "shell/Sound.h"
 #include "shell/SoundDevice.h"
-#include "shell/SoundOption.h"
+#include "frontend/GameOptions.h"
 #include "shell/WavFile.h"
 #include "tests/support/TempDir.h"
 
@@ -63,7 +63,7 @@ protected:
     {
         dir.Enter();
         SetAudioOutputSource(&output);
-        g_SoundOption = 1;
+        g_GameOptions.sound = 1;
         g_SoundDevice.Create();
     }
 
@@ -71,7 +71,7 @@ protected:
     {
         g_SoundDevice.Release();
         SetAudioOutputSource(nullptr);
-        g_SoundOption = 1;
+        g_GameOptions.sound = 1;
     }
 
     void WriteSignal(const char* path, uint32_t samples, uint32_t rate = 8000)
@@ -137,14 +137,14 @@ TEST_F(SoundTest, StaticSoundPlaysToItsEndAndStops)
 TEST_F(SoundTest, TheSoundOptionSilencesPlayingButNotLoading)
 {
     WriteSignal("blip.wav", 50);
-    g_SoundOption = 0;
+    g_GameOptions.sound = 0;
     Sound sound;
     sound.Load("blip.wav", false);
     ASSERT_NE(sound.buffer, nullptr);
     g_SoundDevice.Play(&sound, 1, false);
     sound.Start(1, false);
     EXPECT_FALSE(sound.buffer->IsPlaying());
-    g_SoundOption = 1;
+    g_GameOptions.sound = 1;
     g_SoundDevice.Play(&sound, 1, false);
     EXPECT_TRUE(sound.buffer->IsPlaying());
 }
