@@ -1,6 +1,7 @@
 #include "platform/FakeInputBackend.h"
 #include "shell/ComputerIni.h"
 #include "shell/Controllers.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -334,6 +335,28 @@ TEST_F(ControllersTest, KeyboardRemapWithoutStoredKeysHasNoLastingEffect)
     ScriptKeys(fake, {{0x22}});
     RemapControllerInput(0, kBindingButton00);
     EXPECT_EQ(g_KeyboardKeyTable[0], 30);
+}
+
+TEST_F(ControllersTest, RemappedKeysPersistInTheInstalledComputerIni)
+{
+    ASSERT_TRUE(g_ComputerIni.SetFile(DNV_TEST_DATA "/computer.ini"));
+    ASSERT_TRUE(g_ComputerIni.Load());
+    fake.AddPad(2, 10);
+    InitControllers();
+    for (int i = 0; i < 2 * kKeyboardBindingCount; ++i)
+        EXPECT_EQ(g_KeyboardKeyTable[i], kDefaultKeys[i / kKeyboardBindingCount][i % kKeyboardBindingCount]);
+    EXPECT_EQ(g_ControllerKinds[2], kControllerGame);
+    ScriptKeys(fake, {{0x22}});
+    RemapControllerInput(0, 4);
+
+    TempDir dir;
+    ASSERT_TRUE(g_ComputerIni.Save(dir.File("computer.ini").c_str()));
+    IniFile saved;
+    ASSERT_TRUE(saved.SetFile(dir.File("computer.ini").c_str()));
+    ASSERT_TRUE(saved.Load());
+    int16_t value = 0;
+    EXPECT_TRUE(saved.GetInt16("CONTROLLER 1", "Button04", value, -1));
+    EXPECT_EQ(value, 0x22);
 }
 
 TEST_F(ControllersTest, ButtonRemapSwapsWithTheBindingThatHadTheButton)
