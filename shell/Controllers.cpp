@@ -64,7 +64,7 @@ bool Acquire(ControllerDevice& device)
 
 void Unacquire(ControllerDevice& device) { device.acquired = false; }
 
-// A foreground device loses its acquisition with the focus, as the original input system did.
+// A device that needs the foreground loses its acquisition with the focus.
 bool ReadyToRead(ControllerDevice& device, ControllerDataFormat format)
 {
     if (!Backend().IsForeground(g_MainWindow)) device.acquired = false;

@@ -249,7 +249,7 @@ public:
     // Mixes frames and returns the left channel; false when a refill never came.
     bool Play(uint32_t frames, std::vector<int16_t>& left)
     {
-        const uint32_t segmentFrames = sound_.segmentBytes / 2;
+        const uint32_t segmentFrames = sound_.segmentBytes / sound_.buffer->Format().blockAlign;
         const uint32_t bufferFrames = segmentFrames * 3;
         const uint32_t chunk = segmentFrames / 4 + 3;   // never lands on a boundary twice in a row
         while (frames > 0) {
@@ -279,24 +279,52 @@ private:
     uint32_t startRefills_ = 0;
 };
 
-TEST_F(SoundTest, StreamPlaysItsDataOnceThenSilenceThenStops)
+TEST_F(SoundTest, StreamPlaysItsPassesThenSilenceThenStops)
 {
     const uint32_t frames = 410003;   // 820006 bytes at 8000 Hz: segments of 2 s
     WriteSignal("music.wav", frames);
+    // Bytes after the data chunk are no samples.
+    FILE* file = fopen("music.wav", "ab");
+    ASSERT_NE(file, nullptr);
+    for (int i = 0; i < 40000; ++i) fputc(0x55, file);
+    fclose(file);
     Sound sound;
     sound.Load("music.wav", true);
     ASSERT_TRUE(sound.streamed);
     ASSERT_EQ(sound.segmentBytes, 32000u);
+    for (int8_t loops : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "loops " << int(loops));
+        sound.Start(loops, false);
+        StreamPlayer player(this, sound);
+        player.Restart();
+        std::vector<int16_t> left;
+        const uint32_t played = frames * loops;
+        ASSERT_TRUE(player.Play(played + 3 * 16000, left));
+        for (uint32_t i = 0; i < played; ++i) ASSERT_EQ(left[i], Signal(i % frames)) << "frame " << i;
+        for (uint32_t i = played; i < left.size(); ++i) ASSERT_EQ(left[i], 0) << "frame " << i;
+        EXPECT_TRUE(sound.ending);
+        EXPECT_FALSE(sound.buffer->IsPlaying());
+        EXPECT_GE(sound.bytesPlayed, uint64_t{sound.dataBytes} * loops);
+    }
+}
+
+TEST_F(SoundTest, EightBitStreamsEndInTrueSilence)
+{
+    const uint32_t bytes = 800000;
+    std::vector<uint8_t> data(bytes);
+    for (uint32_t i = 0; i < bytes; ++i) data[i] = static_cast<uint8_t>(129 + i % 100);
+    ASSERT_TRUE(WriteWavFile("wind.wav", Pcm(1, 8, 8000), data.data(), bytes));
+    Sound sound;
+    sound.Load("wind.wav", true);
+    ASSERT_TRUE(sound.streamed);
     sound.Start(1, false);
     StreamPlayer player(this, sound);
     player.Restart();
     std::vector<int16_t> left;
-    ASSERT_TRUE(player.Play(frames + 3 * 16000, left));
-    for (uint32_t i = 0; i < frames; ++i) ASSERT_EQ(left[i], Signal(i)) << "frame " << i;
-    for (uint32_t i = frames; i < left.size(); ++i) ASSERT_EQ(left[i], 0) << "frame " << i;
-    EXPECT_TRUE(sound.ending);
+    ASSERT_TRUE(player.Play(bytes + 3 * 16000, left));
+    for (uint32_t i = 0; i < bytes; ++i) ASSERT_EQ(left[i], (data[i] - 128) * 256) << "frame " << i;
+    for (uint32_t i = bytes; i < left.size(); ++i) ASSERT_EQ(left[i], 0) << "frame " << i;
     EXPECT_FALSE(sound.buffer->IsPlaying());
-    EXPECT_GE(sound.bytesPlayed, sound.dataBytes);
 }
 
 TEST_F(SoundTest, LoopingStreamWrapsToTheDataStartForEver)
