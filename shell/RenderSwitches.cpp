@@ -1,7 +1,8 @@
 #include "shell/RenderSwitches.h"
 
-bool g_UseVertexBuffers = false;
-bool g_UseTextureCompression = false;
-bool g_UseVertexPrograms = false;
-bool g_UseDrawRangeElements = false;
+// On until the launcher reads computer.ini; cleared for what the driver lacks.
+bool g_UseVertexBuffers = true;
+bool g_UseTextureCompression = true;
+bool g_UseVertexPrograms = true;
+bool g_UseDrawRangeElements = true;
 int16_t g_TextureQuality = 0;

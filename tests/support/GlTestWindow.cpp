@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/GlContext.h"
+#include "tests/support/PngWriter.h"
 
 #include <GL/gl.h>
 
@@ -22,13 +23,12 @@ bool GlTestWindow::SaveScreenshot(const char* name) const
     std::vector<unsigned char> pixels(static_cast<size_t>(width_) * height_ * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<unsigned char> topDown;
+    topDown.reserve(pixels.size());
+    for (int row = height_ - 1; row >= 0; --row) {
+        auto first = pixels.begin() + static_cast<long>(row) * width_ * 3;
+        topDown.insert(topDown.end(), first, first + static_cast<long>(width_) * 3);
+    }
     MakeDirectories(DNV_ARTEFACTS);
-    std::string path = std::string(DNV_ARTEFACTS) + "/" + name + ".ppm";
-    FILE* file = OpenFile(path.c_str(), "wb");
-    if (!file) return false;
-    fprintf(file, "P6\n%d %d\n255\n", width_, height_);
-    for (int row = height_ - 1; row >= 0; --row)
-        fwrite(&pixels[static_cast<size_t>(row) * width_ * 3], 1, static_cast<size_t>(width_) * 3, file);
-    fclose(file);
-    return true;
+    return WritePng(std::string(DNV_ARTEFACTS) + "/" + name + ".png", width_, height_, topDown);
 }

@@ -9,7 +9,7 @@ public:
     ~GlTestWindow();
     bool Ok() const { return ok_; }
     WindowHandle Handle() const { return window_; }
-    // Saves the back buffer as a PNG-less portable pixmap (PPM) for a person to look at.
+    // Saves the back buffer as <artefacts>/<name>.png for a person to look at.
     bool SaveScreenshot(const char* name) const;
 
 private:

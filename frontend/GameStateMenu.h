@@ -1,0 +1,14 @@
+// The front end. Entered after the logos and after every match or drill; runs the
+// menu screens until one asks for a match (state 3), a drill (4) or to quit.
+#pragma once
+#include "net/ChatBox.h"
+#include "shell/GameState.h"
+
+class GameStateMenu : public GameState {
+public:
+    void Init() override;
+    bool Update(float dt) override;
+    void Exit() override;
+
+    ChatBox chatBox;
+};

@@ -1,0 +1,3 @@
+#include "shell/ComputerIni.h"
+
+IniFile g_ComputerIni;

@@ -1,0 +1,3 @@
+#include "shell/LanguageIni.h"
+
+IniFile* g_LanguageIni = nullptr;

@@ -1,0 +1,94 @@
+#include "platform/Files.h"
+#include "platform/FolderSearch.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+std::set<std::string> Names(const char* pattern)
+{
+    std::set<std::string> names;
+    for (const FolderEntry& entry : FindFolderEntries(pattern)) names.insert(entry.name);
+    return names;
+}
+
+}  // namespace
+
+TEST(Files, ResolvesEachComponentWithoutRegardToCase)
+{
+    TempDir dir;
+    dir.Enter();
+    dir.WriteBytes("Palazzetti/City/Pitch.qpt", "x");
+    EXPECT_EQ(ResolvePath("palazzetti\\CITY\\pitch.QPT"), "Palazzetti/City/Pitch.qpt");
+    EXPECT_TRUE(FileExists("PALAZZETTI/city/PITCH.qpt"));
+    EXPECT_TRUE(DirectoryExists("palazzetti\\city"));
+    // A missing last component keeps the case it was given, below the folders found.
+    EXPECT_EQ(ResolvePath("palazzetti\\city\\New.TXT"), "Palazzetti/City/New.TXT");
+    FILE* file = OpenFile("PALAZZETTI\\CITY\\New.TXT", "wb");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    EXPECT_EQ(dir.ReadBytes("Palazzetti/City/New.TXT"), "");
+}
+
+TEST(Files, AtomicWriterReplacesOnlyOnCommit)
+{
+    TempDir dir;
+    dir.Enter();
+    dir.WriteBytes("gameopt.ini", "old");
+    {
+        AtomicFileWriter writer;
+        ASSERT_TRUE(writer.Open("GAMEOPT.INI"));
+        writer.Write("new", 3);
+        // Abandoned: the old file stays and no temporary is left behind.
+    }
+    EXPECT_EQ(dir.ReadBytes("gameopt.ini"), "old");
+    EXPECT_EQ(Names("*.tmp").size(), 0u);
+
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.Open("gameopt.ini"));
+    EXPECT_TRUE(writer.Write("new", 3));
+    EXPECT_TRUE(writer.Commit());
+    EXPECT_EQ(dir.ReadBytes("gameopt.ini"), "new");
+}
+
+TEST(Files, AtomicWriterFailsWhenTheFolderIsMissing)
+{
+    TempDir dir;
+    dir.Enter();
+    AtomicFileWriter writer;
+    EXPECT_FALSE(writer.Open("missing/file.ini"));
+    EXPECT_FALSE(writer.Commit());
+}
+
+TEST(FolderSearch, WildcardRules)
+{
+    struct Case {
+        const char* mask;
+        const char* name;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"*.", "City", true},          {"*.", "Light House", true}, {"*.", "notes.txt", false},
+        {"*.", ".", true},             {"*.kqt", "sand.KQT", true}, {"*.kqt", "sand.kqt.bak", false},
+        {"*.kqt", "kqt", false},       {"?ity", "City", true},      {"*", "anything.at.all", true},
+        {"Team*", "TEAMINFO.qwl", true}, {"a*b*c", "aXbYc", true},  {"a*b*c", "aXbY", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MatchesWildcard(c.mask, c.name), c.matches) << c.mask << " " << c.name;
+}
+
+TEST(FolderSearch, ListsFolderWithPatternAndMixedCase)
+{
+    TempDir dir;
+    dir.Enter();
+    dir.WriteBytes("Textures/Sand.kqt", "x");
+    dir.WriteBytes("textures/net.KQT", "x");
+    dir.WriteBytes("textures/readme.txt", "x");
+    dir.WriteBytes("textures/Sub Folder/x", "x");
+    EXPECT_EQ(Names("TEXTURES\\*.kqt"), (std::set<std::string>{"Sand.kqt", "net.KQT"}));
+    EXPECT_EQ(Names("textures\\*."), (std::set<std::string>{".", "..", "Sub Folder"}));
+    EXPECT_TRUE(Names("nowhere\\*.").empty());
+}

@@ -1,0 +1,71 @@
+#include "tests/support/PngWriter.h"
+
+#include <cstdio>
+
+namespace {
+
+uint32_t Crc32(const uint8_t* data, size_t size, uint32_t crc = 0xFFFFFFFFu)
+{
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc;
+}
+
+void PutBig32(std::vector<uint8_t>& out, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data)
+{
+    PutBig32(out, static_cast<uint32_t>(data.size()));
+    std::vector<uint8_t> typed(type, type + 4);
+    typed.insert(typed.end(), data.begin(), data.end());
+    out.insert(out.end(), typed.begin(), typed.end());
+    PutBig32(out, Crc32(typed.data(), typed.size()) ^ 0xFFFFFFFFu);
+}
+
+}  // namespace
+
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbTopDown)
+{
+    std::vector<uint8_t> raw;
+    size_t rowBytes = static_cast<size_t>(width) * 3;
+    for (int row = 0; row < height; ++row) {
+        raw.push_back(0);  // no filter
+        raw.insert(raw.end(), rgbTopDown.begin() + row * rowBytes, rgbTopDown.begin() + (row + 1) * rowBytes);
+    }
+    // A zlib stream of stored (uncompressed) deflate blocks.
+    std::vector<uint8_t> z = {0x78, 0x01};
+    uint32_t a = 1, b = 0;
+    for (uint8_t byte : raw) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    for (size_t offset = 0; offset < raw.size() || offset == 0; offset += 65535) {
+        size_t length = raw.size() - offset < 65535 ? raw.size() - offset : 65535;
+        z.push_back(offset + length >= raw.size() ? 1 : 0);
+        z.push_back(static_cast<uint8_t>(length));
+        z.push_back(static_cast<uint8_t>(length >> 8));
+        z.push_back(static_cast<uint8_t>(~length));
+        z.push_back(static_cast<uint8_t>(~length >> 8));
+        z.insert(z.end(), raw.begin() + offset, raw.begin() + offset + length);
+        if (raw.empty()) break;
+    }
+    PutBig32(z, (b << 16) | a);
+
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> header;
+    PutBig32(header, static_cast<uint32_t>(width));
+    PutBig32(header, static_cast<uint32_t>(height));
+    header.insert(header.end(), {8, 2, 0, 0, 0});
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", z);
+    PutChunk(png, "IEND", {});
+    FILE* file = fopen(path.c_str(), "wb");
+    if (!file) return false;
+    bool ok = fwrite(png.data(), 1, png.size(), file) == png.size();
+    return fclose(file) == 0 && ok;
+}
