@@ -58,7 +58,8 @@ Canvas FrameSkin(int size, float rimAt)
     const float s = static_cast<float>(size);
     const float edge = s * rimAt;
     const float radius = s * 0.22f;
-    canvas.Fill(RoundedRect(edge - s * 0.06f, edge - s * 0.06f, s - edge + s * 0.06f, s - edge + s * 0.06f, radius + s * 0.06f), kGlow);
+    const float glow = std::min(edge, s * 0.06f);
+    canvas.Fill(RoundedRect(edge - glow, edge - glow, s - edge + glow, s - edge + glow, radius + glow), kGlow);
     canvas.Fill(RoundedRect(edge, edge, s - edge, s - edge, radius), kRim);
     const float rim = s * 0.035f;
     canvas.Fill(RoundedRect(edge + rim, edge + rim, s - edge - rim, s - edge - rim, radius - rim), kBody);
@@ -145,7 +146,7 @@ bool WriteWidgetTextures()
            Save(FrameSkin(64, 0.25f), "textures\\LIST_ACTIVE.kqt") &&
            Save(SliderSkin(64, 32, true), "textures\\SL_ACTIVE.kqt") &&
            Save(SliderSkin(64, 32, false), "textures\\SL_ACTIVE2.kqt") &&
-           Save(FrameSkin(64, 0.325f), "textures\\ListOptionsFrame.kqt") &&
+           Save(FrameSkin(64, 0.04f), "textures\\ListOptionsFrame.kqt") &&
            Save(RowSkin(64, 32), "textures\\ListOptionsElement.kqt") &&
            Save(ArrowSkin(64), "textures\\ListOptionsArrows.kqt") &&
            Save(ThumbSkin(32), "textures\\ListOptionsCursor.kqt") &&
