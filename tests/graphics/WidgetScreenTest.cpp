@@ -72,6 +72,8 @@ const Pixel kSea = {20, 80, 120};
 
 }  // namespace
 
+void DrawAndCheckScreen(const GlTestWindow& window);
+
 TEST(WidgetScreen, DrawsTheLayoutFromTheDataSet)
 {
     GlTestWindow window(640, 480);
@@ -83,6 +85,14 @@ TEST(WidgetScreen, DrawsTheLayoutFromTheDataSet)
     menuState.id = kStateMenu;
     g_GameState = &menuState;
 
+    DrawAndCheckScreen(window);
+    g_GameState = nullptr;
+    g_TextureManager.Clear();  // after every holder has released its textures
+    ASSERT_EQ(chdir(previous), 0);
+}
+
+void DrawAndCheckScreen(const GlTestWindow& window)
+{
     g_TextureManager.folderCount = 1;
     g_TextureManager.SetFolder(0, "font\\");
     Font font;
@@ -201,9 +211,4 @@ TEST(WidgetScreen, DrawsTheLayoutFromTheDataSet)
     EXPECT_GT(screen.Count(20, 450, 400, 470, IsWhite), 100);
 
     EXPECT_TRUE(window.SaveScreenshot("widget_screen"));
-
-    font.Release();
-    g_GameState = nullptr;
-    g_TextureManager.Clear();
-    ASSERT_EQ(chdir(previous), 0);
 }
