@@ -133,7 +133,7 @@ LevelConfig::LevelConfig()
 {
     ballScale = ballScaleRead = kDefaultBallScale;
     for (const FloatKey& key : kFloatKeys) key.field(*this) = key.defaultValue * key.scale;
-    for (const ByteKey& key : kByteKeys) key.field(*this) = 0;
+    decreaseTime = increaseTime = 0;
     for (uint8_t& step : eventSteps) step = 0;
     SetDerivedSteps(*this);
     level = 0;

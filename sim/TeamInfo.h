@@ -2,7 +2,6 @@
 // Team files lie in "Team\<category folder>\<team folder>\"; a network session
 // reads the backup copy beside "TeamInfo.qwl" instead.
 #pragma once
-#include <cstddef>
 #include <cstdint>
 
 #include "sim/PlayerInfo.h"

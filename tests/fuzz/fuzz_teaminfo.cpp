@@ -1,9 +1,11 @@
 // The team file reader ends the process on a file it refuses, so the fuzzer drives
 // the decision and decoding behind it, then writes the record back and decodes it.
+#include <initializer_list>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "sim/TeamFile.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "frontend/GameOptions.h"
@@ -178,6 +179,15 @@ TEST_F(TeamInfoTest, FailedSaveReportsFalse)
     EXPECT_FALSE(team.Save(1, 1));  // the team's folder does not exist
     EXPECT_STREQ(team.name, "BRAVO");
     EXPECT_FALSE(team.Save(1, 7));
+
+    // A folder where the temporary file would go makes the write fail.
+    std::string old = MakeTeamFile();
+    WriteTeam("TeamInfo.qwl", old);
+    std::filesystem::create_directory(folder.File("Team/Woman/Alpha/TeamInfo.qwl.tmp"));
+    team.Load(1, 0, nullptr);
+    team.players[0].attack = 10;
+    EXPECT_FALSE(team.Save(1, 0));
+    EXPECT_EQ(folder.ReadBytes("Team/Woman/Alpha/TeamInfo.qwl"), old);
 }
 
 TEST(TeamFileTest, DecodeDecidesByLengthAndVersion)
