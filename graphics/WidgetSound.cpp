@@ -1,6 +1,8 @@
 #include "graphics/WidgetSound.h"
 
-// The sound device is not part of the program yet; until it is, widgets stay silent.
-void PlayWidgetSound(Sound*) {}
+#include "shell/SoundDevice.h"
+#include "shell/UiSounds.h"
 
-void PlayWidgetOkSound() {}
+void PlayWidgetSound(Sound* sound) { g_SoundDevice.Play(sound, 1, false); }
+
+void PlayWidgetOkSound() { PlayWidgetSound(g_OkSound); }
