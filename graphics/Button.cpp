@@ -24,6 +24,7 @@ Texture* Button::LoadSkin(int size)
     if (size < 0 || size > 2) return nullptr;
     char name[kTextureNameSize];
     snprintf(name, sizeof name, "%sACTIVE", kPrefixes[size]);
+    if (skin) g_TextureManager.Release(skin);  // a second call replaces the skin
     g_TextureManager.folderCount = 1;
     g_TextureManager.SetFolder(0, "textures\\");
     skin = g_TextureManager.Get(name, nullptr, false);

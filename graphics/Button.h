@@ -23,7 +23,8 @@ public:
     Button& operator=(const Button&) = delete;
 
     // Set-up
-    // 0 large "L_ACTIVE", 1 medium "M_ACTIVE", 2 small "S_ACTIVE" from "textures\".
+    // 0 large "L_ACTIVE", 1 medium "M_ACTIVE", 2 small "S_ACTIVE" from "textures\";
+    // null for another size or a missing file.
     Texture* LoadSkin(int size);
     void SetFont(Font* newFont);
     void SetText(const char* newText);  // cut to 63 characters

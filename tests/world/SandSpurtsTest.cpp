@@ -54,3 +54,64 @@ TEST(SandSpurts, BallisticPathAndEnd)
     spurts.Update(0.01f);
     EXPECT_FALSE(slot.active);
 }
+
+#include "graphics/Camera.h"
+#include "graphics/RenderHelpers.h"
+#include "graphics/TextureManager.h"
+#include "tests/support/GlTestWindow.h"
+
+#include <GL/gl.h>
+
+#include <string>
+
+namespace {
+
+int LitPixels()
+{
+    std::vector<unsigned char> pixels(640 * 480 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 640, 480, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    int lit = 0;
+    for (size_t i = 0; i < pixels.size(); i += 3)
+        if (pixels[i] > 100) ++lit;
+    return lit;
+}
+
+}  // namespace
+
+TEST(SandSpurtsGl, DrawsLivePuffsFromTheVenueTextureButNotFreshOnes)
+{
+    GlTestWindow window;
+    ASSERT_TRUE(window.Ok());
+    InitAxisVectors();
+    InitRenderHelpers();
+    const std::string shared = std::string(DNV_TEST_DATA) + "/Palazzetti/Textures/";
+    g_TextureManager.folderCount = 2;
+    g_TextureManager.SetFolder(1, shared.c_str());
+    {
+        SandSpurts spurts;
+        spurts.Init("Camping");
+        ASSERT_NE(spurts.texture, nullptr);  // found in the shared venue folder
+        Camera camera;
+        Vec3 eye, target;
+        eye.Set(0, 5, 30);
+        target.Set(0, 0, 0);
+        camera.Set(eye, target, 45, 1, 5000);
+        glClearColor(0, 0, 0, 1);
+        camera.BeginFrame();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_DEPTH_TEST);
+
+        spurts.Spawn(0, 0, 100);
+        spurts.Draw();
+        EXPECT_EQ(LitPixels(), 0);  // age 0: not drawn
+        spurts.Update(0.15f);
+        spurts.Draw();
+        EXPECT_GT(LitPixels(), 50);
+        EXPECT_EQ(g_SpriteVertexCount, 0);
+        spurts.Release();
+        EXPECT_EQ(spurts.texture, nullptr);
+    }
+    g_TextureManager.Clear();
+}
