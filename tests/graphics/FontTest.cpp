@@ -1,4 +1,5 @@
 #include "graphics/Font.h"
+#include "graphics/TextureImage.h"
 #include "graphics/TextureManager.h"
 #include "graphics/TitleAnim.h"
 #include "tests/graphics/FontTestSupport.h"
@@ -226,4 +227,40 @@ TEST(FontGl, AnImageWithoutTheLayoutLoadsAsAnEmptyFont)
     EXPECT_TRUE(font.glyphs.empty());
     EXPECT_EQ(g_TextureManager.head, nullptr);  // released again
     EXPECT_FLOAT_EQ(font.AddGlyph('A', 0, 0, 10, 10, Rgba()), 0.0f);
+}
+
+TEST(FontGl, OnlySquareFourChannelImagesGiveGlyphs)
+{
+    GlTestWindow window;
+    ASSERT_TRUE(window.Ok());
+    TempDir dir;
+    struct Case {
+        int width, height, channels;
+        bool loads;
+    };
+    const Case cases[] = {{32, 32, 4, true}, {32, 32, 3, false}, {64, 32, 4, false}, {32, 32, 1, false}};
+    for (const Case& c : cases) {
+        // A cell 0-5 of height 7 in the top row, ended by two markers.
+        TextureImage image;
+        image.width = static_cast<uint16_t>(c.width);
+        image.height = static_cast<uint16_t>(c.height);
+        image.channels = static_cast<uint8_t>(c.channels);
+        image.pixels.assign(static_cast<size_t>(c.width) * c.height * c.channels, 200);
+        for (int x : {0, 5, 6})
+            for (int k = 0; k < c.channels; ++k) image.pixels[static_cast<size_t>(x) * c.channels + k] = 7;
+        for (int k = 0; k < c.channels; ++k) image.pixels[static_cast<size_t>(8) * c.width * c.channels + k] = 7;
+        ASSERT_TRUE(image.Write(dir.File("img.kqt").c_str(), 1));
+        dir.WriteBytes("f.qfn", "img\n\nA\n");
+        g_TextureManager.folderCount = 1;
+        g_TextureManager.SetFolder(0, (dir.Path() + "/").c_str());
+        Font font;
+        EXPECT_EQ(font.Load(dir.File("f.qfn").c_str()), c.loads) << c.width << "x" << c.height << "x" << c.channels;
+        EXPECT_EQ(font.HasGlyph('A'), c.loads);
+        if (c.loads) {
+            EXPECT_FLOAT_EQ(font.GlyphWidth('A', 14), 10.0f);
+        }
+        font.Release();
+        EXPECT_EQ(g_TextureManager.head, nullptr);
+        g_TextureManager.Clear();
+    }
 }
