@@ -68,6 +68,14 @@ TEST_F(CameraTest, ApplySetsBasisFactorsAndProjection)
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
     EXPECT_NEAR(projection[5], 1.0f, 1e-5f);
     EXPECT_NEAR(projection[10], -(5000.0f + 1.0f) / (5000.0f - 1.0f), 1e-5f);
+
+    camera.mode = kCameraSide;
+    Camera copy;
+    copy.CopyFrom(camera);
+    EXPECT_EQ(copy.mode, kCameraSide);
+    EXPECT_FLOAT_EQ(copy.farPlane, 100);
+    EXPECT_FLOAT_EQ(copy.view.eye.z, 10);
+    EXPECT_NEAR(copy.forward.z, -1.0f, 1e-6f);
 }
 
 TEST_F(CameraTest, LookingStraightDownAndPointsInTheEyePlaneStayFinite)
