@@ -74,7 +74,11 @@ void LoadGameOptions()
 {
     if (!g_GameOptIni.SetFile(kFileName)) return;
     g_GameOptIni.loaded = g_GameOptIni.Load();
-    if (!g_GameOptIni.loaded) return;
+    if (!g_GameOptIni.loaded) {
+        // Venue draws take a number modulo the unlocked count: at least one is open.
+        if (g_GameOptions.pitch == 0) g_GameOptions.pitch = 1;
+        return;
+    }
     VisitOptions(
         g_GameOptions,
         [](const char* section, const char* key, uint8_t& value, uint8_t defaultValue) {

@@ -101,7 +101,8 @@ TEST_F(GameOptionsTest, MissingFileKeepsZerosAndIsNeverWritten)
     EXPECT_FALSE(g_GameOptIni.loaded);
     EXPECT_EQ(g_GameOptions.specular, 0);
     EXPECT_EQ(g_GameOptions.numset, 0);
-    EXPECT_EQ(g_GameOptions.pitch, 0);
+    // Only the unlocked venues are raised, so that one venue can always be drawn.
+    EXPECT_EQ(g_GameOptions.pitch, 1);
     g_GameOptions.music = 50;
     EXPECT_FALSE(SaveGameOptions());
     EXPECT_FALSE(FileExists("gameopt.ini"));
