@@ -17,21 +17,28 @@ struct ScrambleKey {
 // index outside 0 to 3 (the key is then left empty).
 bool SelectScrambleKey(int keyIndex, ScrambleKey& key);
 
+// Draws a fresh key index as NextRandom() % 4 and selects that key; returns the
+// index, which is the first byte of the file being written.
+uint8_t DrawScrambleKey(ScrambleKey& key);
+
 // Decodes (or encodes: XOR is its own inverse) one byte and advances the position.
 uint8_t ScrambleByte(uint8_t value, ScrambleKey& key);
 
+// True when the file can be opened for binary reading (it is closed again at once).
 bool FileExistsForReading(const char* path);
 
 // Opens for binary reading and reads the key index; null when the file cannot be
 // opened or its key index is not 0 to 3.
 FILE* OpenScrambledRead(const char* path, ScrambleKey& key);
 
-// Creates the file, draws the key index as NextRandom() % 4 and writes it.
+// Creates (or truncates) the file, draws the key index and writes it; null when
+// the file cannot be created. Files that must survive a failed write go through
+// AtomicFileWriter and DrawScrambleKey instead.
 FILE* OpenScrambledWrite(const char* path, ScrambleKey& key);
 
 // Reads one line: stops after '\n' (stored), a decoded 0, or size - 1 bytes; drops
-// '\r'; always terminates. Callers check feof(file) after each call and discard
-// the line read in a call that met the end of the file.
+// '\r'; always terminates. Callers check feof(file) and ferror(file) after each
+// call and discard the line read in a call that met the end of the file or an error.
 void ReadScrambledLine(char* buffer, int size, FILE* file, ScrambleKey& key);
 
 // Scrambles length bytes into the file; false when a write failed.
