@@ -150,13 +150,15 @@ TEST_F(SkinnedModelTest, VertexProgramsAndProcessorSkinningDrawTheSamePixels)
     ASSERT_EQ(body_->maxInfluences, 4);
     Quaternion rotations[kMaxSkinBones];
     for (Quaternion& q : rotations) q = AxisAngle(0, 1, 0, 0);
-    rotations[0] = AxisAngle(0, 1, 0, 25);     // pelvis turned
-    rotations[9] = AxisAngle(1, 0, 0, 15);     // chest leaning forward
-    rotations[12] = AxisAngle(0, 0, 1, 70);    // left arm raised sideways
-    rotations[13] = AxisAngle(1, 0, 0, -60);   // and its elbow bent
-    rotations[15] = AxisAngle(1, 0, 0, -45);   // right arm forward
-    rotations[2] = AxisAngle(1, 0, 0, -30);    // left thigh forward
-    rotations[3] = AxisAngle(1, 0, 0, 40);     // left knee bent
+    // Matrix4::FromQuaternion turns the other way round the axis from the usual
+    // right-hand rule, so these angles read as the inverse turns.
+    rotations[0] = AxisAngle(0, 1, 0, -25);    // pelvis turned to the left
+    rotations[9] = AxisAngle(1, 0, 0, -15);    // chest leaning forward
+    rotations[12] = AxisAngle(0, 0, 1, -70);   // left arm raised sideways
+    rotations[13] = AxisAngle(1, 0, 0, 60);    // and its elbow bent forward
+    rotations[15] = AxisAngle(1, 0, 0, 45);    // right arm forward
+    rotations[2] = AxisAngle(1, 0, 0, 30);     // left thigh forward
+    rotations[3] = AxisAngle(1, 0, 0, -40);    // left knee bent
     const std::vector<Matrix4> palette = Palette(*body_, rotations);
     Matrix4 world;
     world.SetIdentity();

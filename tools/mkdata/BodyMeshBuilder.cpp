@@ -27,6 +27,7 @@ struct Segment {
     int startBone;  // shares the first ring with this bone (-1 none)
     int submesh;
     float depthScale;  // the tube's front-to-back size relative to its width
+    float bulge = 0;   // added to the radius towards the middle (the head)
 };
 
 BoneOffset At(int bone, float dx = 0, float dy = 0, float dz = 0)
@@ -71,7 +72,7 @@ public:
         const int first = mesh.vertexCount;
         for (int ring = 0; ring < s.rings; ++ring) {
             const float t = static_cast<float>(ring) / (s.rings - 1);
-            const float radius = s.radiusA + (s.radiusB - s.radiusA) * t;
+            const float radius = s.radiusA + (s.radiusB - s.radiusA) * t + s.bulge * std::sin(kPi * t);
             const float cx = s.a.x + (s.b.x - s.a.x) * t, cy = s.a.y + (s.b.y - s.a.y) * t,
                         cz = s.a.z + (s.b.z - s.a.z) * t;
             std::vector<Weight> weights;
@@ -199,7 +200,7 @@ SkinnedModelData BodyMeshBuilder::Build() const
     mesher.AddSegment({9, At(9), At(10, 0, -0.3f), 1.5f, 1.6f, 3, 8, 0, 0.6f}, &shoulders);
     // Neck and head (the head is its own submesh).
     mesher.AddSegment({10, At(10, 0, -0.3f), At(11), 0.5f, 0.45f, 2, 9, 0, 1.0f});
-    mesher.AddSegment({11, At(11, 0, -0.2f), At(11, 0, 2.3f), 0.8f, 0.5f, 4, 10, 1, 1.1f});
+    mesher.AddSegment({11, At(11, 0, -0.2f), At(11, 0, 2.3f), 0.5f, 0.35f, 5, 10, 1, 1.1f, 0.5f});
     // Arms: upper arm, forearm, hand for the left (12) and the right (15) side.
     for (int side : {12, 15}) {
         mesher.AddSegment({side, At(side), At(side + 1), 0.5f, 0.4f, 3, 9, 0, 1.0f});
