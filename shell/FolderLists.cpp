@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -84,7 +85,7 @@ int BuildArenaAndTeamLists()
     for (uint8_t i = 0; i < teamCount; ++i) {
         TeamInfo scratch;
         scratch.Load(1, i, nullptr);
-        strncpy(g_TeamTitles[1][i], scratch.title, kTeamTitleSize - 1);
+        snprintf(g_TeamTitles[1][i], kTeamTitleSize, "%s", scratch.title);
     }
     if (!ListEquals(g_TeamNames[1], teamCount, kExpectedTeams)) ExitProcessWithFailure();
     return 0;

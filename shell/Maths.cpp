@@ -326,6 +326,14 @@ Quaternion Quaternion::FromMatrix(const Matrix4& matrix) {
     return *this;
 }
 
+Quaternion Quaternion::FromYaw(float angle) {
+    x = 0.0f;
+    y = std::sin(angle * 0.5f);
+    z = 0.0f;
+    w = std::cos(angle * 0.5f);
+    return *this;
+}
+
 namespace {
 constexpr float kLinearBlendCosine = 0.9f;  // above this the arc is short enough to blend
 }

@@ -119,6 +119,7 @@ struct Matrix4 {
 struct Quaternion {
     Quaternion& Assign(const Quaternion& q);  // returns *this
     Quaternion FromMatrix(const Matrix4& m);  // unit quaternion of the rotation part
+    Quaternion FromYaw(float angle);          // about y: (0, sin(angle / 2), 0, cos(angle / 2))
     // Shorter-arc interpolation from a (t = 0) to b (t = 1); a normalised linear
     // blend when the two are close. this may be a or b.
     Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);

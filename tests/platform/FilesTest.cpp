@@ -85,9 +85,9 @@ TEST(FolderSearch, ListsFolderWithPatternAndMixedCase)
     TempDir dir;
     dir.Enter();
     dir.WriteBytes("Textures/Sand.kqt", "x");
-    dir.WriteBytes("textures/net.KQT", "x");
-    dir.WriteBytes("textures/readme.txt", "x");
-    dir.WriteBytes("textures/Sub Folder/x", "x");
+    dir.WriteBytes("Textures/net.KQT", "x");
+    dir.WriteBytes("Textures/readme.txt", "x");
+    dir.WriteBytes("Textures/Sub Folder/x", "x");
     EXPECT_EQ(Names("TEXTURES\\*.kqt"), (std::set<std::string>{"Sand.kqt", "net.KQT"}));
     EXPECT_EQ(Names("textures\\*."), (std::set<std::string>{".", "..", "Sub Folder"}));
     EXPECT_TRUE(Names("nowhere\\*.").empty());

@@ -1,0 +1,3 @@
+#include "states/CutSceneState.h"
+
+bool IsCutSceneRunning() { return false; }

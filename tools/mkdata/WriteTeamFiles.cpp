@@ -1,0 +1,68 @@
+// The twelve women's teams: one folder each under "Team\Woman" with its team file
+// and the identical backup that network sessions read.
+#include "platform/Files.h"
+#include "sim/TeamFile.h"
+#include "tools/mkdata/DataWriter.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const char* const kTeams[] = {"ANIMAL", "BARBER", "CONE", "DINO", "FRUIT", "LAND",
+                              "SHAPE", "STONE", "TOWN", "TREE", "WOOD", "ZODIAC"};
+constexpr int kTeamCount = sizeof kTeams / sizeof kTeams[0];
+
+const char* const kFirstNames[2 * kTeamCount] = {
+    "Alma", "Bianca", "Carla", "Dora", "Elena", "Flavia", "Greta", "Hanna",
+    "Irene", "Jana", "Katia", "Lidia", "Marta", "Nora", "Olga", "Paola",
+    "Rita", "Sara", "Tina", "Ursula", "Vera", "Wanda", "Xenia", "Zoe"};
+const char* const kSecondNames[2 * kTeamCount] = {
+    "Arden", "Brisa", "Corvi", "Delmar", "Estrel", "Fennick", "Galvo", "Hollin",
+    "Ivers", "Jandro", "Kessel", "Lorne", "Marrow", "Nesbit", "Orlan", "Pellam",
+    "Quarry", "Rossel", "Sandor", "Tamsin", "Umbert", "Varga", "Wrenn", "Yarrow"};
+
+// Looks stay within the rows the bodies and textures of the data set provide:
+// build, breast1 (3 reads as 2) and breast2 1 to 3, skin, face, hair style and
+// colour 1 to 2, suits 1 to 3.
+PlayerInfo MakeAthlete(int index)
+{
+    PlayerInfo athlete;
+    snprintf(athlete.firstName, sizeof athlete.firstName, "%s", kFirstNames[index]);
+    snprintf(athlete.secondName, sizeof athlete.secondName, "%s", kSecondNames[index]);
+    athlete.height = static_cast<uint8_t>(170 + 2 * (index * 7 % 21));
+    athlete.build = static_cast<uint8_t>(1 + index % 3);
+    athlete.breast1 = static_cast<uint8_t>(1 + index % 2);
+    athlete.breast2 = static_cast<uint8_t>(1 + index / 2 % 3);
+    athlete.hair1 = static_cast<uint8_t>(1 + index / 3 % 2);
+    athlete.skin = static_cast<uint8_t>(1 + index / 4 % 2);
+    athlete.suit = static_cast<uint8_t>(1 + index / 2 % 3);
+    athlete.face = static_cast<uint8_t>(1 + index % 2);
+    athlete.hair2 = static_cast<uint8_t>(1 + index / 5 % 2);
+    athlete.physique = static_cast<int8_t>(50 + 5 * (index * 3 % 11));
+    athlete.attack = static_cast<int8_t>(50 + 5 * (index * 5 % 11));
+    athlete.defence = static_cast<int8_t>(50 + 5 * (index * 7 % 11));
+    athlete.stamina = 100;
+    athlete.morale = static_cast<int8_t>(80 + 5 * (index % 5));
+    athlete.hand = static_cast<uint8_t>(index % 5 == 4 ? 1 : 0);
+    return athlete;
+}
+
+bool WriteTeamFiles()
+{
+    for (int team = 0; team < kTeamCount; ++team) {
+        TeamInfo info;
+        snprintf(info.name, sizeof info.name, "%s", kTeams[team]);
+        snprintf(info.title, sizeof info.title, "%s", kTeams[team]);
+        for (int slot = 0; slot < 2; ++slot) info.players[slot] = MakeAthlete(team * 2 + slot);
+        std::string folder = std::string("Team\\") + CategoryFolder(1) + "\\" + kTeams[team];
+        if (!MakeDirectories(folder.c_str())) return false;
+        if (!WriteTeamFile((folder + "\\TeamInfo.qwl").c_str(), info)) return false;
+        if (!WriteTeamFile((folder + "\\backup.qwl").c_str(), info)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DNV_REGISTER_DATA_WRITER("team files", 10, WriteTeamFiles);
