@@ -1,7 +1,7 @@
 #include "graphics/Model.h"
 
+#include "frontend/GameOptions.h"
 #include "graphics/ByteReader.h"
-#include "graphics/GraphicsSettings.h"
 #include "graphics/MeshDrawing.h"
 #include "graphics/ModelFile.h"
 #include "graphics/TextureManager.h"
@@ -127,7 +127,7 @@ void Model::UploadVertices(int index)
 void Model::Draw()
 {
     static const float kBlack[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    const bool specular = SpecularOptionOn();
+    const bool specular = g_GameOptions.specular != 0;
     for (ModelSubmesh& submesh : submeshes) {
         BindSubmeshTexture(submesh.texture);
         glColor4fv(submesh.diffuse);

@@ -1,7 +1,8 @@
 #include "graphics/SkinnedModel.h"
 
+#include "frontend/GameOptions.h"
+#include "graphics/Animator.h"
 #include "graphics/ByteReader.h"
-#include "graphics/GraphicsSettings.h"
 #include "graphics/MeshDrawing.h"
 #include "graphics/SkinPrograms.h"
 #include "graphics/TextureManager.h"
@@ -183,7 +184,7 @@ void SkinnedModel::Draw(const Matrix4* world, const Matrix4* palette, int palett
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
-    const bool specular = SpecularOptionOn();
+    const bool specular = g_GameOptions.specular != 0;
     for (SkinnedSubmesh& submesh : submeshes) {
         BindSubmeshTexture(submesh.texture);
         if (specular)
@@ -209,4 +210,14 @@ void SkinnedModel::Draw(const Matrix4* world, const Matrix4* palette, int palett
     }
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
+}
+
+void SkinnedModel::SkinForAnimator(Model& target, const Animator& animator) const
+{
+    SkinOnCpu(target, animator.boneMatrices.data(), static_cast<int>(animator.boneMatrices.size()));
+}
+
+void SkinnedModel::DrawForAnimator(const Animator& animator)
+{
+    Draw(&animator.world, animator.boneMatrices.data(), static_cast<int>(animator.boneMatrices.size()));
 }

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <vector>
 
+class Animator;
+
 class SkinnedModel {
 public:
     SkinnedModel() = default;
@@ -34,11 +36,16 @@ public:
     // Skins every vertex into target with the palette of paletteSize matrices, which
     // must cover every bone of the model, and uploads each submesh.
     void SkinOnCpu(Model& target, const Matrix4* palette, int paletteSize) const;
+    // The same with the animator's 18 bone matrices (models of at most 18 bones; a
+    // 20-bone body hands over its own 20-matrix palette).
+    void SkinForAnimator(Model& target, const Animator& animator) const;
 
     // Drawing with the vertex programs, between EnableSkinProgramState and
     // DisableSkinProgramState; world may be null. Draws nothing when the palette does not
     // cover every bone or the program is missing.
     void Draw(const Matrix4* world, const Matrix4* palette, int paletteSize);
+    // With the animator's world matrix and its 18 bone matrices.
+    void DrawForAnimator(const Animator& animator);
 
     uint8_t boneCount = 0;      // at most 20
     uint8_t maxInfluences = 0;  // 1 to 4 once prepared

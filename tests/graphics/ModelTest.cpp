@@ -1,4 +1,4 @@
-#include "graphics/GraphicsSettings.h"
+#include "frontend/GameOptions.h"
 #include "graphics/Model.h"
 #include "graphics/ModelFile.h"
 #include "tests/graphics/GlFixture.h"
@@ -91,7 +91,7 @@ TEST_F(ModelTest, MaterialFollowsColourAlphaAndTheSpecularOption)
     };
     const Case cases[] = {{"opaque.qmd", true, false}, {"seethrough.qmd", false, true}, {"holes.qmd", true, true}};
     for (const Case& c : cases) {
-        SetSpecularOption(c.specular);
+        g_GameOptions.specular = c.specular ? 1 : 0;
         std::unique_ptr<Model> model = Load(c.file, false);
         glEnable(GL_TEXTURE_2D);
         model->Draw();
@@ -104,7 +104,7 @@ TEST_F(ModelTest, MaterialFollowsColourAlphaAndTheSpecularOption)
         glGetMaterialfv(GL_FRONT, GL_SHININESS, &shininess);
         EXPECT_FLOAT_EQ(shininess, 96.0f);
     }
-    SetSpecularOption(true);
+    g_GameOptions.specular = 0;
 }
 
 TEST_F(ModelTest, WithoutVertexBuffersModelsDrawFromMemory)

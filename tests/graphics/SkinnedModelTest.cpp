@@ -1,5 +1,5 @@
 #include "graphics/AthleteSkeleton.h"
-#include "graphics/GraphicsSettings.h"
+#include "frontend/GameOptions.h"
 #include "graphics/SkinPrograms.h"
 #include "graphics/SkinnedModel.h"
 #include "tests/graphics/GlFixture.h"
@@ -165,7 +165,7 @@ TEST_F(SkinnedModelTest, VertexProgramsAndProcessorSkinningDrawTheSamePixels)
     world.SetTranslation(Vec3().Set(0, 0, 0));
 
     for (bool specular : {true, false}) {
-        SetSpecularOption(specular);
+        g_GameOptions.specular = specular ? 1 : 0;
         const std::vector<uint8_t> program = DrawWithProgram(world, palette);
         window_->SaveScreenshot(specular ? "skinned_program" : "skinned_program_matte");
         const std::vector<uint8_t> processor = DrawOnProcessor(world, palette);
@@ -187,7 +187,7 @@ TEST_F(SkinnedModelTest, VertexProgramsAndProcessorSkinningDrawTheSamePixels)
             EXPECT_LT(brightest, 250);
         }
     }
-    SetSpecularOption(true);
+    g_GameOptions.specular = 0;
 }
 
 TEST_F(SkinnedModelTest, APaletteTooShortForTheModelDrawsNothing)
