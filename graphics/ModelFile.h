@@ -7,6 +7,7 @@
 //            80 alpha texture name (both NUL-terminated)
 #pragma once
 #include "graphics/ByteReader.h"
+#include "graphics/ByteWriter.h"
 #include "graphics/ModelSubmesh.h"
 #include "shell/Maths.h"
 

@@ -11,19 +11,8 @@
 //            k - 1 is bone k's translation from its parent
 #pragma once
 #include "graphics/ByteReader.h"
-#include "graphics/SkinnedSubmesh.h"
-#include "shell/Maths.h"
-
-#include <vector>
-
-constexpr int kMaxModelBones = 20;
-constexpr int kFixedSkeletonBones = 18;
-
-struct SkinnedModelData {
-    uint8_t boneCount = 0;
-    Vec3 boneOffsets[kMaxModelBones];
-    std::vector<SkinnedSubmesh> submeshes;
-};
+#include "graphics/ByteWriter.h"
+#include "graphics/SkinnedModelData.h"
 
 class SkinnedModelFile {
 public:
