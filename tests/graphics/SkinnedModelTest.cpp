@@ -1,3 +1,4 @@
+#include "graphics/Animator.h"
 #include "graphics/AthleteSkeleton.h"
 #include "frontend/GameOptions.h"
 #include "graphics/SkinPrograms.h"
@@ -66,12 +67,12 @@ protected:
         GlFixture::TearDown();
     }
 
-    void LoadBody()
+    void LoadBody(const char* path = "/Models/Woman/Body.qhr", bool fixedSkeleton = false)
     {
-        FILE* file = OpenFile((std::string(DNV_TEST_DATA) + "/Models/Woman/Body.qhr").c_str(), "rb");
+        FILE* file = OpenFile((std::string(DNV_TEST_DATA) + path).c_str(), "rb");
         ASSERT_NE(file, nullptr);
         body_ = std::make_unique<SkinnedModel>();
-        ASSERT_TRUE(body_->Read(file, 4, false));
+        ASSERT_TRUE(body_->Read(file, 4, fixedSkeleton));
         fclose(file);
         target_ = std::make_unique<Model>();
         body_->MakeCpuTarget(*target_);
@@ -140,6 +141,19 @@ protected:
         return Frame();
     }
 
+    // Pixels the body covers, and how many of them differ by more than a rounding step.
+    static void Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int& covered, int& differing)
+    {
+        covered = differing = 0;
+        for (size_t i = 0; i < a.size(); i += 3) {
+            const bool background = a[i + 2] > 70 && a[i] < 30;
+            if (!background) ++covered;
+            int difference = 0;
+            for (int c = 0; c < 3; ++c) difference = std::max(difference, std::abs(a[i + c] - b[i + c]));
+            if (difference > 6) ++differing;
+        }
+    }
+
     std::unique_ptr<SkinnedModel> body_;
     std::unique_ptr<Model> target_;
 };
@@ -172,14 +186,8 @@ TEST_F(SkinnedModelTest, VertexProgramsAndProcessorSkinningDrawTheSamePixels)
         window_->SaveScreenshot(specular ? "skinned_processor" : "skinned_processor_matte");
 
         int covered = 0, differing = 0, brightest = 0;
-        for (size_t i = 0; i < program.size(); i += 3) {
-            const bool background = program[i + 2] > 70 && program[i] < 30;
-            if (!background) ++covered;
-            int difference = 0;
-            for (int c = 0; c < 3; ++c) difference = std::max(difference, std::abs(program[i + c] - processor[i + c]));
-            if (difference > 6) ++differing;
-            brightest = std::max<int>(brightest, program[i]);
-        }
+        Compare(program, processor, covered, differing);
+        for (size_t i = 0; i < program.size(); i += 3) brightest = std::max<int>(brightest, program[i]);
         EXPECT_GT(covered, kWidth * kHeight / 20) << "the body should fill part of the frame";
         // Only pixels along the silhouette may round the other way.
         EXPECT_LT(differing, covered / 50) << "specular " << specular;
@@ -224,4 +232,38 @@ TEST_F(SkinnedModelTest, AProgramThatFailsToCompileSwitchesProgramsOff)
     DeleteSkinPrograms();
     CompileSkinPrograms();  // switched off: nothing is compiled
     for (GLuint program : g_SkinPrograms) EXPECT_EQ(program, 0u);
+}
+
+TEST_F(SkinnedModelTest, RefereeFollowsItsAnimatorBothWays)
+{
+    LoadBody("/Models/Referee/Body.qpl", true);
+    ASSERT_EQ(body_->boneCount, 18);
+    Quaternion rotations[kMaxSkinBones];
+    for (Quaternion& q : rotations) q = AxisAngle(0, 1, 0, 0);
+    rotations[15] = AxisAngle(0, 0, 1, 80);  // the right arm raised for a signal
+    const std::vector<Matrix4> palette = Palette(*body_, rotations);
+    Animator animator;
+    animator.position.Set(2, 0, -3);
+    animator.facing.Set(0.6f, 0.8f);
+    animator.BuildWorldMatrix();
+    std::copy(palette.begin(), palette.begin() + kSkeletonBoneCount, animator.boneMatrices.begin());
+
+    SetScene();
+    EnableSkinProgramState();
+    body_->DrawForAnimator(animator);
+    DisableSkinProgramState();
+    const std::vector<uint8_t> program = Frame();
+    window_->SaveScreenshot("referee_program");
+    SetScene();
+    glEnable(GL_LIGHTING);
+    body_->SkinForAnimator(*target_, animator);
+    glPushMatrix();
+    glMultMatrixf(animator.world.m);
+    target_->Draw();
+    glPopMatrix();
+    glDisable(GL_LIGHTING);
+    int covered = 0, differing = 0;
+    Compare(program, Frame(), covered, differing);
+    EXPECT_GT(covered, kWidth * kHeight / 20);
+    EXPECT_LT(differing, covered / 50);
 }
