@@ -8,6 +8,7 @@
 #include "platform/SystemServices.h"
 #include "shell/AppInit.h"
 #include "shell/ComputerIni.h"
+#include "shell/Controllers.h"
 #include "shell/Display.h"
 #include "shell/GameState.h"
 #include "shell/Launcher.h"
@@ -53,6 +54,8 @@ int WinMain()
 
     g_MainWindow = CreateMainWindow();
     g_MainDC = g_MainWindow;
+    ClearControllerState(g_Controllers[0]);
+    ClearControllerState(g_Controllers[1]);
     AppInit();
 
     bool running = true;
