@@ -92,6 +92,10 @@ bool Texture::Load(const char* colourPath, const char* alphaPath, bool keepPixel
     hasAlpha = false;
     refCount = 1;
     FreePixels();
+    if (glId != 0) {
+        glDeleteTextures(1, &glId);
+        glId = 0;
+    }
     int w = 0, h = 0, channels = 0;
     uint8_t* colour = nullptr;
     if (!ReadImage(colourPath, w, h, channels, colour)) return false;

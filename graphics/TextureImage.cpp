@@ -3,6 +3,8 @@
 #include "platform/Files.h"
 #include "shell/ScrambledText.h"
 
+#include <algorithm>
+
 namespace {
 
 // The format's check constant; the reader skips it.

@@ -1,7 +1,7 @@
 #include "graphics/TextureManager.h"
 
-#include "graphics/GraphicsSettings.h"
 #include "platform/Files.h"
+#include "shell/GameState.h"
 
 #include <strings.h>
 
@@ -11,8 +11,6 @@
 TextureManager g_TextureManager;
 
 namespace {
-
-constexpr int kMatchStateId = 3;
 
 void CopyName(char (&target)[kTextureNameSize], const char* source)
 {
@@ -60,7 +58,7 @@ Texture* TextureManager::Get(const char* name, const char* alphaName, bool keepP
     Texture* texture = new Texture;
     CopyName(texture->name, name);
     CopyName(texture->alphaName, alpha);
-    const bool allowCompression = RunningGameStateId() == kMatchStateId && !keepPixels;
+    const bool allowCompression = g_GameState && g_GameState->id == kStateInGame && !keepPixels;
     if (!texture->Load(colourPath.c_str(), alpha[0] ? alphaPath.c_str() : "", keepPixels, allowCompression)) {
         delete texture;  // a damaged file counts as missing
         return nullptr;

@@ -375,3 +375,27 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
     }
     return *this;
 }
+
+void Matrix4::SetWeightedPoint(Vec3& out, const Vec3& p, float w) const {
+    out.x = w * (m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]);
+    out.y = w * (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]);
+    out.z = w * (m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]);
+}
+
+void Matrix4::AddWeightedPoint(Vec3& out, const Vec3& p, float w) const {
+    out.x += w * (m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]);
+    out.y += w * (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]);
+    out.z += w * (m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]);
+}
+
+void Matrix4::SetWeightedVector(Vec3& out, const Vec3& v, float w) const {
+    out.x = w * (m[0] * v.x + m[4] * v.y + m[8] * v.z);
+    out.y = w * (m[1] * v.x + m[5] * v.y + m[9] * v.z);
+    out.z = w * (m[2] * v.x + m[6] * v.y + m[10] * v.z);
+}
+
+void Matrix4::AddWeightedVector(Vec3& out, const Vec3& v, float w) const {
+    out.x += w * (m[0] * v.x + m[4] * v.y + m[8] * v.z);
+    out.y += w * (m[1] * v.x + m[5] * v.y + m[9] * v.z);
+    out.z += w * (m[2] * v.x + m[6] * v.y + m[10] * v.z);
+}

@@ -106,6 +106,13 @@ struct Matrix4 {
     // unchanged. out must not be this.
     Matrix4 InvertAffine(Matrix4& out) const;
 
+    // Weighted transforms of the processor skinning: out = w (M p + translation), or
+    // w times the rotation part applied to v; the Add forms add that to out.
+    void SetWeightedPoint(Vec3& out, const Vec3& p, float w) const;
+    void AddWeightedPoint(Vec3& out, const Vec3& p, float w) const;
+    void SetWeightedVector(Vec3& out, const Vec3& v, float w) const;
+    void AddWeightedVector(Vec3& out, const Vec3& v, float w) const;
+
     float m[16] = {};
 };
 
