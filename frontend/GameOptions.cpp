@@ -70,6 +70,20 @@ void KeepInRange(GameOptions& o)
 
 }  // namespace
 
+void GetMatchOptions(const GameOptions& options, uint8_t (&bytes)[kMatchOptionCount])
+{
+    const uint8_t values[kMatchOptionCount] = {options.difficult, options.startpoint, options.numset, options.autoRec,
+                                               options.autoSet,   options.autoAtk,    options.wallMrk};
+    for (int i = 0; i < kMatchOptionCount; ++i) bytes[i] = values[i];
+}
+
+void SetMatchOptions(GameOptions& options, const uint8_t (&bytes)[kMatchOptionCount])
+{
+    uint8_t* fields[kMatchOptionCount] = {&options.difficult, &options.startpoint, &options.numset, &options.autoRec,
+                                          &options.autoSet,   &options.autoAtk,    &options.wallMrk};
+    for (int i = 0; i < kMatchOptionCount; ++i) *fields[i] = bytes[i];
+}
+
 void LoadGameOptions()
 {
     if (!g_GameOptIni.SetFile(kFileName)) return;
