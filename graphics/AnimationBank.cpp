@@ -67,6 +67,7 @@ void AnimationBank::FreeMoveLists()
 
 void AnimationBank::Load(const char* athleteFolder, const char* refereeFolder)
 {
+    Release();  // a slot whose record is gone must not keep an earlier clip
     LoadIndex(athleteFolder, false);
     LoadIndex(refereeFolder, true);
 }

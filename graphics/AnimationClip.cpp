@@ -11,13 +11,21 @@
 //   2 + 12F    18 x F x 16  rotations x, y, z, w, bone 0 first
 //   2 + 300F   4        event kind 0, 1 or 2
 //   then, for kinds 1 and 2: 2 bytes event count, and 12 bytes (kind 1: one point)
-//   or count x 12 bytes (kind 2: the track).
+//   or count x 12 bytes (kind 2: the track). Kind 1's count is the contact frame + 1
+//   (1 to F), kind 2's the number of track points, one a frame (2 to F).
 
 namespace {
 
 constexpr size_t kRootBytes = 12;
 constexpr size_t kRotationBytes = 16;
 constexpr size_t kFrameBytes = kRootBytes + kSkeletonBoneCount * kRotationBytes;
+
+// A contact frame (count - 1) or a track of one point a frame must lie within the
+// clip's frames; a track has at least 2 points.
+bool EventCountFits(uint32_t kind, uint16_t count, uint16_t frames)
+{
+    return count >= (kind == kClipEventTrack ? 2 : 1) && count <= frames;
+}
 
 class ByteCursor {
 public:
@@ -143,7 +151,7 @@ bool AnimationClip::Read(FILE* file)
         }
         uint16_t count = in.U16();
         size_t points = kind == kClipEventPoint ? 1 : count;
-        if ((kind == kClipEventTrack && count < 2) || in.Left() < points * 12) {
+        if (!EventCountFits(kind, count, frames) || in.Left() < points * 12) {
             Clear();
             return false;
         }
@@ -164,6 +172,7 @@ bool AnimationClip::Write(const char* path) const
         if (track.size() != frameCount) return false;
     size_t points = eventKind == kClipEventNone ? 0 : eventKind == kClipEventPoint ? 1 : eventCount;
     if (eventPoints.size() != points) return false;
+    if (eventKind != kClipEventNone && !EventCountFits(eventKind, eventCount, frameCount)) return false;
 
     std::vector<uint8_t> out;
     out.reserve(2 + frameCount * kFrameBytes + 6 + points * 12);

@@ -37,8 +37,9 @@ public:
     AnimationClip();
 
     // Files. Read takes a file opened by the caller (who closes it) and validates the
-    // whole clip against the bytes present: at least 2 frames, event kind 0 to 2 and
-    // an event track of at least 2 points. On failure the clip is left empty.
+    // whole clip against the bytes present: at least 2 frames, event kind 0 to 2, a
+    // contact frame within the clip and an event track of 2 points up to one a frame.
+    // On failure the clip is left empty. Write refuses what Read would refuse.
     bool Read(FILE* file);
     bool Write(const char* path) const;
     // Computes duration and the slerp tables from the tracks (Read does this; code

@@ -12,6 +12,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -19,6 +20,17 @@ namespace {
 
 constexpr GLsizei kVertexStride = sizeof(SkinnedVertex);
 constexpr int kAttributeCount = 9;
+
+static_assert(kSkeletonBoneCount + 2 == kMaxSkinBones, "the breast bones follow the skeleton's bones");
+
+// The animator's bone matrices followed by the breast bones, as one palette.
+std::array<Matrix4, kMaxSkinBones> BodyPalette(const Animator& animator, std::span<const Matrix4, 2> breastBones)
+{
+    std::array<Matrix4, kMaxSkinBones> palette;
+    std::copy(animator.boneMatrices.begin(), animator.boneMatrices.end(), palette.begin());
+    std::copy(breastBones.begin(), breastBones.end(), palette.begin() + kSkeletonBoneCount);
+    return palette;
+}
 
 }  // namespace
 
@@ -220,4 +232,17 @@ void SkinnedModel::SkinForAnimator(Model& target, const Animator& animator) cons
 void SkinnedModel::DrawForAnimator(const Animator& animator)
 {
     Draw(&animator.world, animator.boneMatrices.data(), static_cast<int>(animator.boneMatrices.size()));
+}
+
+void SkinnedModel::SkinForAnimator(Model& target, const Animator& animator,
+                                   std::span<const Matrix4, 2> breastBones) const
+{
+    const std::array<Matrix4, kMaxSkinBones> palette = BodyPalette(animator, breastBones);
+    SkinOnCpu(target, palette.data(), kMaxSkinBones);
+}
+
+void SkinnedModel::DrawForAnimator(const Animator& animator, std::span<const Matrix4, 2> breastBones)
+{
+    const std::array<Matrix4, kMaxSkinBones> palette = BodyPalette(animator, breastBones);
+    Draw(&animator.world, palette.data(), kMaxSkinBones);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <vector>
 
 class Animator;
@@ -25,9 +26,6 @@ public:
     // position and prepares it for at most influenceLimit influences per vertex. A file
     // that does not hold a whole, valid model leaves the model empty and gives false.
     bool Read(FILE* file, int influenceLimit, bool fixedSkeleton);
-    // Sorts, limits and normalises the influences, fetches the textures and makes the
-    // buffers. Read calls it once.
-    void Prepare(int influenceLimit);
 
     // Processor skinning
     // Makes target a dynamic model of the same submeshes, indices, colours, textures
@@ -36,9 +34,11 @@ public:
     // Skins every vertex into target with the palette of paletteSize matrices, which
     // must cover every bone of the model, and uploads each submesh.
     void SkinOnCpu(Model& target, const Matrix4* palette, int paletteSize) const;
-    // The same with the animator's 18 bone matrices (models of at most 18 bones; a
-    // 20-bone body hands over its own 20-matrix palette).
+    // The same with the animator's 18 bone matrices (models of at most 18 bones).
     void SkinForAnimator(Model& target, const Animator& animator) const;
+    // The same with the 20-matrix palette of a 20-bone body: the animator's 18 bone
+    // matrices followed by the two breast bones (18 left, 19 right).
+    void SkinForAnimator(Model& target, const Animator& animator, std::span<const Matrix4, 2> breastBones) const;
 
     // Drawing with the vertex programs, between EnableSkinProgramState and
     // DisableSkinProgramState; world may be null. Draws nothing when the palette does not
@@ -46,6 +46,9 @@ public:
     void Draw(const Matrix4* world, const Matrix4* palette, int paletteSize);
     // With the animator's world matrix and its 18 bone matrices.
     void DrawForAnimator(const Animator& animator);
+    // With the animator's world matrix and the 20-matrix palette (the animator's 18
+    // bone matrices, then the two breast bones).
+    void DrawForAnimator(const Animator& animator, std::span<const Matrix4, 2> breastBones);
 
     uint8_t boneCount = 0;      // at most 20
     uint8_t maxInfluences = 0;  // 1 to 4 once prepared
@@ -54,5 +57,9 @@ public:
     std::vector<SkinnedSubmesh> submeshes;
 
 private:
+    // Sorts, limits and normalises the influences, fetches the textures and makes the
+    // buffers. Only Read calls it, once for each model it reads: it scales the bone
+    // fields in place and takes texture references.
+    void Prepare(int influenceLimit);
     void FreeSubmeshes();
 };

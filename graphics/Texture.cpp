@@ -90,6 +90,7 @@ bool Texture::ReadImage(const char* path, int& width, int& height, int& channels
 bool Texture::Load(const char* colourPath, const char* alphaPath, bool keepPixels, bool allowCompression)
 {
     hasAlpha = false;
+    nearestFilter = false;
     refCount = 1;
     FreePixels();
     if (glId != 0) {

@@ -282,6 +282,29 @@ TEST_F(BankFolderTest, InvalidOrMissingIndexFilesLeaveTheirSlotsEmpty)
     for (int slot = 0; slot < kBankSlotCount; ++slot) EXPECT_EQ(other.GetClip(slot), nullptr) << slot;
 }
 
+TEST_F(BankFolderTest, LoadingAgainEmptiesSlotsTheNewIndexDoesNotFill)
+{
+    WriteClipFile("Ath/stand.qnm", kClipEventNone);
+    WriteClipFile("Ath/hit.qnm", kClipEventPoint);
+    WriteClipFile("Ref/wave.qnm", kClipEventNone);
+    ASSERT_TRUE(AnimationIndexFile::Write("Ath/LOADING.KBO", AnimationIndexLayout::Athletes,
+                                          {Record("stand", 6, 0, 0), Record("hit", 1, 0, 0)}));
+    ASSERT_TRUE(AnimationIndexFile::Write("Ref/LOADING.QNF", AnimationIndexLayout::Referee,
+                                          {Record("wave", 9, 0, 0)}));
+    WriteClipFile("Ath2/stand.qnm", kClipEventTrack);
+    ASSERT_TRUE(AnimationIndexFile::Write("Ath2/LOADING.KBO", AnimationIndexLayout::Athletes,
+                                          {Record("stand", 6, 0, 0), Record("gone", 1, 0, 0)}));
+    AnimationBank bank;
+    bank.Load("Ath", "Ref");
+    ASSERT_NE(bank.GetClip(1), nullptr);
+    ASSERT_NE(bank.GetClip(124), nullptr);
+    bank.Load("Ath2", "Nowhere");
+    ASSERT_NE(bank.GetClip(0), nullptr);
+    EXPECT_EQ(bank.GetClip(0)->eventKind, kClipEventTrack);  // the new clip
+    EXPECT_EQ(bank.GetClip(1), nullptr);    // its record names a missing file
+    EXPECT_EQ(bank.GetClip(124), nullptr);  // no referee index at all
+}
+
 TEST(AnimationBankDataSet, LoadsEverySlotOfTheInstalledBanks)
 {
     TempDir scratch;

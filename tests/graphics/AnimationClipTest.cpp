@@ -114,6 +114,17 @@ TEST(AnimationClip, WriteAndReadBackEveryEventKind)
         const size_t expected = 2 + 5 * 300 + 4 + (kind == 0 ? 0 : 2 + 12 * (kind == 1 ? 1 : 3));
         EXPECT_EQ(dir.ReadBytes("clip" + std::to_string(kind) + ".qnm").size(), expected);
     }
+    // Counts the reader would refuse are not written either.
+    for (uint32_t kind : {kClipEventPoint, kClipEventTrack}) {
+        ClipSpec spec = MovingSpec(5, 30.0f);
+        spec.eventKind = kind;
+        spec.eventCount = 6;
+        EXPECT_FALSE(MakeClip(spec)->Write(dir.File("long.qnm").c_str())) << kind;
+    }
+    ClipSpec contactless = MovingSpec(5, 30.0f);
+    contactless.eventKind = kClipEventPoint;
+    contactless.eventCount = 0;
+    EXPECT_FALSE(MakeClip(contactless)->Write(dir.File("none.qnm").c_str()));
 }
 
 TEST(AnimationClip, RejectsFilesThatDoNotFormAClip)
@@ -134,6 +145,9 @@ TEST(AnimationClip, RejectsFilesThatDoNotFormAClip)
         {"event point cut short", ClipFile(3, EventTail(1, 5, 1)).substr(0, 2 + 900 + 4 + 2 + 11)},
         {"track of one point", ClipFile(3, EventTail(2, 1, 1))},
         {"track cut short", ClipFile(3, EventTail(2, 4, 3))},
+        {"contact before the first frame", ClipFile(3, EventTail(1, 0, 1))},
+        {"contact after the last frame", ClipFile(3, EventTail(1, 4, 1))},
+        {"track longer than the clip", ClipFile(3, EventTail(2, 4, 4))},
     };
     for (const auto& c : cases) {
         AnimationClip clip;
@@ -143,9 +157,12 @@ TEST(AnimationClip, RejectsFilesThatDoNotFormAClip)
         EXPECT_TRUE(clip.eventPoints.empty()) << c.what;
     }
     AnimationClip clip;
-    EXPECT_TRUE(ReadClip(ClipFile(2, EventTail(1, 13, 1)), clip));  // kind 1: one point whatever the count
+    EXPECT_TRUE(ReadClip(ClipFile(13, EventTail(1, 13, 1)), clip));  // kind 1: one point whatever the count
     EXPECT_NEAR(clip.EventTime(), 0.4f, 1e-6f);
+    EXPECT_TRUE(ReadClip(ClipFile(3, EventTail(1, 1, 1)), clip));
+    EXPECT_FLOAT_EQ(clip.EventTime(), 0.0f);
     EXPECT_TRUE(ReadClip(ClipFile(2, EventTail(2, 2, 2)), clip));
+    EXPECT_FLOAT_EQ(clip.EventTime(), clip.duration);
 }
 
 TEST(AnimationClip, SamplesBetweenFramesWithSlerp)

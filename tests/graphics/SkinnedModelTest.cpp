@@ -1,3 +1,4 @@
+#include "graphics/AnimationBank.h"
 #include "graphics/Animator.h"
 #include "graphics/AthleteSkeleton.h"
 #include "frontend/GameOptions.h"
@@ -8,6 +9,7 @@
 #include <GL/glext.h>
 #include <GL/glu.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -80,7 +82,7 @@ protected:
 
     // Camera, two directional lights and the fixed-function terms that match the
     // vertex program's lighting (ambient 0.35, half of light 1, highlight of light 0).
-    void SetScene()
+    void SetScene(const Vec3& lookAt = Vec3{0.0f, -0.5f, 0.0f})
     {
         glClearColor(0.1f, 0.1f, 0.3f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -107,7 +109,7 @@ protected:
         glEnable(GL_LIGHT1);
         glEnable(GL_NORMALIZE);
         glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 96.0f);
-        gluLookAt(10, 1, 26, 0, -0.5, 0, 0, 1, 0);
+        gluLookAt(lookAt.x + 10, lookAt.y + 1.5, lookAt.z + 26, lookAt.x, lookAt.y, lookAt.z, 0, 1, 0);
     }
 
     std::vector<uint8_t> Frame()
@@ -266,4 +268,67 @@ TEST_F(SkinnedModelTest, RefereeFollowsItsAnimatorBothWays)
     Compare(program, Frame(), covered, differing);
     EXPECT_GT(covered, kWidth * kHeight / 20);
     EXPECT_LT(differing, covered / 50);
+}
+
+TEST_F(SkinnedModelTest, AthleteBodyWalksThroughItsAnimatorBothWays)
+{
+    constexpr int kWalkSlot = 47;
+    LoadBody();
+    ASSERT_EQ(body_->boneCount, kMaxSkinBones);
+    const std::string data = DNV_TEST_DATA;
+    AnimationBank bank;
+    bank.Load((data + "/Models/Woman/Animation").c_str(), (data + "/Models/Referee/Animation").c_str());
+    ASSERT_NE(bank.GetClip(kWalkSlot), nullptr);
+    std::array<Vec3, kBoneOffsetCount> offsets;
+    std::copy(body_->boneOffsets, body_->boneOffsets + kBoneOffsetCount, offsets.begin());
+    Animator animator;
+    animator.bank = &bank;
+    animator.position.Set(-20, 0, 0);
+    animator.StartClipByIndex(kWalkSlot);
+
+    auto drawWithProgram = [&](std::span<const Matrix4, 2> breasts) {
+        SetScene(Vec3{animator.position.x, animator.position.y - 0.5f, animator.position.z});
+        EnableSkinProgramState();
+        body_->DrawForAnimator(animator, breasts);
+        DisableSkinProgramState();
+        return Frame();
+    };
+    std::vector<uint8_t> first, program;
+    std::array<Matrix4, 2> breasts;
+    for (int step = 0; step < 4; ++step) {
+        for (int tick = 0; tick < 5; ++tick) animator.Update(1.0f / 60.0f, offsets);
+        // The breast bones start from the upper chest, here pushed forward and apart.
+        for (int side = 0; side < 2; ++side) {
+            breasts[side] = animator.boneMatrices[9];
+            Vec3 at;
+            breasts[side].GetTranslation(at);
+            breasts[side].SetTranslation(Vec3{at.x + (side ? -0.4f : 0.4f), at.y - 0.3f, at.z + 0.8f});
+        }
+        program = drawWithProgram(breasts);
+        if (step == 3) window_->SaveScreenshot("athlete_walk_program");
+        SetScene(Vec3{animator.position.x, animator.position.y - 0.5f, animator.position.z});
+        glEnable(GL_LIGHTING);
+        body_->SkinForAnimator(*target_, animator, breasts);
+        glPushMatrix();
+        glMultMatrixf(animator.world.m);
+        target_->Draw();
+        glPopMatrix();
+        glDisable(GL_LIGHTING);
+        const std::vector<uint8_t> processor = Frame();
+        if (step == 3) window_->SaveScreenshot("athlete_walk_processor");
+        int covered = 0, differing = 0;
+        Compare(program, processor, covered, differing);
+        EXPECT_GT(covered, kWidth * kHeight / 20) << step;
+        EXPECT_LT(differing, covered / 50) << step;
+        if (step == 0) first = program;
+    }
+    // The camera follows the body, so what changes is the pose.
+    int covered = 0, moved = 0;
+    Compare(first, program, covered, moved);
+    EXPECT_GT(moved, covered / 20) << "the walk should move the limbs";
+    // The two extra matrices reach the palette: the chest's own copies draw otherwise.
+    const std::array<Matrix4, 2> chest = {animator.boneMatrices[9], animator.boneMatrices[9]};
+    int breastPixels = 0;
+    Compare(program, drawWithProgram(chest), covered, breastPixels);
+    EXPECT_GT(breastPixels, 0);
 }

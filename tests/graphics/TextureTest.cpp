@@ -3,6 +3,8 @@
 
 #include <GL/glext.h>
 
+#include <cstdio>
+
 namespace {
 
 GLint LevelParameter(GLuint texture, int level, GLenum query)
@@ -125,6 +127,10 @@ TEST_F(TextureTest, NearestFilteredCrowdTextureDoesNotLeakItsFilter)
     ASSERT_TRUE(crowd && sand);
     EXPECT_TRUE(crowd->nearestFilter);
     EXPECT_FALSE(sand->nearestFilter);
+    // Sand's filters are spoilt by hand, so that only the restore in Bind can set them.
+    glBindTexture(GL_TEXTURE_2D, sand->glId);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     g_NearestFilterBound = false;
     crowd->Bind();
     EXPECT_TRUE(g_NearestFilterBound);
@@ -134,4 +140,17 @@ TEST_F(TextureTest, NearestFilteredCrowdTextureDoesNotLeakItsFilter)
     EXPECT_EQ(Filter(sand->glId, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
     EXPECT_EQ(Filter(sand->glId, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+}
+
+TEST_F(TextureTest, LoadingAnotherImageClearsTheNearestFilter)
+{
+    WriteTexture("Pub2-00.kqt", 8, 8, 3, {1, 2, 3});
+    WriteTexture("sand.kqt", 8, 8, 3, {1, 2, 3});
+    Texture texture;
+    snprintf(texture.name, sizeof texture.name, "Pub2-00");
+    ASSERT_TRUE(texture.Load("Pub2-00.kqt", "", false, false));
+    EXPECT_TRUE(texture.nearestFilter);
+    snprintf(texture.name, sizeof texture.name, "sand");
+    ASSERT_TRUE(texture.Load("sand.kqt", "", false, false));
+    EXPECT_FALSE(texture.nearestFilter);
 }
