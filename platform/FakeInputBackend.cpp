@@ -9,6 +9,7 @@ FakeInputBackend::Pad& FakeInputBackend::AddPad(int axes, int buttons, InputDevi
     snprintf(pad.info.name, sizeof pad.info.name, "Test pad %d", static_cast<int>(pads.size()) + 1);
     pad.info.type = type;
     pad.info.axisCount = axes;
+    if (axes > 0) pad.reading.axes.resize(static_cast<size_t>(axes));
     pad.info.buttonCount = buttons;
     pads.push_back(pad);
     return pads.back();
@@ -55,5 +56,6 @@ bool FakeInputBackend::ReadGameController(int index, GameControllerReading& read
     const Pad& pad = pads[index];
     if (!pad.open || !pad.readable) return false;
     reading = pad.reading;
+    if (pad.info.axisCount > 0) reading.axes.resize(static_cast<size_t>(pad.info.axisCount));
     return true;
 }

@@ -3,10 +3,12 @@
 // a FakeInputBackend in its place.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/Window.h"
 
-constexpr int kMaxGameControllerAxes = 8;
+// Axis bindings are 16-bit numbers, which name at most this many axes.
+constexpr int kMaxGameControllerAxes = 32768;
 constexpr int kMaxGameControllerButtons = 32;
 constexpr int kInputDeviceNameSize = 128;
 
@@ -19,13 +21,14 @@ enum class InputDeviceType : uint8_t {
 struct GameControllerInfo {
     char name[kInputDeviceNameSize] = {};
     InputDeviceType type = InputDeviceType::GameController;
-    int axisCount = 0;     // at most kMaxGameControllerAxes are read
+    int axisCount = 0;     // as the device reports it, at most kMaxGameControllerAxes
     int buttonCount = 0;   // at most kMaxGameControllerButtons are read
 };
 
-// One reading of a game controller: axes -32768 to 32767, buttons 0x80 when down.
+// One reading of a game controller: axes -32768 to 32767 (one per axis of the
+// device), buttons 0x80 when down.
 struct GameControllerReading {
-    int32_t axes[kMaxGameControllerAxes] = {};
+    std::vector<int32_t> axes;
     uint8_t buttons[kMaxGameControllerButtons] = {};
 };
 

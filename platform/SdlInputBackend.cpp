@@ -69,6 +69,7 @@ public:
         SDL_JoystickUpdate();
         const GameControllerInfo& info = joysticks_[index].info;
         reading = GameControllerReading();
+        reading.axes.resize(static_cast<size_t>(info.axisCount));
         for (int axis = 0; axis < info.axisCount; ++axis) reading.axes[axis] = SDL_JoystickGetAxis(device, axis);
         for (int button = 0; button < info.buttonCount; ++button)
             reading.buttons[button] = SDL_JoystickGetButton(device, button) ? 0x80 : 0;

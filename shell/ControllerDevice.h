@@ -4,6 +4,7 @@
 // foreground.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/InputBackend.h"
 
@@ -26,6 +27,6 @@ struct ControllerDevice {
     int32_t buttons[10] = {};
     int axisCount = 0;
     int buttonCount = 0;
-    int32_t axisMin[kMaxGameControllerAxes] = {};
-    int32_t axisMax[kMaxGameControllerAxes] = {};
+    std::vector<int32_t> axisMin;   // one per axis of the device
+    std::vector<int32_t> axisMax;
 };

@@ -20,6 +20,7 @@ constexpr int kDirectionThreshold = 128;
 constexpr int32_t kKeyboardAxisValue = 1000;
 constexpr int32_t kGameAxisRange = 255;
 constexpr int32_t kNoButton = -1;
+constexpr int32_t kNoAxis = -1;
 constexpr int kKeyboardStateSize = 16;
 constexpr uint32_t kRemapPollSleepMs = 1;
 
@@ -108,7 +109,9 @@ bool ReadGameBindings(ControllerDevice& device, ControllerState& state)
     GameControllerReading reading;
     if (!ReadJoystick(device, reading, ControllerDataFormat::GameBindings)) return false;
     auto axis = [&](int32_t instance) {
-        if (instance < 0 || instance >= device.axisCount || instance >= kMaxGameControllerAxes) return 0;
+        if (instance < 0 || instance >= device.axisCount || instance >= static_cast<int32_t>(reading.axes.size()) ||
+            instance >= static_cast<int32_t>(device.axisMin.size()))
+            return 0;
         return ScaleAxis(device, instance, reading.axes[instance]);
     };
     state.x = axis(device.xAxis);
@@ -245,12 +248,11 @@ bool AddGameControllerCallback(int deviceIndex)
     if (Backend().OpenGameController(deviceIndex)) {
         device.exists = true;
         device.backendIndex = deviceIndex;
-        device.axisCount = info.axisCount < kMaxGameControllerAxes ? info.axisCount : kMaxGameControllerAxes;
+        device.axisCount = info.axisCount < 0 ? 0 : info.axisCount;
+        if (device.axisCount > kMaxGameControllerAxes) device.axisCount = kMaxGameControllerAxes;
         device.buttonCount = info.buttonCount < kMaxGameControllerButtons ? info.buttonCount : kMaxGameControllerButtons;
-        for (int axis = 0; axis < kMaxGameControllerAxes; ++axis) {
-            device.axisMin[axis] = 0;
-            device.axisMax[axis] = 65535;
-        }
+        device.axisMin.assign(static_cast<size_t>(device.axisCount), 0);
+        device.axisMax.assign(static_cast<size_t>(device.axisCount), 65535);
     }
     if (SetUpGameController(slot)) {
         ++g_ControllerCount;
@@ -262,7 +264,7 @@ bool AddGameControllerCallback(int deviceIndex)
 
 void SetAxisRangeCallback(int slot, int axis)
 {
-    if (!ValidSlot(slot) || axis < 0 || axis >= kMaxGameControllerAxes) return;
+    if (!ValidSlot(slot) || axis < 0 || axis >= static_cast<int>(g_ControllerDevices[slot].axisMin.size())) return;
     g_ControllerDevices[slot].axisMin[axis] = -kGameAxisRange;
     g_ControllerDevices[slot].axisMax[axis] = kGameAxisRange;
 }
@@ -288,12 +290,12 @@ bool SetUpGameController(int slot)
     for (int k = 0; k < kControllerButtonCount; ++k)
         if (value[k] < kNoButton) value[k] = kNoButton;
 
-    // Fit to the device; an axis number the device lacks (negative included) is replaced.
+    // Fit to the device; an axis number the device lacks is replaced, -1 (no axis) stays.
     int16_t& y = value[kBindingUp];
     int16_t& x = value[kBindingLeft];
-    if (y < 0 || y >= axes) y = 1;
+    if (y < kNoAxis || y >= axes) y = 1;
     if (y >= axes) return false;
-    if (x < 0 || x >= axes) x = 0;
+    if (x < kNoAxis || x >= axes) x = 0;
     if (axes == 0) return false;
     if (value[0] >= buttons) value[0] = 0;
     if (buttons == 0) return false;

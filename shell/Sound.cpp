@@ -128,7 +128,8 @@ uint32_t Sound::ReadData(uint8_t* out, uint32_t bytes)
 
 void Sound::Start(int8_t newLoops, bool fade)
 {
-    if (g_GameOptions.sound == 0 || !buffer) return;
+    // Without the device the buffer is gone with the mixer.
+    if (g_GameOptions.sound == 0 || !buffer || !g_SoundDevice.available) return;
     if (!streamed) {
         buffer->SetCurrentPosition(0);
         buffer->Play(newLoops == kLoopForever);
@@ -136,6 +137,10 @@ void Sound::Start(int8_t newLoops, bool fade)
     }
     // Under the stream lock: a refill must not run while the counters restart.
     std::lock_guard<std::mutex> lock(g_SoundDevice.StreamLock());
+    // A segment boundary passed before the restart must not refill the new pass.
+    buffer->Stop();
+    for (int i = 0; i < g_StreamCount; ++i)
+        if (g_StreamSounds[i] == this && g_StreamEvents[i]) g_StreamEvents[i]->Consume();
     loops = newLoops;
     bytesPlayed = 0;
     lastPlayPosition = 0;
@@ -163,22 +168,25 @@ void Sound::SetVolume(float volume)
     if (g_SoundDevice.available && buffer) buffer->SetVolume(VolumeTableEntry(volume));
 }
 
-void Sound::Refill()
+bool Sound::Refill()
 {
-    if (!buffer || !buffer->IsPlaying()) return;
+    if (!buffer || !buffer->IsPlaying()) return false;
     uint32_t size = buffer->Size();
     uint32_t cursor = buffer->GetCurrentPosition();
     bytesPlayed += cursor >= lastPlayPosition ? cursor - lastPlayPosition : cursor + size - lastPlayPosition;
     lastPlayPosition = cursor;
+    // The cursor has not left the segment to be written: a refill left over from
+    // before a restart, which would overwrite what is playing.
+    if (cursor - writePosition < segmentBytes) return false;
 
     void* part1 = nullptr;
     void* part2 = nullptr;
     uint32_t size1 = 0;
     uint32_t size2 = 0;
-    if (!buffer->Lock(writePosition, segmentBytes, &part1, &size1, &part2, &size2)) return;
+    if (!buffer->Lock(writePosition, segmentBytes, &part1, &size1, &part2, &size2)) return false;
     if (size2 != 0) {
         buffer->Unlock();
-        return;
+        return false;
     }
     auto* out = static_cast<uint8_t*>(part1);
     if (ending) {
@@ -206,4 +214,5 @@ void Sound::Refill()
     if (loops != kLoopForever && ending && bytesPlayed >= static_cast<uint64_t>(loops < 0 ? 0 : loops) * dataBytes)
         buffer->Stop();
     writePosition = (writePosition + segmentBytes) % size;
+    return true;
 }

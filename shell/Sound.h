@@ -34,7 +34,8 @@ public:
     void Start(int8_t loops, bool fade);
     void SetVolume(float volume);
     // Refills the segment just played; the sound thread calls it under the stream lock.
-    void Refill();
+    // False when nothing was written (stopped, or the cursor is still in that segment).
+    bool Refill();
 
     // State
     char path[kSoundPathSize] = {};

@@ -6,22 +6,16 @@
 
 #include <vector>
 
-SoundDevice g_SoundDevice;
+// The table before the device: destroyed after it, so the device's destructor
+// still finds it.
 std::shared_ptr<AudioEvent> g_StreamEvents[kMaxStreams];
 Sound* g_StreamSounds[kMaxStreams] = {};
 int g_StreamCount = 0;
+SoundDevice g_SoundDevice;
 
 SoundDevice::SoundDevice() : wake_(std::make_shared<AudioEvent>()) {}
 
-SoundDevice::~SoundDevice()
-{
-    if (streamThread.joinable()) {
-        quit_ = true;
-        wake_->Signal();
-        streamThread.join();
-    }
-    Release();
-}
+SoundDevice::~SoundDevice() { Release(); }
 
 void SoundDevice::Create()
 {
@@ -34,6 +28,22 @@ void SoundDevice::Create()
 
 void SoundDevice::Release()
 {
+    // The buffers go with the mixer: the sound thread and the table go first.
+    std::thread finished;
+    {
+        std::lock_guard<std::mutex> lock(streamLock_);
+        for (int i = 0; i < kMaxStreams; ++i) {
+            g_StreamEvents[i].reset();
+            g_StreamSounds[i] = nullptr;
+        }
+        g_StreamCount = 0;
+        if (streamThread.joinable()) {
+            quit_ = true;
+            wake_->Signal();
+            finished = std::move(streamThread);
+        }
+    }
+    if (finished.joinable()) finished.join();
     if (device) CloseAudioOutput(device);
     device = nullptr;
     available = false;
@@ -115,8 +125,7 @@ void StreamThreadProc()
         // The table may have changed while waiting: find the event's entry now.
         for (int i = 0; i < g_StreamCount; ++i) {
             if (g_StreamEvents[i] == held[signalled] && g_StreamSounds[i]) {
-                g_StreamSounds[i]->Refill();
-                owner.refills_.fetch_add(1);
+                if (g_StreamSounds[i]->Refill()) owner.refills_.fetch_add(1);
                 break;
             }
         }

@@ -38,7 +38,7 @@ public:
     // Held by the sound thread around each refill and by whoever changes the
     // table or restarts a stream.
     std::mutex& StreamLock() { return streamLock_; }
-    // Refills done by the sound thread so far (tests wait on it).
+    // Segments the sound thread has refilled so far (tests wait on it).
     uint32_t RefillCount() const { return refills_.load(); }
     bool HasStreamThread() const { return streamThread.joinable(); }
 

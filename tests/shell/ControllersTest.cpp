@@ -182,6 +182,11 @@ TEST_F(ControllersTest, GameControllerBindingsAreFittedToTheDevice)
         {"buttons below -1 are none", 2, 10, {{kBindingUp, 1}, {2, -5}}, true, {{2, -1}}},
         {"axes the device lacks are replaced", 3, 4, {{kBindingUp, 7}, {kBindingLeft, 2}}, true,
          {{kBindingUp, 1}, {kBindingLeft, 2}}},
+        {"an x axis of -1 stays none", 2, 4, {{kBindingUp, 1}}, true, {{kBindingUp, 1}, {kBindingLeft, -1}}},
+        {"axes below -1 are replaced", 3, 4, {{kBindingUp, -7}, {kBindingLeft, -3}}, true,
+         {{kBindingUp, 1}, {kBindingLeft, 0}}},
+        {"axes beyond eight on a pad that has them stay", 12, 4, {{kBindingUp, 10}, {kBindingLeft, 11}}, true,
+         {{kBindingUp, 10}, {kBindingLeft, 11}}},
         {"one axis is refused", 1, 10, {}, false, {}},
         {"one button is refused", 2, 1, {}, false, {}},
     };
@@ -240,6 +245,19 @@ TEST_F(ControllersTest, GameControllerStateIsScaledAndFollowsTheBindings)
     Poll();
     EXPECT_EQ(g_Controllers[2].button[0], 0x80);
     EXPECT_EQ(g_Controllers[2].button[4], 0);
+}
+
+TEST_F(ControllersTest, AxesFollowTheirBindingsPastEightAndNoneReadsCentred)
+{
+    AddSection(2, {{kBindingUp, 10}});   // x stays -1: no axis
+    fake.AddPad(12, 4);
+    InitControllers();
+    ASSERT_EQ(g_ControllerKinds[2], kControllerGame);
+    for (int32_t& axis : fake.pads[0].reading.axes) axis = 32767;
+    fake.pads[0].reading.axes[10] = -32768;
+    Poll();
+    EXPECT_EQ(g_Controllers[2].y, -255);
+    EXPECT_EQ(g_Controllers[2].x, 0);
 }
 
 TEST_F(ControllersTest, AFailedJoypadReadClearsTheButtonsAndRestartsTheirTimes)

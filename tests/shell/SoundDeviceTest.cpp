@@ -3,6 +3,8 @@
 #include "shell/SoundDevice.h"
 #include "frontend/GameOptions.h"
 #include "shell/UiSounds.h"
+#include "shell/WavFile.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,9 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -34,15 +38,18 @@ private:
     bool entered_ = false;
 };
 
-bool WaitUntilStopped(const Sound& sound)
+// Waits, up to five seconds of real time, until the condition holds.
+template <typename Condition>
+bool WaitFor(Condition condition)
 {
-    for (int i = 0; i < 5000 && sound.buffer->IsPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return !sound.buffer->IsPlaying();
+    for (int i = 0; i < 5000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return condition();
 }
 
 TEST(SoundDevice, TheDummyDevicePlaysTheInterfaceSounds)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TempDir scratch;
     InDataSet data;
     ASSERT_TRUE(data.Entered());
     SetAudioOutputSource(nullptr);
@@ -54,12 +61,16 @@ TEST(SoundDevice, TheDummyDevicePlaysTheInterfaceSounds)
         ASSERT_NE(sound, nullptr);
         ASSERT_NE(sound->buffer, nullptr) << sound->path;
         EXPECT_FALSE(sound->streamed);
-        g_SoundDevice.Play(sound, 1, false);
+        // Looping, the sound plays until stopped, and the output moves its cursor.
+        g_SoundDevice.Play(sound, kLoopForever, false);
         EXPECT_TRUE(sound->buffer->IsPlaying()) << sound->path;
+        EXPECT_TRUE(WaitFor([sound] { return sound->buffer->GetCurrentPosition() != 0; })) << sound->path;
+        g_SoundDevice.Stop(sound);
+        EXPECT_FALSE(sound->buffer->IsPlaying()) << sound->path;
+        // Once, the output consumes it and it stops by itself.
+        g_SoundDevice.Play(sound, 1, false);
+        EXPECT_TRUE(WaitFor([sound] { return !sound->buffer->IsPlaying(); })) << sound->path;
     }
-    // The output consumes the short sounds, which then stop by themselves.
-    EXPECT_TRUE(WaitUntilStopped(*g_OkSound));
-    EXPECT_TRUE(WaitUntilStopped(*g_FadeSound));
 
     // The long test file streams through the sound thread.
     Sound stream;
@@ -67,12 +78,27 @@ TEST(SoundDevice, TheDummyDevicePlaysTheInterfaceSounds)
     ASSERT_TRUE(stream.streamed);
     EXPECT_GT(stream.dataBytes, kStreamMinimumBytes);
     EXPECT_EQ(stream.segmentBytes, 2u * stream.bytesPerSecond);
-    g_SoundDevice.Play(&stream, 1, false);
-    uint32_t refills = g_SoundDevice.RefillCount();
-    EXPECT_TRUE(stream.buffer->IsPlaying());
     stream.Unload();
     EXPECT_FALSE(g_SoundDevice.HasStreamThread());
-    EXPECT_GE(g_SoundDevice.RefillCount(), refills);
+
+    // A stream of a third of a second per segment: the real output passes a
+    // segment's end soon and the sound thread refills it.
+    WaveFormat fast;
+    fast.channels = 2;
+    fast.bitsPerSample = 16;
+    fast.samplesPerSecond = 200000;
+    fast.blockAlign = 4;
+    fast.bytesPerSecond = 800000;
+    std::vector<uint8_t> silence(kStreamMinimumBytes, 0);
+    std::string fastPath = scratch.File("fast.wav");
+    ASSERT_TRUE(WriteWavFile(fastPath.c_str(), fast, silence.data(), kStreamMinimumBytes));
+    stream.Load(fastPath.c_str(), true);
+    ASSERT_TRUE(stream.streamed);
+    uint32_t refills = g_SoundDevice.RefillCount();
+    g_SoundDevice.Play(&stream, kLoopForever, false);
+    EXPECT_TRUE(WaitFor([refills] { return g_SoundDevice.RefillCount() > refills; }));
+    stream.Unload();
+    EXPECT_FALSE(g_SoundDevice.HasStreamThread());
 
     DeleteUiSounds();
     EXPECT_EQ(g_OkSound, nullptr);

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -351,6 +352,83 @@ TEST_F(SoundTest, LoopingStreamWrapsToTheDataStartForEver)
     left.clear();
     ASSERT_TRUE(player.Play(20000, left));
     for (uint32_t i = 0; i < left.size(); ++i) ASSERT_EQ(left[i], Signal(i)) << "frame " << i;
+}
+
+TEST_F(SoundTest, ARestartIsNotOverwrittenByARefillFromBeforeIt)
+{
+    const uint32_t frames = 400500;
+    WriteSignal("crowd.wav", frames);
+    Sound sound;
+    sound.Load("crowd.wav", true);
+    ASSERT_TRUE(sound.streamed);
+    const uint32_t segmentFrames = sound.segmentBytes / 2;
+    StreamPlayer player(this, sound);
+    std::vector<int16_t> left;
+    auto playsFromTheStart = [&](uint32_t count) {
+        player.Restart();
+        left.clear();
+        if (!player.Play(count, left)) return false;
+        for (uint32_t i = 0; i < left.size(); ++i)
+            if (left[i] != Signal(i % frames)) {
+                ADD_FAILURE() << "frame " << i;
+                return false;
+            }
+        return true;
+    };
+    sound.Start(kLoopForever, false);
+    ASSERT_TRUE(playsFromTheStart(segmentFrames + 5000));
+
+    // The refill the sound thread was about to make when the restart came: the
+    // cursor is back in the segment it would write.
+    sound.Start(kLoopForever, false);
+    {
+        std::lock_guard<std::mutex> lock(g_SoundDevice.StreamLock());
+        EXPECT_FALSE(sound.Refill());
+    }
+    ASSERT_TRUE(playsFromTheStart(3 * segmentFrames + 5000));
+
+    // A restart waiting for the stream lock while the cursor passes the end of a
+    // segment, and with it the event that asks for a refill.
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        sound.Start(kLoopForever, false);
+        ASSERT_TRUE(playsFromTheStart(segmentFrames - 100));
+        std::thread restart;
+        {
+            std::lock_guard<std::mutex> lock(g_SoundDevice.StreamLock());
+            restart = std::thread([&sound] { sound.Start(kLoopForever, false); });
+            Mix(200);
+        }
+        restart.join();
+        ASSERT_TRUE(playsFromTheStart(2 * segmentFrames + 5000));
+    }
+}
+
+TEST_F(SoundTest, ReleasingTheDeviceEndsTheStreamsItHeld)
+{
+    WriteSilence("long.wav", Pcm(1, 16, 8000), 800000);
+    WriteSignal("blip.wav", 50);
+    Sound stream;
+    stream.Load("long.wav", true);
+    Sound blip;
+    blip.Load("blip.wav", false);
+    ASSERT_TRUE(stream.streamed);
+    stream.Start(kLoopForever, false);
+    ASSERT_TRUE(g_SoundDevice.HasStreamThread());
+
+    // The mixer goes with its buffers: the sound thread and the table go too,
+    // and starting a sound afterwards touches no buffer.
+    g_SoundDevice.Release();
+    EXPECT_FALSE(g_SoundDevice.HasStreamThread());
+    EXPECT_EQ(g_StreamCount, 0);
+    EXPECT_EQ(g_StreamSounds[0], nullptr);
+    EXPECT_EQ(g_StreamEvents[0], nullptr);
+    stream.Start(1, false);
+    blip.Start(1, false);
+    g_SoundDevice.Play(&stream, 1, false);
+    stream.Unload();
+    blip.Unload();
+    EXPECT_EQ(stream.buffer, nullptr);
 }
 
 TEST_F(SoundTest, AnEleventhStreamIsRefused)
