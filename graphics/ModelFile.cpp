@@ -1,5 +1,7 @@
 #include "graphics/ModelFile.h"
 
+#include "graphics/SubmeshTail.h"
+
 namespace {
 
 constexpr size_t kVertexBytes = 32;
@@ -26,14 +28,7 @@ bool ModelFile::Read(ByteReader& reader, std::vector<ModelSubmesh>& submeshes, A
             position.Set(vertex.x, vertex.y, vertex.z);
             box.Extend(position);
         }
-        submesh.indices.resize(submesh.indexCount);
-        for (uint16_t& index : submesh.indices) {
-            index = reader.U16();
-            if (index >= submesh.vertexCount) return false;
-        }
-        reader.Bytes(submesh.colour, 4);
-        reader.Name(submesh.textureName, kModelNameSize);
-        reader.Name(submesh.alphaTextureName, kModelNameSize);
+        if (!ReadSubmeshTail(reader, submesh)) return false;
     }
     return reader.Ok();
 }
@@ -52,10 +47,7 @@ bool ModelFile::Write(ByteWriter& writer, const std::vector<ModelSubmesh>& subme
             const float fields[] = {vertex.u, vertex.v, vertex.nx, vertex.ny, vertex.nz, vertex.x, vertex.y, vertex.z};
             for (float field : fields) writer.F32(field);
         }
-        for (uint16_t index : submesh.indices) writer.U16(index);
-        writer.Bytes(submesh.colour, 4);
-        writer.Name(submesh.textureName, kModelNameSize);
-        writer.Name(submesh.alphaTextureName, kModelNameSize);
+        WriteSubmeshTail(writer, submesh);
     }
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "graphics/SubmeshTail.h"
+
 namespace {
 
 constexpr size_t kVertexBytes = sizeof(SkinnedVertex);
@@ -39,14 +41,7 @@ bool SkinnedModelFile::Read(ByteReader& reader, bool fixedSkeleton, SkinnedModel
             vertex.u = reader.F32();
             vertex.v = reader.F32();
         }
-        submesh.indices.resize(submesh.indexCount);
-        for (uint16_t& index : submesh.indices) {
-            index = reader.U16();
-            if (index >= submesh.vertexCount) return false;
-        }
-        reader.Bytes(submesh.colour, 4);
-        reader.Name(submesh.textureName, kModelNameSize);
-        reader.Name(submesh.alphaTextureName, kModelNameSize);
+        if (!ReadSubmeshTail(reader, submesh)) return false;
     }
     const int offsets = OffsetCount(fixedSkeleton, out.boneCount);
     for (int i = 0; i < kMaxModelBones; ++i) {
@@ -82,10 +77,7 @@ bool SkinnedModelFile::Write(ByteWriter& writer, bool fixedSkeleton, const Skinn
             writer.F32(vertex.u);
             writer.F32(vertex.v);
         }
-        for (uint16_t index : submesh.indices) writer.U16(index);
-        writer.Bytes(submesh.colour, 4);
-        writer.Name(submesh.textureName, kModelNameSize);
-        writer.Name(submesh.alphaTextureName, kModelNameSize);
+        WriteSubmeshTail(writer, submesh);
     }
     const int offsets = OffsetCount(fixedSkeleton, data.boneCount);
     for (int i = 0; i < offsets; ++i) {

@@ -318,12 +318,17 @@ Quaternion Quaternion::FromMatrix(const Matrix4& matrix) {
         y = v[1];
         z = v[2];
     }
+    ScaleToUnitLength();
+    return *this;
+}
+
+void Quaternion::ScaleToUnitLength()
+{
     const float inverseLength = 1.0f / std::sqrt(x * x + y * y + z * z + w * w);
     x *= inverseLength;
     y *= inverseLength;
     z *= inverseLength;
     w *= inverseLength;
-    return *this;
 }
 
 Quaternion Quaternion::FromYaw(float angle) {
@@ -367,11 +372,7 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
     z = nz;
     w = nw;
     if (linear) {
-        const float inverseLength = 1.0f / std::sqrt(x * x + y * y + z * z + w * w);
-        x *= inverseLength;
-        y *= inverseLength;
-        z *= inverseLength;
-        w *= inverseLength;
+        ScaleToUnitLength();
     }
     return *this;
 }

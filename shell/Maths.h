@@ -124,6 +124,9 @@ struct Quaternion {
     // blend when the two are close. this may be a or b.
     Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 
+    // Every component multiplied by 1 / length.
+    void ScaleToUnitLength();
+
     float x = 0.0f, y = 0.0f, z = 0.0f, w = 0.0f;
 };
 
