@@ -69,6 +69,7 @@ void Camera::CopyFrom(const Camera& other)
 void Camera::CreateRenderTarget(uint16_t width, uint16_t height)
 {
     if (height == 0) height = width;
+    ReleaseTarget();  // a second call replaces the first texture
     targetWidth = width;
     targetHeight = height;
     glGenTextures(1, &targetTexture);
@@ -239,7 +240,7 @@ bool Camera::SphereInView(const Vec3& centre, float radius) const
     Vec3 d;
     d.Sub(centre, view.eye);
     const float depth = d.Dot(forward);
-    if (depth < 0.0f) return false;
+    if (depth <= 0.0f) return false;  // behind or in the eye plane
     const float rx = radius * xFactor / depth;
     const float ry = radius * yFactor / depth;
     const float x = d.Dot(right) * xFactor / depth;

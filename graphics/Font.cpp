@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -51,9 +52,17 @@ bool Font::Load(const char* path)
     if (!description.Read(path)) return false;
     Texture* image = g_TextureManager.Get(description.textureName, description.alphaName, true);
     if (!image) return false;
-    const bool usable = image->pixels && image->width == image->height;
-    if (usable) ScanGlyphCells(image->pixels, image->width, description.glyphChars, glyphs);
-    image->FreePixels();
+    if (image->pixels) {
+        if (image->width == image->height) ScanGlyphCells(image->pixels, image->width, description.glyphChars, glyphs);
+        image->FreePixels();
+    } else {
+        // Already cached by another holder, its pixels freed: read a copy for the scan.
+        std::string colourPath, alphaPath;
+        Texture copy;
+        if (g_TextureManager.FindFiles(description.textureName, description.alphaName, colourPath, alphaPath) &&
+            copy.Load(colourPath.c_str(), alphaPath.c_str(), true, false) && copy.pixels && copy.width == copy.height)
+            ScanGlyphCells(copy.pixels, copy.width, description.glyphChars, glyphs);
+    }
     if (glyphs.empty()) {
         g_TextureManager.Release(image);
         return false;
@@ -234,6 +243,21 @@ void Font::DrawQueued()
     for (int i = 0; i < queueCount; ++i) DrawTextObject(*queue[i]);
     Flush();
     ClearQueue();
+}
+
+void Font::Unqueue(const TextObject* object) { UnqueueRange(object, object + 1); }
+
+void Font::UnqueueRange(const void* begin, const void* end)
+{
+    const uintptr_t first = reinterpret_cast<uintptr_t>(begin);
+    const uintptr_t last = reinterpret_cast<uintptr_t>(end);
+    int kept = 0;
+    for (int i = 0; i < queueCount; ++i) {
+        const uintptr_t address = reinterpret_cast<uintptr_t>(queue[i]);
+        if (address >= first && address < last) continue;
+        queue[kept++] = queue[i];
+    }
+    queueCount = static_cast<uint16_t>(kept);
 }
 
 void Font::ClearQueue()

@@ -61,6 +61,10 @@ public:
     void DrawTextObject(TextObject& object);
     void DrawQueued();
     void ClearQueue();
+    // Drops queued objects that are about to go away or whose text is about to
+    // move: one object, or every object stored in [begin, end). Order is kept.
+    void Unqueue(const TextObject* object);
+    void UnqueueRange(const void* begin, const void* end);
 
     // State
     Texture* texture = nullptr;

@@ -66,6 +66,8 @@ void ListOptions::Init(uint8_t rows, bool buttonsMode)
     GetTexture(elementTexture, "ListOptionsElement");
     GetTexture(arrowsTexture, "ListOptionsArrows");
     GetTexture(cursorTexture, "ListOptionsCursor");
+    if (rows > kMaxOptionRows) rows = kMaxOptionRows;
+    UnqueueLabels();  // their texts point into the labels
     labels.assign(rows, {});
     for (auto& label : labels) snprintf(label.data(), kOptionLabelSize, "%s", kUnsetLabel);
     rowCount = rows;
@@ -115,6 +117,7 @@ void ListOptions::Layout(float x0, float y0, float x1, float y1, float corner, u
     PlaceThumb();
 
     const float pitch = visible ? (y1 - y0) / visible : 0.0f;
+    UnqueueLabels();
     labelObjects.assign(visible, TextObject());
     for (int i = 0; i < visible; ++i) {
         TextObject& label = labelObjects[i];
@@ -127,8 +130,11 @@ void ListOptions::Layout(float x0, float y0, float x1, float y1, float corner, u
         label.waveTime = 0.0f;
     }
 
+    if (font && buttons) font->UnqueueRange(&buttons[0], &buttons[0] + widgetCount);
+    if (font && sliders) font->UnqueueRange(&sliders[0], &sliders[0] + widgetCount);
     buttons.reset();
     sliders.reset();
+    widgetCount = rowCount;
     if (buttonMode) {
         buttons = std::make_unique<Button[]>(rowCount);
         for (int row = 0; row < rowCount; ++row) {
@@ -198,14 +204,14 @@ void ListOptions::FocusRowWidget(int row, bool focused)
 
 Button* ListOptions::GetButton(int row)
 {
-    return buttons && row >= 0 && row < rowCount ? &buttons[row] : nullptr;
+    return buttons && row >= 0 && row < rowCount && row < widgetCount ? &buttons[row] : nullptr;
 }
 
 Button* ListOptions::GetFocusedButton() { return GetButton(focusRow); }
 
 Slider* ListOptions::GetSlider(int row)
 {
-    return sliders && row >= 0 && row < rowCount ? &sliders[row] : nullptr;
+    return sliders && row >= 0 && row < rowCount && row < widgetCount ? &sliders[row] : nullptr;
 }
 
 Slider* ListOptions::GetFocusedSlider() { return GetSlider(focusRow); }
@@ -269,6 +275,12 @@ void ListOptions::Animate(float dt)
 }
 
 void ListOptions::VisibleRows(int& first, int& end) const { ScrollWindow(focusRow, visibleRows, rowCount, first, end); }
+
+void ListOptions::UnqueueLabels()
+{
+    if (font && !labelObjects.empty())
+        font->UnqueueRange(labelObjects.data(), labelObjects.data() + labelObjects.size());
+}
 
 void ListOptions::PlaceArrows(bool upPressed, bool downPressed)
 {

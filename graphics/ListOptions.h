@@ -19,6 +19,7 @@ class Texture;
 struct MenuInput;
 
 constexpr int kOptionLabelSize = 50;
+constexpr uint8_t kMaxOptionRows = 127;  // the focus row is a signed byte
 
 // What HandleInput reports besides 0.
 constexpr int kOptionsLeftUp = -1;
@@ -33,6 +34,8 @@ public:
     ListOptions& operator=(const ListOptions&) = delete;
 
     // Set-up, in this order: Init, SetFont, Layout, then the rows.
+    // At most 127 rows; a panel initialised again keeps its widgets until the next
+    // Layout, and rows beyond them have none.
     void Init(uint8_t rows, bool buttons);
     void SetFont(Font* newFont);
     // Creates the row widgets.
@@ -81,6 +84,7 @@ public:
     uint8_t buttonMode = 0;
     std::unique_ptr<Button[]> buttons;
     std::unique_ptr<Slider[]> sliders;
+    uint8_t widgetCount = 0;  // length of buttons or sliders, from the last Layout
     float widgetX0 = 0.0f;
     float firstRowY = 0.0f;
     float widgetX1 = 0.0f;
@@ -98,6 +102,8 @@ public:
 
 private:
     void FocusRowWidget(int row, bool focused);
+    // Takes the row labels off the font's queue before their storage or texts move.
+    void UnqueueLabels();
     void PlaceArrows(bool upPressed, bool downPressed);
     void PlaceThumb();
     // Arrow geometry kept from Layout, in device coordinates.

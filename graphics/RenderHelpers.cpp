@@ -12,9 +12,32 @@ VertexT2fC4ubV3f g_SpriteBatch[kSpriteBatchVertices];
 uint8_t g_SpriteVertexCount = 0;
 VertexT2fV3f g_GroundShadowQuad[4];
 
-Vec3 g_SunDirection;
-Vec3 g_SunRight;
-Vec3 g_SunUp;
+namespace {
+
+struct SunBasis {
+    Vec3 direction, right, up;
+};
+
+SunBasis MakeSunBasis(const Vec3& worldUp)
+{
+    SunBasis basis;
+    basis.direction.Set(0.45452f, -0.766f, 0.45452f);
+    basis.direction.Normalize();
+    basis.right.Cross(basis.direction, worldUp);
+    basis.right.Normalize();
+    basis.up.Cross(basis.right, basis.direction);
+    basis.up.Normalize();
+    return basis;
+}
+
+// g_WorldUp may not be set yet while globals are constructed.
+const SunBasis kStartSun = MakeSunBasis(Vec3{0.0f, 1.0f, 0.0f});
+
+}  // namespace
+
+Vec3 g_SunDirection = kStartSun.direction;
+Vec3 g_SunRight = kStartSun.right;
+Vec3 g_SunUp = kStartSun.up;
 
 namespace {
 
@@ -35,8 +58,17 @@ void DrawGroundShadowQuad()
 
 }  // namespace
 
+void SetSunBasis()
+{
+    const SunBasis basis = MakeSunBasis(g_WorldUp);
+    g_SunDirection = basis.direction;
+    g_SunRight = basis.right;
+    g_SunUp = basis.up;
+}
+
 void InitRenderHelpers()
 {
+    SetSunBasis();
     static const float kCornerS[4] = {0.0f, 1.0f, 1.0f, 0.0f};
     static const float kCornerT[4] = {1.0f, 1.0f, 0.0f, 0.0f};
     g_SpriteVertexCount = 0;
@@ -170,6 +202,7 @@ void QueueBillboardQuad(const Vec3& centre, float halfWidth, uint8_t r, uint8_t 
 
 void QueueFacingQuad(const Vec3& centre, float halfSize, uint8_t alpha)
 {
+    if (!g_CurrentCamera) return;
     if (g_SpriteVertexCount >= kSpriteBatchVertices) FlushQuadBatch();
     Vec3 right;
     right.SetScaled(g_CurrentCamera->right, halfSize);

@@ -18,12 +18,16 @@ extern uint8_t g_SpriteVertexCount;
 extern VertexT2fV3f g_GroundShadowQuad[4];
 
 // The venue's sun basis: the direction sunlight travels and two unit vectors
-// across it. Set when the pitch loads; the shadows only read it.
+// across it. They hold the standard sun from the start, set again by
+// InitRenderHelpers; the pitch may overwrite them. The shadows only read them.
 extern Vec3 g_SunDirection;
 extern Vec3 g_SunRight;
 extern Vec3 g_SunUp;
 
 // Set-up of a play state
+// The standard sun: direction normalise(0.45452, -0.766, 0.45452), right = direction
+// x g_WorldUp, up = right x direction, all unit vectors.
+void SetSunBasis();
 void InitRenderHelpers();
 void ReleaseRenderHelpers();
 
@@ -51,7 +55,7 @@ void DrawBoxShadow(Vec3 corner, Vec3 oppositeCorner);
 // A square (on a 4:3 view) quad in device coordinates, drawn with identity matrices.
 void QueueBillboardQuad(const Vec3& centre, float halfWidth, uint8_t r, uint8_t g, uint8_t b,
                         uint8_t a);
-// A world-space quad facing g_CurrentCamera.
+// A world-space quad facing g_CurrentCamera; nothing without a camera.
 void QueueFacingQuad(const Vec3& centre, float halfSize, uint8_t alpha);
 void FlushQuadBatch();
 

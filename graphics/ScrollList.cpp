@@ -36,6 +36,7 @@ void ScrollList::Init(uint8_t count, uint8_t selectable)
 {
     if (selectable == 0 || selectable > count) selectable = count;
     if (!frame.texture) frame.SetTexture("LIST_ACTIVE");
+    UnqueueRows();  // their texts point into the entries
     entries.assign(count, {});
     entryCount = count;
     cursor = 0;
@@ -44,6 +45,7 @@ void ScrollList::Init(uint8_t count, uint8_t selectable)
 
 void ScrollList::Layout(float x0, float y0, float x1, float y1, float corner, uint8_t rows)
 {
+    UnqueueRows();
     rowObjects.assign(rows, TextObject());
     rowCount = rows;
     rowSize = rows ? ((y1 - y0) - corner / 2.0f) / rows : 0.0f;
@@ -71,8 +73,14 @@ void ScrollList::SetEntryText(int index, const char* text)
 
 void ScrollList::SetCursor(int index)
 {
-    if (index < 0 || index >= entryCount) return;
+    if (index < 0 || selectableCount == 0) return;
+    if (index >= selectableCount) index = selectableCount - 1;
     cursor = static_cast<uint8_t>(index);
+}
+
+void ScrollList::UnqueueRows()
+{
+    if (font && !rowObjects.empty()) font->UnqueueRange(rowObjects.data(), rowObjects.data() + rowObjects.size());
 }
 
 uint8_t ScrollList::GetCursor() const { return cursor; }

@@ -33,6 +33,7 @@ public:
     void SetEntryText(int index, const char* text);  // cut to 99 characters
 
     // Cursor
+    // Past the selectable entries the cursor stops on the last of them.
     void SetCursor(int index);
     uint8_t GetCursor() const;
     const char* GetCursorText() const;  // "" for an empty list
@@ -66,6 +67,10 @@ public:
     float labelWidth = 0.0f;
     int8_t endShown = 0;
     int8_t firstShown = 0;
+
+private:
+    // Takes the row objects off the font's queue before their storage or texts move.
+    void UnqueueRows();
 };
 
 // The first and end (one past the last) index of a window of `rows` over `count`

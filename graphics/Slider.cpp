@@ -32,6 +32,7 @@ Slider::~Slider()
 
 void Slider::Init(uint8_t count, int style)
 {
+    if (font) font->Unqueue(&label);  // its text points into the names
     numeric = 0;
     if (!skin) {
         g_TextureManager.folderCount = 1;
@@ -53,6 +54,7 @@ void Slider::SetNumeric(uint8_t newStep, uint8_t newBase, uint8_t newMaximum)
     step = newStep;
     base = newBase;
     numeric = 1;
+    if (font) font->Unqueue(&label);
     valueNames.assign(kSliderNameSize, '\0');
 }
 

@@ -41,19 +41,7 @@ Texture* TextureManager::Get(const char* name, const char* alphaName, bool keepP
     }
 
     std::string colourPath, alphaPath;
-    bool found = false;
-    const int count = folderCount < kTextureFolderCount ? folderCount : kTextureFolderCount;
-    for (int i = 0; i < count && !found; ++i) {
-        colourPath = std::string(folders[i]) + name + ".kqt";
-        if (!FileExists(colourPath.c_str())) continue;
-        if (!alpha[0]) {
-            found = true;
-        } else {
-            alphaPath = std::string(folders[i]) + alpha + ".kqt";
-            found = FileExists(alphaPath.c_str());
-        }
-    }
-    if (!found) return nullptr;
+    if (!FindFiles(name, alpha, colourPath, alphaPath)) return nullptr;
 
     Texture* texture = new Texture;
     CopyName(texture->name, name);
@@ -68,6 +56,24 @@ Texture* TextureManager::Get(const char* name, const char* alphaName, bool keepP
     else
         head = texture;
     return texture;
+}
+
+bool TextureManager::FindFiles(const char* name, const char* alphaName, std::string& colourPath,
+                               std::string& alphaPath) const
+{
+    if (!name) return false;
+    const char* alpha = alphaName ? alphaName : "";
+    alphaPath.clear();
+    const int count = folderCount < kTextureFolderCount ? folderCount : kTextureFolderCount;
+    for (int i = 0; i < count; ++i) {
+        colourPath = std::string(folders[i]) + name + ".kqt";
+        if (!FileExists(colourPath.c_str())) continue;
+        if (!alpha[0]) return true;
+        alphaPath = std::string(folders[i]) + alpha + ".kqt";
+        if (FileExists(alphaPath.c_str())) return true;
+        alphaPath.clear();
+    }
+    return false;
 }
 
 void TextureManager::Release(Texture* texture)

@@ -5,6 +5,7 @@
 #include "graphics/Texture.h"
 
 #include <cstdint>
+#include <string>
 
 constexpr int kTextureFolderCount = 4;
 constexpr int kTextureFolderSize = 80;
@@ -24,6 +25,9 @@ public:
     // name) with one more holder, or one loaded from the first folder holding both
     // files; null when none does or the files do not read, and nothing is cached then.
     Texture* Get(const char* name, const char* alphaName, bool keepPixels);
+    // The paths Get would load that texture from (alphaPath empty without an alpha
+    // name); false when no search folder holds both files.
+    bool FindFiles(const char* name, const char* alphaName, std::string& colourPath, std::string& alphaPath) const;
     // One holder fewer; at none the texture is unlinked and deleted.
     void Release(Texture* texture);
     // Deletes every cached texture, whatever its count.

@@ -30,7 +30,7 @@ SandSpurts* GetSandSpurts() { return g_SandSpurts; }
 void SandSpurts::Init(const char* venueName)
 {
     char folder[kTextureFolderSize];
-    snprintf(folder, sizeof folder, "Palazzetti\\%s\\Textures\\", venueName);
+    snprintf(folder, sizeof folder, "Palazzetti\\%s\\Textures\\", venueName ? venueName : "");
     g_TextureManager.SetFolder(0, folder);
     texture = g_TextureManager.Get("spurt", nullptr, false);
     for (SpurtSlot& slot : slots) slot = SpurtSlot();
@@ -44,7 +44,7 @@ void SandSpurts::Release()
 
 void SandSpurts::Spawn(float x, float z, float strength)
 {
-    if (strength < kMinStrength) return;
+    if (!(strength >= kMinStrength)) return;  // NaN too
     if (strength > kMaxStrength) strength = kMaxStrength;
     int chosen = -1;
     for (int i = 0; i < kSpurtSlots; ++i) {
@@ -101,6 +101,7 @@ void SandSpurts::Draw()
 
 void SandSpurts::DrawSpurt(const SpurtSlot& slot)
 {
+    if (!g_CurrentCamera) return;
     // Moved toward the camera by its size, so that the puff is not cut by the sand.
     Vec3 centre;
     centre.Set(slot.centreX, slot.centreY, slot.centreZ);

@@ -15,18 +15,19 @@ public:
     SandSpurts(const SandSpurts&) = delete;
     SandSpurts& operator=(const SandSpurts&) = delete;
 
-    // Set-up: the venue's "spurt" texture, all slots cleared.
+    // Set-up: the venue's "spurt" texture (null counts as no name), all slots cleared.
     void Init(const char* venueName);
     void Release();
 
     // Per frame
-    // Strength below 1 spawns nothing; above 100 counts as 100.
+    // Strength below 1 (or not a number) spawns nothing; above 100 counts as 100.
     void Spawn(float x, float z, float strength);
     void Update(float dt);
     // Heights of the two rise speeds at the slot's age; both below ground ends it.
     void EvaluateSpurt(SpurtSlot& slot);
 
-    // Drawing, with the caller's blending, inside a camera's frame.
+    // Drawing, with the caller's blending, inside a camera's frame (without a
+    // camera no puff is drawn).
     void Draw();
     void DrawSpurt(const SpurtSlot& slot);
 

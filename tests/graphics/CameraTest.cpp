@@ -116,6 +116,7 @@ TEST_F(CameraTest, SphereAndBoxTests)
         {V(0, 0, -10), 1, true},      {V(0, 0, 1), 5, false},   // behind, reaching in front
         {V(-20, 0, -10), 1, false},   {V(-14, 0, -10), 1, true},  // x = -1.05, r 0.075
         {V(0, 11.5f, -10), 1, false}, {V(0, 10.5f, -10), 1, true},
+        {V(0, 0, 0), 1, false},       {V(3, 0, 0), 1, false},   // in the eye plane: depth 0
     };
     for (const SphereCase& c : spheres)
         EXPECT_EQ(camera.SphereInView(c.centre, c.radius), c.visible) << c.centre.x << " " << c.centre.y << " " << c.centre.z;
@@ -185,6 +186,10 @@ TEST_F(CameraTest, RenderTargetCopiesTheBackBufferAndRestoresTheWindowViewport)
     EXPECT_EQ(camera.targetWidth, 64);
     EXPECT_EQ(camera.targetHeight, 64);
     ASSERT_NE(camera.targetTexture, 0u);
+    // A second target replaces the first texture instead of leaking it.
+    const GLuint firstTexture = camera.targetTexture;
+    camera.CreateRenderTarget(64, 0);
+    EXPECT_FALSE(glIsTexture(firstTexture) && camera.targetTexture != firstTexture);
     glViewport(0, 0, 100, 100);
     glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
     camera.BeginFrame();
@@ -192,6 +197,16 @@ TEST_F(CameraTest, RenderTargetCopiesTheBackBufferAndRestoresTheWindowViewport)
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 64);
+    // Only the lower-left 64 x 64 is green, the rest of the window red: the copy
+    // must take exactly that corner.
+    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    glViewport(0, 0, 640, 480);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 64, 64);
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     camera.EndFrame();
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 640);
@@ -200,9 +215,10 @@ TEST_F(CameraTest, RenderTargetCopiesTheBackBufferAndRestoresTheWindowViewport)
     glBindTexture(GL_TEXTURE_2D, camera.targetTexture);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    EXPECT_EQ(pixels[0], 0);
-    EXPECT_EQ(pixels[1], 255);
-    EXPECT_EQ(pixels[(63 * 64 + 63) * 3 + 1], 255);
+    for (int corner : {0, 63, 63 * 64, 63 * 64 + 63}) {
+        EXPECT_EQ(pixels[corner * 3], 0) << corner;
+        EXPECT_EQ(pixels[corner * 3 + 1], 255) << corner;
+    }
     camera.ReleaseTarget();
     EXPECT_EQ(camera.targetTexture, 0u);
     {

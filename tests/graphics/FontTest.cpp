@@ -1,4 +1,6 @@
 #include "graphics/Font.h"
+#include "graphics/FontCells.h"
+#include "graphics/Texture.h"
 #include "graphics/TextureImage.h"
 #include "graphics/TextureManager.h"
 #include "graphics/TitleAnim.h"
@@ -6,10 +8,13 @@
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/TempDir.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 TEST(Font, AdvanceWidthsAndHasGlyph)
 {
@@ -179,13 +184,58 @@ TEST(FontGl, ThreeThousandAndFirstGlyphFlushesFirst)
     ASSERT_TRUE(window.Ok());
     Font font;
     GiveGlyphs(font, "A", 8, 8);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     Rgba colour;
-    for (int i = 0; i < kFontBatchQuads; ++i) font.AddGlyph('A', 0, 0, 8, 8, colour);
+    colour.Set(255, 255, 255, 255);
+    // Untextured 8 x 8 squares, each on its own spot of an 80 x 60 grid.
+    auto cellX = [](int i) { return static_cast<float>(i % 80 * 8); };
+    auto cellY = [](int i) { return static_cast<float>(i / 80 * 8); };
+    for (int i = 0; i < kFontBatchQuads; ++i) font.AddGlyph('A', cellX(i), cellY(i), 8, 8, colour);
     EXPECT_EQ(font.quadCount, 3000u);
-    font.AddGlyph('A', 0, 0, 8, 8, colour);
+    std::vector<unsigned char> frame(640 * 480 * 3);
+    auto readFrame = [&frame] {
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 640, 480, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
+    };
+    auto lit = [&frame](int i) { return frame[((i / 80 * 8 + 4) * 640 + i % 80 * 8 + 4) * 3] > 200; };
+    readFrame();
+    EXPECT_FALSE(lit(0));
+    font.AddGlyph('A', cellX(3000), cellY(3000), 8, 8, colour);
     EXPECT_EQ(font.quadCount, 1u);
+    readFrame();
+    int drawn = 0;
+    for (int i = 0; i < kFontBatchQuads; ++i) drawn += lit(i) ? 1 : 0;
+    EXPECT_EQ(drawn, kFontBatchQuads);  // the first 3000 were drawn by the flush
+    EXPECT_FALSE(lit(3000));            // the new one waits in the batch
     font.DrawQueued();
     EXPECT_EQ(font.quadCount, 0u);
+    readFrame();
+    EXPECT_TRUE(lit(3000));
+}
+
+TEST(Font, UnqueueDropsObjectsInARangeAndKeepsTheOrder)
+{
+    Font font;
+    TextObject objects[4];
+    TextObject other;
+    for (TextObject& object : objects) object.text = "a";
+    other.text = "b";
+    font.Queue(&objects[0]);
+    font.Queue(&other);
+    font.Queue(&objects[2]);
+    font.Queue(&objects[3]);
+    font.UnqueueRange(&objects[1], &objects[3]);  // [1, 3): only 2 is queued
+    ASSERT_EQ(font.queueCount, 3);
+    EXPECT_EQ(font.queue[0], &objects[0]);
+    EXPECT_EQ(font.queue[1], &other);
+    EXPECT_EQ(font.queue[2], &objects[3]);
+    font.Unqueue(&other);
+    ASSERT_EQ(font.queueCount, 2);
+    EXPECT_EQ(font.queue[1], &objects[3]);
+    font.Unqueue(&other);  // not queued: nothing changes
+    EXPECT_EQ(font.queueCount, 2);
 }
 
 TEST(FontGl, LoadsTheInstalledFont)
@@ -209,6 +259,59 @@ TEST(FontGl, LoadsTheInstalledFont)
     EXPECT_EQ(font.texture, nullptr);
     EXPECT_TRUE(font.glyphs.empty());
     g_TextureManager.Clear();
+}
+
+TEST(FontGl, TwoFontsOnTheSameImageBothHaveGlyphs)
+{
+    GlTestWindow window;
+    ASSERT_TRUE(window.Ok());
+    const std::string folder = std::string(DNV_TEST_DATA) + "/font/";
+    g_TextureManager.folderCount = 1;
+    g_TextureManager.SetFolder(0, folder.c_str());
+    {
+        Font first, second;
+        ASSERT_TRUE(first.Load((folder + "txt1.qfn").c_str()));
+        ASSERT_TRUE(second.Load((folder + "txt1.qfn").c_str()));  // the cached texture, pixels freed
+        EXPECT_EQ(second.texture, first.texture);
+        EXPECT_EQ(second.texture->refCount, 2u);
+        EXPECT_EQ(second.texture->pixels, nullptr);
+        EXPECT_EQ(second.glyphs.size(), first.glyphs.size());
+        EXPECT_TRUE(second.HasGlyph('W'));
+        EXPECT_FLOAT_EQ(second.GlyphWidth('W', 20), first.GlyphWidth('W', 20));
+    }
+    EXPECT_EQ(g_TextureManager.head, nullptr);  // both holders released
+    g_TextureManager.Clear();
+}
+
+TEST(Font, InstalledGlyphInkStaysInsideItsCells)
+{
+    // Ink cut at a cell's edge would reach the cell's last column; there is always a
+    // clear column before the next marker.
+    const std::string path = std::string(DNV_TEST_DATA) + "/font/txt1.kqt";
+    int width = 0, height = 0, channels = 0;
+    uint8_t* pixels = nullptr;
+    ASSERT_TRUE(Texture::ReadImage(path.c_str(), width, height, channels, pixels));
+    std::unique_ptr<uint8_t[]> owned(pixels);
+    ASSERT_EQ(channels, 4);
+    ASSERT_EQ(width, height);
+    std::vector<uint8_t> chars;
+    for (int c = 32; c <= 126; ++c) chars.push_back(static_cast<uint8_t>(c));
+    std::vector<Glyph> glyphs;
+    const int cellHeight = ScanGlyphCells(pixels, width, chars, glyphs);
+    ASSERT_GT(cellHeight, 0);
+    ASSERT_EQ(glyphs.size(), chars.size());
+    int inked = 0;
+    for (const Glyph& glyph : glyphs) {
+        const int x1 = static_cast<int>(std::lround(glyph.uRight * width));
+        const int y0 = static_cast<int>(std::lround(glyph.vTop * width));
+        for (int y = y0 + 1; y <= y0 + cellHeight && y < height; ++y) {
+            EXPECT_EQ(pixels[(static_cast<size_t>(y) * width + x1 - 1) * 4 + 3], 0)
+                << "'" << static_cast<char>(glyph.code) << "' row " << y - y0;
+            for (int x = static_cast<int>(std::lround(glyph.uLeft * width)) + 1; x < x1; ++x)
+                inked += pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 1000);  // the glyphs are there at all
 }
 
 TEST(FontGl, AnImageWithoutTheLayoutLoadsAsAnEmptyFont)

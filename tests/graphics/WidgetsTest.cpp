@@ -5,6 +5,7 @@
 #include "graphics/ScrollList.h"
 #include "graphics/Slider.h"
 #include "graphics/TitleAnim.h"
+#include "graphics/WidgetSound.h"
 #include "platform/Random.h"
 #include "tests/graphics/FontTestSupport.h"
 
@@ -25,6 +26,20 @@ MenuInput Input(int x, int y, bool confirm)
     input.confirm = confirm ? 1 : 0;
     return input;
 }
+
+// Counts the widget sounds instead of playing them, while it lives.
+int g_SoundPlays = 0;
+
+class SoundCount {
+public:
+    SoundCount()
+    {
+        g_SoundPlays = 0;
+        SetWidgetSoundPlayer([](Sound*) { ++g_SoundPlays; });
+    }
+    ~SoundCount() { SetWidgetSoundPlayer(nullptr); }
+    int plays() const { return g_SoundPlays; }
+};
 
 }  // namespace
 
@@ -192,6 +207,65 @@ TEST(ScrollList, HeldDirectionRepeatsEveryTwentyOneHundredths)
     EXPECT_EQ(list.GetCursor(), 1);
 }
 
+TEST(ScrollList, OneClickPerCursorMove)
+{
+    SoundCount sounds;
+    ScrollList list;
+    list.Init(8, 3);
+    const MenuInput down = Input(0, 1000, false);
+    int moves = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        const int before = list.GetCursor();
+        list.HandleInput(0.05f, down, nullptr);
+        moves += list.GetCursor() - before;
+    }
+    EXPECT_EQ(moves, 2);  // held at the last selectable entry
+    EXPECT_EQ(sounds.plays(), 2);
+    list.HandleInput(0.05f, Input(0, 0, false), nullptr);
+    list.HandleInput(0.05f, Input(0, -1000, false), nullptr);
+    EXPECT_EQ(list.GetCursor(), 1);
+    EXPECT_EQ(sounds.plays(), 3);
+}
+
+TEST(ScrollList, SetCursorStopsAtTheLastSelectableEntry)
+{
+    ScrollList list;
+    list.Init(8, 3);
+    struct Case {
+        int index, cursor;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{6, 2}, Case{200, 2}, Case{-1, 2}}) {
+        list.SetCursor(c.index);
+        EXPECT_EQ(list.GetCursor(), c.cursor) << c.index;
+    }
+}
+
+TEST(ScrollList, RebuildingTakesTheRowsOffTheFontQueue)
+{
+    Font font;
+    GiveGlyphs(font, "e", 10, 10);
+    TextObject other;
+    other.text = "e";
+    ScrollList list;
+    list.Init(4, 0);
+    list.SetFont(&font);
+    list.Layout(100, 100, 300, 300, 20, 3);
+    for (int i = 0; i < 4; ++i) list.SetEntryText(i, "e");
+    font.Queue(&other);
+    list.Draw(255);
+    ASSERT_EQ(font.queueCount, 4);
+    list.Init(6, 0);  // new entry storage: the queued rows pointed into the old
+    ASSERT_EQ(font.queueCount, 1);
+    EXPECT_EQ(font.queue[0], &other);
+    list.Draw(255);
+    EXPECT_EQ(font.queueCount, 4);
+    list.Layout(100, 100, 300, 300, 20, 5);  // new row objects
+    EXPECT_EQ(font.queueCount, 1);
+    list.Draw(255);
+    font.DrawQueued();  // every queued pointer is live (the sanitizer build checks)
+    EXPECT_EQ(font.queueCount, 0);
+}
+
 TEST(ScrollList, EmptyListTakesNoInputAndDrawsNothing)
 {
     Font font;
@@ -253,6 +327,43 @@ TEST(Slider, FewValuesStepOncePerPressAndStopAtTheEnds)
     slider.Unfocus();
     slider.HandleInput(0.016f, Input(-1000, 0, false), nullptr);
     EXPECT_EQ(slider.GetValue(), 3);
+}
+
+TEST(Slider, AtItsEndsAStepIsRefusedWithoutASound)
+{
+    SoundCount sounds;
+    Slider slider;
+    slider.Init(2, 1);
+    slider.Focus();
+    slider.HandleInput(0.016f, Input(-1000, 0, false), nullptr);
+    EXPECT_EQ(slider.GetValue(), 0);
+    EXPECT_EQ(slider.state, kSliderFocused);
+    EXPECT_EQ(sounds.plays(), 0);
+    slider.HandleInput(0.016f, Input(1000, 0, false), nullptr);
+    EXPECT_EQ(sounds.plays(), 1);  // one step, one sound
+    slider.HandleInput(0.016f, Input(0, 0, false), nullptr);
+    slider.HandleInput(0.016f, Input(1000, 0, false), nullptr);
+    EXPECT_EQ(slider.GetValue(), 1);
+    EXPECT_EQ(sounds.plays(), 1);
+}
+
+TEST(Slider, InitAgainTakesTheValueTextOffTheFontQueue)
+{
+    Font font;
+    GiveGlyphs(font, "ab", 10, 10);
+    Slider slider;
+    slider.Init(3, 1);
+    slider.SetFont(&font);
+    slider.Layout(100, 100, 300, 120);
+    slider.Draw(255);
+    ASSERT_EQ(font.queueCount, 1);
+    slider.Init(5, 1);  // new name storage
+    EXPECT_EQ(font.queueCount, 0);
+    slider.Draw(255);
+    slider.SetNumeric(1, 0, 0);
+    EXPECT_EQ(font.queueCount, 0);
+    slider.Draw(255);
+    font.DrawQueued();
 }
 
 TEST(Slider, NumericTextWithMaximumAndEmptySlider)
@@ -400,6 +511,45 @@ TEST(ListOptions, SliderRowsTakeLeftAndRightAndEmptyPanelsNothing)
     EXPECT_EQ(empty.HandleInput(0.1f, Input(0, 1000, true), nullptr, true, true), 0);
     empty.Draw(255, true);
     EXPECT_EQ(font.queueCount, 0);
+}
+
+TEST(ListOptions, InitAgainWithMoreRowsThanWidgets)
+{
+    Font font;
+    ListOptions panel;
+    MakePanel(panel, font, false, 2, 2);
+    panel.Init(5, false);  // the widgets of the last Layout are only two
+    EXPECT_EQ(panel.rowCount, 5);
+    EXPECT_NE(panel.GetSlider(1), nullptr);
+    EXPECT_EQ(panel.GetSlider(2), nullptr);
+    EXPECT_EQ(panel.GetSlider(4), nullptr);
+    panel.SetFocusRow(4);
+    panel.Focus();
+    panel.HandleInput(0.5f, Input(1000, 1000, false), nullptr, true, true);
+    panel.Animate(0.1f);
+    panel.Draw(255, true);
+    font.ClearQueue();
+    panel.Layout(100, 100, 500, 300, 20, 3);
+    EXPECT_NE(panel.GetSlider(4), nullptr);
+
+    panel.Init(200, true);
+    EXPECT_EQ(panel.rowCount, 127);  // the focus row is a signed byte
+}
+
+TEST(ListOptions, LayoutAgainTakesItsTextsOffTheFontQueue)
+{
+    Font font;
+    GiveGlyphs(font, "not iazecI", 10, 10);
+    ListOptions panel;
+    MakePanel(panel, font, true, 3, 3);
+    panel.Draw(255, false);
+    ASSERT_EQ(font.queueCount, 6);  // labels and button texts
+    panel.Layout(100, 100, 500, 300, 20, 2);
+    EXPECT_EQ(font.queueCount, 0);
+    panel.Draw(255, false);
+    panel.Init(3, true);  // new label storage
+    EXPECT_EQ(font.queueCount, 2);  // the buttons' own texts stay
+    font.DrawQueued();
 }
 
 TEST(TitleAnim, InitRespawnsAtOnceAndUpdateGlides)

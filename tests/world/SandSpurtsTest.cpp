@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(SandSpurts, PublishesItselfWhileItLives)
 {
     {
@@ -15,6 +17,8 @@ TEST(SandSpurts, SpawnClampsStrengthAndIgnoresWeakHits)
 {
     SandSpurts spurts;
     spurts.Spawn(1, 2, 0.5f);
+    EXPECT_FALSE(spurts.slots[0].active);
+    spurts.Spawn(1, 2, std::nanf(""));
     EXPECT_FALSE(spurts.slots[0].active);
     spurts.Spawn(1, 2, 250.0f);
     EXPECT_TRUE(spurts.slots[0].active);
@@ -104,6 +108,9 @@ TEST(SandSpurtsGl, DrawsLivePuffsFromTheVenueTextureButNotFreshOnes)
         glDisable(GL_DEPTH_TEST);
 
         spurts.Spawn(0, 0, 100);
+        SpurtSlot& fresh = spurts.slots[0];
+        fresh.centreY = 2.0f;  // a puff that would show, but of age 0
+        fresh.size = 3.0f;
         spurts.Draw();
         EXPECT_EQ(LitPixels(), 0);  // age 0: not drawn
         spurts.Update(0.15f);
@@ -112,6 +119,23 @@ TEST(SandSpurtsGl, DrawsLivePuffsFromTheVenueTextureButNotFreshOnes)
         EXPECT_EQ(g_SpriteVertexCount, 0);
         spurts.Release();
         EXPECT_EQ(spurts.texture, nullptr);
+
+        // Without a camera no puff is queued.
+        g_CurrentCamera = nullptr;
+        spurts.DrawSpurt(spurts.slots[0]);
+        EXPECT_EQ(g_SpriteVertexCount, 0);
+        g_CurrentCamera = &camera;
     }
     g_TextureManager.Clear();
+}
+
+TEST(SandSpurts, InitWithoutAVenueNameSearchesAnEmptyName)
+{
+    SandSpurts spurts;
+    spurts.slots[3].active = 1;
+    g_TextureManager.folderCount = 1;  // the folder Init sets only
+    spurts.Init(nullptr);
+    EXPECT_STREQ(g_TextureManager.folders[0], "Palazzetti\\\\Textures\\");
+    EXPECT_FALSE(spurts.slots[3].active);
+    spurts.Release();
 }

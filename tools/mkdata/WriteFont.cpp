@@ -13,6 +13,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -105,12 +106,16 @@ bool WriteFont()
             widths.push_back(ascender + descender + 2);
             continue;
         }
-        if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) != 0) {
+        if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) {
             FT_Done_Face(face);
             FT_Done_FreeType(library);
             return false;
         }
-        widths.push_back(static_cast<int>(face->glyph->advance.x >> 6) + 2);
+        // Room for the advance and for ink that reaches past it on either side.
+        const FT_GlyphSlot glyph = face->glyph;
+        const int advance = static_cast<int>(glyph->advance.x >> 6);
+        const int inkRight = glyph->bitmap_left + static_cast<int>(glyph->bitmap.width);
+        widths.push_back(std::max(advance, inkRight) - std::min(0, glyph->bitmap_left) + 2);
     }
     std::vector<FontCell> cells;
     if (!LayoutFontCells(widths, cellHeight, kImageSize, cells)) {
@@ -130,7 +135,7 @@ bool WriteFont()
         if (FT_Load_Char(face, chars[i], FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlot glyph = face->glyph;
         const FT_Bitmap& bitmap = glyph->bitmap;
-        const int left = cell.x + 1 + glyph->bitmap_left;
+        const int left = cell.x + 1 + std::max(0, glyph->bitmap_left);  // ink left of the pen moves in
         const int top = cell.y + baselineOffset - glyph->bitmap_top;
         for (unsigned row = 0; row < bitmap.rows; ++row) {
             for (unsigned column = 0; column < bitmap.width; ++column) {
