@@ -2,8 +2,6 @@
 
 #include "frontend/GameOptions.h"
 
-#include <cstring>
-
 CompetitionManager* g_CompetitionManager = nullptr;
 
 CompetitionManager::CompetitionManager() = default;
@@ -11,13 +9,13 @@ CompetitionManager::CompetitionManager() = default;
 void CompetitionManager::LoadLevelConfig()
 {
     levelConfig.Load("levelOpt.ini", g_GameOptions.difficult);
-    memcpy(keptOptions, &g_GameOptions.difficult, sizeof keptOptions);
+    GetMatchOptions(g_GameOptions, keptOptions);
 }
 
 // Tournaments come with the competitions; none can be held yet.
 void CompetitionManager::End()
 {
     kind = -1;
-    if (saveLoaded) memcpy(&g_GameOptions.difficult, keptOptions, sizeof keptOptions);
+    if (saveLoaded) SetMatchOptions(g_GameOptions, keptOptions);
     saveLoaded = false;
 }

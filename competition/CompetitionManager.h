@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "frontend/GameOptions.h"
 #include "sim/LevelConfig.h"
 
 class Tournament;
@@ -20,7 +21,7 @@ public:
     LevelConfig levelConfig;
     int32_t kind = -1;
     Tournament* tournament = nullptr;
-    uint8_t keptOptions[7] = {};
+    uint8_t keptOptions[kMatchOptionCount] = {};
     bool saveLoaded = false;
 };
 

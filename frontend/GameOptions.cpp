@@ -70,11 +70,29 @@ void KeepInRange(GameOptions& o)
 
 }  // namespace
 
+void GetMatchOptions(const GameOptions& options, uint8_t (&bytes)[kMatchOptionCount])
+{
+    const uint8_t values[kMatchOptionCount] = {options.difficult, options.startpoint, options.numset, options.autoRec,
+                                               options.autoSet,   options.autoAtk,    options.wallMrk};
+    for (int i = 0; i < kMatchOptionCount; ++i) bytes[i] = values[i];
+}
+
+void SetMatchOptions(GameOptions& options, const uint8_t (&bytes)[kMatchOptionCount])
+{
+    uint8_t* fields[kMatchOptionCount] = {&options.difficult, &options.startpoint, &options.numset, &options.autoRec,
+                                          &options.autoSet,   &options.autoAtk,    &options.wallMrk};
+    for (int i = 0; i < kMatchOptionCount; ++i) *fields[i] = bytes[i];
+}
+
 void LoadGameOptions()
 {
     if (!g_GameOptIni.SetFile(kFileName)) return;
     g_GameOptIni.loaded = g_GameOptIni.Load();
-    if (!g_GameOptIni.loaded) return;
+    if (!g_GameOptIni.loaded) {
+        // Venue draws take a number modulo the unlocked count: at least one is open.
+        if (g_GameOptions.pitch == 0) g_GameOptions.pitch = 1;
+        return;
+    }
     VisitOptions(
         g_GameOptions,
         [](const char* section, const char* key, uint8_t& value, uint8_t defaultValue) {

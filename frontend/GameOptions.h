@@ -41,6 +41,12 @@ struct GameOptions {
 };
 
 extern GameOptions g_GameOptions;
+
+// The seven match options, difficult to wallMrk, as the block that competition
+// saves and network sessions carry.
+constexpr int kMatchOptionCount = 7;
+void GetMatchOptions(const GameOptions& options, uint8_t (&bytes)[kMatchOptionCount]);
+void SetMatchOptions(GameOptions& options, const uint8_t (&bytes)[kMatchOptionCount]);
 extern IniFile g_GameOptIni;
 
 // Reads "gameopt.ini" when it loads, keeping every option in its range; a missing

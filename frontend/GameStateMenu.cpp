@@ -1,5 +1,6 @@
 #include "frontend/GameStateMenu.h"
 
+#include "shell/Controllers.h"
 #include "shell/Display.h"
 #include "shell/MainWindow.h"
 
@@ -9,8 +10,9 @@
 // Escape key leaves, which quits the game.
 void GameStateMenu::Init() { id = kStateMenu; }
 
-bool GameStateMenu::Update(float)
+bool GameStateMenu::Update(float dt)
 {
+    PollControllers(dt);
     glClearColor(0.05f, 0.2f, 0.35f, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearColor(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 // The front end. Entered after the logos and after every match or drill; runs the
 // menu screens until one asks for a match (state 3), a drill (4) or to quit.
 #pragma once
+#include "graphics/TextObject.h"
 #include "net/ChatBox.h"
 #include "shell/GameState.h"
 
@@ -10,5 +11,6 @@ public:
     bool Update(float dt) override;
     void Exit() override;
 
+    TextObject helpTexts[2][4];  // help lines of the current screen (row 0) and the incoming one (row 1)
     ChatBox chatBox;
 };

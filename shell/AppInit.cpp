@@ -4,11 +4,14 @@
 #include "frontend/GameOptions.h"
 #include "frontend/MatchSetup.h"
 #include "shell/ComputerIni.h"
+#include "shell/Controllers.h"
 #include "shell/Display.h"
 #include "shell/FolderLists.h"
 #include "shell/GameState.h"
 #include "shell/LanguageIni.h"
 #include "shell/Maths.h"
+#include "shell/SoundDevice.h"
+#include "shell/UiSounds.h"
 
 void AppInit()
 {
@@ -25,6 +28,7 @@ void AppInit()
     g_ComputerIni.GetInt8("GRAPHICS", "Resolution", resolution, -1);
     g_ComputerIni.GetInt8("GRAPHICS", "Frequency", rate, -1);
     InitDisplay(device, resolution, rate);
+    InitControllers();
 
     BuildArenaAndTeamLists();
 
@@ -34,6 +38,9 @@ void AppInit()
     g_LanguageIni = new IniFile;
     g_LanguageIni->SetFile("languages\\english.ini");
     g_LanguageIni->Load();
+
+    g_SoundDevice.Create();
+    CreateUiSounds();
 
     g_GameState = new GameState;
     g_GameState->id = kStatePlaceholder;
@@ -45,6 +52,7 @@ void AppShutdown()
 {
     delete g_LanguageIni;
     g_LanguageIni = nullptr;
+    DeleteUiSounds();
 
     if (g_GameState) {
         g_GameState->Exit();
@@ -52,6 +60,7 @@ void AppShutdown()
         g_GameState = nullptr;
     }
     SaveGameOptions();
+    g_SoundDevice.Release();
 
     if (g_CompetitionManager) {
         g_CompetitionManager->End();
@@ -59,5 +68,6 @@ void AppShutdown()
         g_CompetitionManager = nullptr;
     }
     FreeArenaAndTeamLists();
+    ReleaseControllers();
     ShutdownDisplay();
 }

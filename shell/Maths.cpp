@@ -318,11 +318,24 @@ Quaternion Quaternion::FromMatrix(const Matrix4& matrix) {
         y = v[1];
         z = v[2];
     }
+    ScaleToUnitLength();
+    return *this;
+}
+
+void Quaternion::ScaleToUnitLength()
+{
     const float inverseLength = 1.0f / std::sqrt(x * x + y * y + z * z + w * w);
     x *= inverseLength;
     y *= inverseLength;
     z *= inverseLength;
     w *= inverseLength;
+}
+
+Quaternion Quaternion::FromYaw(float angle) {
+    x = 0.0f;
+    y = std::sin(angle * 0.5f);
+    z = 0.0f;
+    w = std::cos(angle * 0.5f);
     return *this;
 }
 
@@ -359,11 +372,31 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
     z = nz;
     w = nw;
     if (linear) {
-        const float inverseLength = 1.0f / std::sqrt(x * x + y * y + z * z + w * w);
-        x *= inverseLength;
-        y *= inverseLength;
-        z *= inverseLength;
-        w *= inverseLength;
+        ScaleToUnitLength();
     }
     return *this;
+}
+
+void Matrix4::SetWeightedPoint(Vec3& out, const Vec3& p, float w) const {
+    out.x = w * (m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]);
+    out.y = w * (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]);
+    out.z = w * (m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]);
+}
+
+void Matrix4::AddWeightedPoint(Vec3& out, const Vec3& p, float w) const {
+    out.x += w * (m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]);
+    out.y += w * (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]);
+    out.z += w * (m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]);
+}
+
+void Matrix4::SetWeightedVector(Vec3& out, const Vec3& v, float w) const {
+    out.x = w * (m[0] * v.x + m[4] * v.y + m[8] * v.z);
+    out.y = w * (m[1] * v.x + m[5] * v.y + m[9] * v.z);
+    out.z = w * (m[2] * v.x + m[6] * v.y + m[10] * v.z);
+}
+
+void Matrix4::AddWeightedVector(Vec3& out, const Vec3& v, float w) const {
+    out.x += w * (m[0] * v.x + m[4] * v.y + m[8] * v.z);
+    out.y += w * (m[1] * v.x + m[5] * v.y + m[9] * v.z);
+    out.z += w * (m[2] * v.x + m[6] * v.y + m[10] * v.z);
 }

@@ -106,15 +106,26 @@ struct Matrix4 {
     // unchanged. out must not be this.
     Matrix4 InvertAffine(Matrix4& out) const;
 
+    // Weighted transforms of the processor skinning: out = w (M p + translation), or
+    // w times the rotation part applied to v; the Add forms add that to out.
+    void SetWeightedPoint(Vec3& out, const Vec3& p, float w) const;
+    void AddWeightedPoint(Vec3& out, const Vec3& p, float w) const;
+    void SetWeightedVector(Vec3& out, const Vec3& v, float w) const;
+    void AddWeightedVector(Vec3& out, const Vec3& v, float w) const;
+
     float m[16] = {};
 };
 
 struct Quaternion {
     Quaternion& Assign(const Quaternion& q);  // returns *this
     Quaternion FromMatrix(const Matrix4& m);  // unit quaternion of the rotation part
+    Quaternion FromYaw(float angle);          // about y: (0, sin(angle / 2), 0, cos(angle / 2))
     // Shorter-arc interpolation from a (t = 0) to b (t = 1); a normalised linear
     // blend when the two are close. this may be a or b.
     Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+
+    // Every component multiplied by 1 / length.
+    void ScaleToUnitLength();
 
     float x = 0.0f, y = 0.0f, z = 0.0f, w = 0.0f;
 };

@@ -8,17 +8,14 @@
 #include "platform/SystemServices.h"
 #include "shell/AppInit.h"
 #include "shell/ComputerIni.h"
-#include "shell/Display.h"
-#include "shell/GameState.h"
+#include "shell/Controllers.h"
 #include "shell/Launcher.h"
+#include "shell/MainLoop.h"
 #include "shell/MainWindow.h"
 
 #include <cstring>
 
 namespace {
-
-constexpr uint32_t kBackgroundSessionSleepMs = 20;
-constexpr uint32_t kBackgroundSleepMs = 100;
 
 void CloseNetworkSession()
 {
@@ -53,45 +50,14 @@ int WinMain()
 
     g_MainWindow = CreateMainWindow();
     g_MainDC = g_MainWindow;
+    ClearControllerState(g_Controllers[0]);
+    ClearControllerState(g_Controllers[1]);
     AppInit();
 
-    bool running = true;
-    uint64_t frequency = PerformanceFrequency();
-    uint64_t lastCounter = ReadPerformanceCounter();
+    MainLoop loop;
     ShowMouseCursor(false);
     memset(g_TypedChars, 0, sizeof g_TypedChars);
-    bool desktopRestored = false;
-    int exitCode = 0;
-
-    while (running) {
-        if (PeekWindowMessage()) {
-            WindowMessage message;
-            running = GetWindowMessage(message);
-            if (!running) exitCode = static_cast<int>(message.wParam);
-            DispatchWindowMessage(g_MainWindow, message);
-            continue;
-        }
-        bool foreground = IsForegroundWindow(g_MainWindow);
-        if (foreground || g_NetRole != kNetRoleNone) {
-            if (g_NetRole != kNetRoleNone && !foreground) SleepMilliseconds(kBackgroundSessionSleepMs);
-            KeepDisplayAwake();
-            if (desktopRestored) {
-                ReturnToFullscreen();
-                desktopRestored = false;
-            }
-            uint64_t counter = ReadPerformanceCounter();
-            float dt = static_cast<float>(static_cast<long double>(counter - lastCounter) / frequency);
-            lastCounter = counter;
-            running = UpdateGameState(dt);
-        } else {
-            if (!desktopRestored) {
-                RestoreDesktopMode();
-                desktopRestored = true;
-            }
-            SleepMilliseconds(kBackgroundSleepMs);
-            lastCounter = ReadPerformanceCounter();
-        }
-    }
+    while (loop.Running()) loop.Turn();
 
     WindowHandle window = g_MainWindow;
     g_MainDC = nullptr;
@@ -102,5 +68,5 @@ int WinMain()
     g_ComputerIni.Save("computer.ini");
     SetScreenSaverActive(screenSaverWasActive);
     DestroyPlatformWindow(window);
-    return exitCode;
+    return loop.ExitCode();
 }

@@ -1,5 +1,6 @@
 #include "states/GameStateLoghi.h"
 
+#include "shell/Controllers.h"
 #include "shell/Display.h"
 
 #include <GL/gl.h>
@@ -17,6 +18,7 @@ void GameStateLoghi::Init()
 
 bool GameStateLoghi::Update(float dt)
 {
+    PollControllers(dt);
     elapsed_ += dt;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     PresentFrame();

@@ -8,4 +8,9 @@ public:
     void Init() override;
     bool Update(float dt) override;
     void Exit() override;
+
+    TextObject messageLine1;  // the drill's tutorial message
+    TextObject messageLine2;
+    TextObject continueLine1;
+    TextObject continueLine2;
 };

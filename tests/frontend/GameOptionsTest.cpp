@@ -10,18 +10,10 @@
 
 #include "platform/Files.h"
 #include "shell/ScrambledText.h"
+#include "tests/support/ScrambledFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-void WriteScrambledFile(const char* path, const std::string& text)
-{
-    ScrambleKey key;
-    FILE* file = OpenScrambledWrite(path, key);
-    ASSERT_NE(file, nullptr);
-    ASSERT_TRUE(WriteScrambled(text.data(), static_cast<int>(text.size()), file, key));
-    fclose(file);
-}
 
 using Values = std::map<std::string, std::string>;
 
@@ -101,7 +93,8 @@ TEST_F(GameOptionsTest, MissingFileKeepsZerosAndIsNeverWritten)
     EXPECT_FALSE(g_GameOptIni.loaded);
     EXPECT_EQ(g_GameOptions.specular, 0);
     EXPECT_EQ(g_GameOptions.numset, 0);
-    EXPECT_EQ(g_GameOptions.pitch, 0);
+    // Only the unlocked venues are raised, so that one venue can always be drawn.
+    EXPECT_EQ(g_GameOptions.pitch, 1);
     g_GameOptions.music = 50;
     EXPECT_FALSE(SaveGameOptions());
     EXPECT_FALSE(FileExists("gameopt.ini"));

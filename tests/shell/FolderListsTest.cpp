@@ -85,7 +85,12 @@ void ExpectRefused(void (*change)(const TempDir&))
 TEST(FolderListsDeathTest, RefusesAnyOtherDataSet)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    ExpectRefused([](const TempDir& dir) { std::filesystem::create_directories(dir.File("Team/Woman/EXTRA")); });
+    ExpectRefused([](const TempDir& dir) {
+        // A thirteenth team with a good team file: only the count refuses it.
+        std::string teamFile = ResolvePath((dir.Path() + "/team/woman/wood/teaminfo.qwl").c_str());
+        std::filesystem::create_directories(dir.File("Team/Woman/YACHT"));
+        std::filesystem::copy_file(teamFile, dir.File("Team/Woman/YACHT/TeamInfo.qwl"));
+    });
     ExpectRefused([](const TempDir& dir) {
         std::filesystem::path venue = std::filesystem::path(dir.Path()) / "Palazzetti";
         for (const auto& entry : std::filesystem::directory_iterator(venue))

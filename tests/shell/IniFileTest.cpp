@@ -10,18 +10,10 @@
 
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "tests/support/ScrambledFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-void WriteScrambledFile(const std::string& path, const std::string& text)
-{
-    ScrambleKey key;
-    FILE* file = OpenScrambledWrite(path.c_str(), key);
-    ASSERT_NE(file, nullptr);
-    ASSERT_TRUE(WriteScrambled(text.data(), static_cast<int>(text.size()), file, key));
-    fclose(file);
-}
 
 // The whole file unscrambled.
 std::string ReadUnscrambled(const std::string& path)

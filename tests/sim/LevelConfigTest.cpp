@@ -7,18 +7,10 @@
 #include "frontend/MatchSetup.h"
 #include "net/NetRole.h"
 #include "shell/ScrambledText.h"
+#include "tests/support/ScrambledFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-void WriteScrambledFile(const char* path, const std::string& text)
-{
-    ScrambleKey key;
-    FILE* file = OpenScrambledWrite(path, key);
-    ASSERT_NE(file, nullptr);
-    ASSERT_TRUE(WriteScrambled(text.data(), static_cast<int>(text.size()), file, key));
-    fclose(file);
-}
 
 class LevelConfigTest : public ::testing::Test {
 protected:

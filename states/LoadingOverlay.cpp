@@ -1,0 +1,8 @@
+#include "states/LoadingOverlay.h"
+
+int g_LoadingOverlayDraws = 0;
+
+void DrawLoadingOverlay()
+{
+    ++g_LoadingOverlayDraws;
+}

@@ -1,0 +1,106 @@
+#include "tools/mkdata/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+Canvas::Canvas(int w, int h, CanvasColour background) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4)
+{
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) Set(x, y, background);
+}
+
+void Canvas::Set(int x, int y, CanvasColour colour)
+{
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+    p[0] = colour.r;
+    p[1] = colour.g;
+    p[2] = colour.b;
+    p[3] = colour.a;
+}
+
+void Canvas::Blend(int x, int y, CanvasColour colour, float coverage)
+{
+    if (x < 0 || y < 0 || x >= width || y >= height || coverage <= 0.0f) return;
+    uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+    const float srcA = colour.a / 255.0f * std::min(coverage, 1.0f);
+    const float dstA = p[3] / 255.0f;
+    const float outA = srcA + dstA * (1.0f - srcA);
+    if (outA <= 0.0f) return;
+    const uint8_t src[3] = {colour.r, colour.g, colour.b};
+    for (int c = 0; c < 3; ++c) {
+        const float value = (src[c] * srcA + p[c] * dstA * (1.0f - srcA)) / outA;
+        p[c] = static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+    }
+    p[3] = static_cast<uint8_t>(std::lround(outA * 255.0f));
+}
+
+void Canvas::Fill(const Shape& shape, CanvasColour colour)
+{
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx)
+                    if (shape(x + (sx + 0.5f) / 4.0f, y + (sy + 0.5f) / 4.0f)) ++inside;
+            Blend(x, y, colour, inside / 16.0f);
+        }
+    }
+}
+
+Canvas::Shape RoundedRect(float x0, float y0, float x1, float y1, float radius)
+{
+    return [=](float x, float y) {
+        if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+        const float cx = std::clamp(x, x0 + radius, x1 - radius);
+        const float cy = std::clamp(y, y0 + radius, y1 - radius);
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
+    };
+}
+
+Canvas::Shape Circle(float cx, float cy, float radius)
+{
+    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius; };
+}
+
+Canvas::Shape Ring(float cx, float cy, float outer, float inner)
+{
+    return [=](float x, float y) {
+        const float d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+        return d <= outer * outer && d >= inner * inner;
+    };
+}
+
+Canvas::Shape Triangle(float ax, float ay, float bx, float by, float cx, float cy)
+{
+    return [=](float x, float y) {
+        const float d1 = (x - bx) * (ay - by) - (ax - bx) * (y - by);
+        const float d2 = (x - cx) * (by - cy) - (bx - cx) * (y - cy);
+        const float d3 = (x - ax) * (cy - ay) - (cx - ax) * (y - ay);
+        const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
+        const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
+        return !(negative && positive);
+    };
+}
+
+Canvas::Shape Capsule(float ax, float ay, float bx, float by, float radius)
+{
+    return [=](float x, float y) {
+        const float dx = bx - ax, dy = by - ay;
+        const float length2 = dx * dx + dy * dy;
+        float t = length2 > 0 ? ((x - ax) * dx + (y - ay) * dy) / length2 : 0.0f;
+        t = std::clamp(t, 0.0f, 1.0f);
+        const float px = ax + t * dx - x, py = ay + t * dy - y;
+        return px * px + py * py <= radius * radius;
+    };
+}
+
+Canvas::Shape Outside(Canvas::Shape shape)
+{
+    return [=](float x, float y) { return !shape(x, y); };
+}
+
+Canvas::Shape Both(Canvas::Shape a, Canvas::Shape b)
+{
+    return [=](float x, float y) { return a(x, y) && b(x, y); };
+}
