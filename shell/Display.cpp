@@ -1,5 +1,7 @@
 #include "shell/Display.h"
 
+#include "graphics/SkinPrograms.h"
+#include "graphics/TextureManager.h"
 #include "platform/GlContext.h"
 #include "shell/DisplayMode.h"
 #include "shell/GlExtensions.h"
@@ -89,13 +91,13 @@ void InitDisplay(int8_t device, int8_t resolution, int8_t)
     CreateGlContext(g_MainDC);
     InitGLExtensions();
     SetFixedState();
-    // CompileSkinPrograms() joins here with the skinned models.
+    CompileSkinPrograms();  // may switch vertex programs off
 }
 
 void ShutdownDisplay()
 {
-    // DeleteSkinPrograms() and g_TextureManager.Clear() join here with the skinned
-    // models and the texture cache.
+    DeleteSkinPrograms();
+    g_TextureManager.Clear();
     if (g_FullscreenSet) LeaveFullscreen(g_DisplayWindow);
     g_FullscreenSet = false;
 }
