@@ -197,11 +197,11 @@ protected:
 
     void WriteClipFile(const std::string& path, uint32_t eventKind)
     {
-        ClipSpec spec = MovingSpec(4, 30.0f);
-        spec.eventKind = eventKind;
-        spec.eventCount = eventKind == kClipEventNone ? 0 : 3;
+        ClipSpec recipe = MovingSpec(4, 30.0f);
+        recipe.eventKind = eventKind;
+        recipe.eventCount = eventKind == kClipEventNone ? 0 : 3;
         MakeDirectories(path.substr(0, path.rfind('/')).c_str());
-        ASSERT_TRUE(MakeClip(spec)->Write(path.c_str()));
+        ASSERT_TRUE(MakeClip(recipe)->Write(path.c_str()));
     }
 
     static AnimationIndexRecord Record(const char* name, uint8_t kind, uint8_t flags, int16_t requirement)

@@ -89,11 +89,11 @@ TEST(AnimationClip, WriteAndReadBackEveryEventKind)
 {
     TempDir dir;
     for (uint32_t kind : {kClipEventNone, kClipEventPoint, kClipEventTrack}) {
-        ClipSpec spec = MovingSpec(5, 30.0f);
-        spec.rotation = [](int bone, int frame) { return YawQuaternion(0.1f * float(bone + frame)); };
-        spec.eventKind = kind;
-        spec.eventCount = kind == kClipEventNone ? 0 : 3;
-        auto written = MakeClip(spec);
+        ClipSpec recipe = MovingSpec(5, 30.0f);
+        recipe.rotation = [](int bone, int frame) { return YawQuaternion(0.1f * float(bone + frame)); };
+        recipe.eventKind = kind;
+        recipe.eventCount = kind == kClipEventNone ? 0 : 3;
+        auto written = MakeClip(recipe);
         const std::string path = dir.File("clip" + std::to_string(kind) + ".qnm");
         ASSERT_TRUE(written->Write(path.c_str()));
 
@@ -105,7 +105,7 @@ TEST(AnimationClip, WriteAndReadBackEveryEventKind)
         EXPECT_EQ(read.frameCount, 5);
         EXPECT_FLOAT_EQ(read.duration, 4.0f / 30.0f);
         EXPECT_EQ(read.eventKind, kind);
-        EXPECT_EQ(read.eventCount, spec.eventCount);
+        EXPECT_EQ(read.eventCount, recipe.eventCount);
         EXPECT_EQ(read.eventPoints.size(), kind == kClipEventNone ? 0u : kind == kClipEventPoint ? 1u : 3u);
         EXPECT_FLOAT_EQ(read.rootTrack[4].z, 4.0f);
         EXPECT_FLOAT_EQ(read.boneTracks[17][4].y, written->boneTracks[17][4].y);
@@ -116,10 +116,10 @@ TEST(AnimationClip, WriteAndReadBackEveryEventKind)
     }
     // Counts the reader would refuse are not written either.
     for (uint32_t kind : {kClipEventPoint, kClipEventTrack}) {
-        ClipSpec spec = MovingSpec(5, 30.0f);
-        spec.eventKind = kind;
-        spec.eventCount = 6;
-        EXPECT_FALSE(MakeClip(spec)->Write(dir.File("long.qnm").c_str())) << kind;
+        ClipSpec recipe = MovingSpec(5, 30.0f);
+        recipe.eventKind = kind;
+        recipe.eventCount = 6;
+        EXPECT_FALSE(MakeClip(recipe)->Write(dir.File("long.qnm").c_str())) << kind;
     }
     ClipSpec contactless = MovingSpec(5, 30.0f);
     contactless.eventKind = kClipEventPoint;
@@ -170,14 +170,14 @@ TEST(AnimationClip, SamplesBetweenFramesWithSlerp)
     // Bone 0 turns 90 degrees about y between the two frames; bone 1 goes to the same
     // rotation with its sign flipped (short arc); bone 2 moves by a dot of 0.9995.
     const float nearAngle = 2.0f * std::acos(0.9995f);
-    ClipSpec spec = MovingSpec(2, 30.0f);
-    spec.rotation = [nearAngle](int bone, int frame) {
+    ClipSpec recipe = MovingSpec(2, 30.0f);
+    recipe.rotation = [nearAngle](int bone, int frame) {
         if (frame == 0) return IdentityQuaternion();
         Quaternion q = YawQuaternion(bone == 2 ? nearAngle : kPi / 2.0f);
         if (bone == 1) q = Quaternion{-q.x, -q.y, -q.z, -q.w};
         return q;
     };
-    auto clip = MakeClip(spec);
+    auto clip = MakeClip(recipe);
     EXPECT_FLOAT_EQ(clip->duration, 1.0f / 30.0f);
     EXPECT_FLOAT_EQ(clip->slerpTables[1][0].sign, -1.0f);
     EXPECT_TRUE(clip->slerpTables[2][0].nearlyEqual);
@@ -216,11 +216,11 @@ TEST(AnimationClip, SamplingClampsTimeToTheClip)
 
 TEST(AnimationClip, KindSevenNeverMovesTheBodyHorizontally)
 {
-    ClipSpec spec;
-    spec.frames = 4;
-    spec.kind = kClipKindInPlace;
-    spec.root = [](int f) { return Vec3{5.0f + f, 9.0f + 0.1f * f, 7.0f + 2.0f * f}; };
-    auto clip = MakeClip(spec);
+    ClipSpec recipe;
+    recipe.frames = 4;
+    recipe.kind = kClipKindInPlace;
+    recipe.root = [](int f) { return Vec3{5.0f + f, 9.0f + 0.1f * f, 7.0f + 2.0f * f}; };
+    auto clip = MakeClip(recipe);
     ClipState state;
     state.Start(clip.get(), 0.0f, Facing{});
     // Steps within the clip, across the looping wrap and held at the end.
@@ -235,9 +235,9 @@ TEST(AnimationClip, KindSevenNeverMovesTheBodyHorizontally)
 TEST(ClipState, AdvanceTurnsTheRootTrackIntoSteps)
 {
     // Root z = 30 units a second; height rises by 1 a frame. Duration 0.1 s.
-    ClipSpec spec = MovingSpec(4, 30.0f);
-    spec.root = [](int f) { return Vec3{0.0f, 9.0f + f, float(f)}; };
-    auto clip = MakeClip(spec);
+    ClipSpec recipe = MovingSpec(4, 30.0f);
+    recipe.root = [](int f) { return Vec3{0.0f, 9.0f + f, float(f)}; };
+    auto clip = MakeClip(recipe);
     ClipState state;
     state.drift.Set(1.0f, 0.0f, 0.0f);
     state.Start(clip.get(), 0.0f, Facing{});
@@ -275,9 +275,9 @@ TEST(ClipState, AdvanceTurnsTheRootTrackIntoSteps)
 
 TEST(ClipState, RandomStartFlagDrawsTheStartTime)
 {
-    ClipSpec spec = MovingSpec(31, 30.0f);
-    spec.flags = kClipFlagRandomStart;
-    auto clip = MakeClip(spec);
+    ClipSpec recipe = MovingSpec(31, 30.0f);
+    recipe.flags = kClipFlagRandomStart;
+    auto clip = MakeClip(recipe);
     SeedRandom(7);
     const int draw = NextRandom();
     SeedRandom(7);
