@@ -35,9 +35,9 @@ protected:
     void FillBank()
     {
         for (int slot : {36, 38, 41, 44, 45, 49, 124}) {
-            ClipSpec spec = MovingSpec(31, 0.0f);
-            spec.kind = slot == 124 ? kClipKindReferee : kClipKindStanding;
-            bank.slots[slot] = MakeClip(spec);
+            ClipSpec recipe = MovingSpec(31, 0.0f);
+            recipe.kind = slot == 124 ? kClipKindReferee : kClipKindStanding;
+            bank.slots[slot] = MakeClip(recipe);
         }
         animator.bank = &bank;
     }
@@ -56,9 +56,9 @@ protected:
 
 TEST_F(AnimatorTest, QueuedClipWithFlagBitOneCrossFadesAtOnce)
 {
-    ClipSpec spec = MovingSpec(31, 30.0f);
-    spec.flags = kClipFlagQueueAtOnce;
-    auto a = MakeClip(spec);
+    ClipSpec recipe = MovingSpec(31, 30.0f);
+    recipe.flags = kClipFlagQueueAtOnce;
+    auto a = MakeClip(recipe);
     auto b = MakeClip(MovingSpec(31, 10.0f));
 
     animator.StartClip(a.get(), Facing{});
@@ -134,11 +134,11 @@ TEST_F(AnimatorTest, FollowUpClipsWhenAClipEnds)
         {"no events", 0, kClipEventNone, 0, 5.0f, -1, MakeFacing(0, -1)},
     };
     for (const auto& c : cases) {
-        ClipSpec spec = MovingSpec(4, 0.0f);
-        spec.kind = c.kind;
-        spec.eventKind = c.eventKind;
-        spec.eventCount = c.eventCount;
-        auto clip = MakeClip(spec);
+        ClipSpec recipe = MovingSpec(4, 0.0f);
+        recipe.kind = c.kind;
+        recipe.eventKind = c.eventKind;
+        recipe.eventCount = c.eventCount;
+        auto clip = MakeClip(recipe);
         animator.Reset(1.0f);
         animator.position.x = c.x;
         animator.StartClip(clip.get(), MakeFacing(0, -1));
@@ -159,10 +159,10 @@ TEST_F(AnimatorTest, FollowUpFromAnEmptySlotIsSkipped)
 {
     FillBank();
     bank.slots[49].reset();
-    ClipSpec spec = MovingSpec(4, 30.0f);
-    spec.eventKind = kClipEventTrack;
-    spec.eventCount = 4;
-    auto clip = MakeClip(spec);
+    ClipSpec recipe = MovingSpec(4, 30.0f);
+    recipe.eventKind = kClipEventTrack;
+    recipe.eventCount = 4;
+    auto clip = MakeClip(recipe);
     animator.StartClip(clip.get(), Facing{});
     for (int i = 0; i < 5; ++i) Step(0.05f);
     EXPECT_EQ(animator.current.clip, clip.get());
@@ -175,9 +175,9 @@ TEST_F(AnimatorTest, FollowUpFromAnEmptySlotIsSkipped)
 TEST_F(AnimatorTest, RandomStartClipLoopsWithoutEnding)
 {
     FillBank();
-    ClipSpec spec = MovingSpec(4, 30.0f);
-    spec.flags = kClipFlagRandomStart;
-    auto clip = MakeClip(spec);
+    ClipSpec recipe = MovingSpec(4, 30.0f);
+    recipe.flags = kClipFlagRandomStart;
+    auto clip = MakeClip(recipe);
     SeedRandom(3);
     animator.StartClip(clip.get(), Facing{});
     float previousZ = 0.0f;
@@ -194,11 +194,11 @@ TEST_F(AnimatorTest, RandomStartClipLoopsWithoutEnding)
 TEST_F(AnimatorTest, CrossFadeOfAClipIntoItselfDoesNotPop)
 {
     // Bone 0 turns from 0 to 90 degrees over the clip.
-    ClipSpec spec = MovingSpec(31, 0.0f);
-    spec.rotation = [](int bone, int frame) {
+    ClipSpec recipe = MovingSpec(31, 0.0f);
+    recipe.rotation = [](int bone, int frame) {
         return bone == 0 ? YawQuaternion(kPi / 2.0f * float(frame) / 30.0f) : IdentityQuaternion();
     };
-    auto clip = MakeClip(spec);
+    auto clip = MakeClip(recipe);
     animator.current.Start(clip.get(), 0.5f, Facing{});
     animator.target.Start(clip.get(), 0.0f, Facing{});
     animator.crossFadeLeft = animator.crossFadeLength = 0.2f;
@@ -292,10 +292,10 @@ TEST_F(AnimatorTest, CrossFadeIsCutShortForInPlaceAndStandingTargets)
 
 TEST_F(AnimatorTest, DriftStopsAtTheContactEvent)
 {
-    ClipSpec spec = MovingSpec(31, 0.0f);
-    spec.eventKind = kClipEventPoint;
-    spec.eventCount = 5;  // contact at 0.133 s
-    auto clip = MakeClip(spec);
+    ClipSpec recipe = MovingSpec(31, 0.0f);
+    recipe.eventKind = kClipEventPoint;
+    recipe.eventCount = 5;  // contact at 0.133 s
+    auto clip = MakeClip(recipe);
     animator.StartClip(clip.get(), Facing{});
     animator.current.drift.Set(10.0f, 0.0f, 0.0f);
     const float expectedX[] = {0.5f, 1.0f, 1.0f, 1.0f};
@@ -329,10 +329,10 @@ TEST_F(AnimatorTest, RootMotionTurnsAndScales)
 
 TEST_F(AnimatorTest, BoneMatricesFollowTheSkeleton)
 {
-    ClipSpec spec = MovingSpec(31, 0.0f);
+    ClipSpec recipe = MovingSpec(31, 0.0f);
     // The left thigh (bone 2) turns 90 degrees about y; everything else holds the bind pose.
-    spec.rotation = [](int bone, int) { return bone == 2 ? YawQuaternion(kPi / 2.0f) : IdentityQuaternion(); };
-    auto clip = MakeClip(spec);
+    recipe.rotation = [](int bone, int) { return bone == 2 ? YawQuaternion(kPi / 2.0f) : IdentityQuaternion(); };
+    auto clip = MakeClip(recipe);
     animator.StartClip(clip.get(), Facing{});
     Step(0.01f);
     for (int bone = 0; bone < kSkeletonBoneCount; ++bone) {

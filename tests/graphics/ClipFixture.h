@@ -28,20 +28,20 @@ struct ClipSpec {
     uint16_t eventCount = 0;
 };
 
-inline std::unique_ptr<AnimationClip> MakeClip(const ClipSpec& spec)
+inline std::unique_ptr<AnimationClip> MakeClip(const ClipSpec& recipe)
 {
     auto clip = std::make_unique<AnimationClip>();
-    clip->frameCount = uint16_t(spec.frames);
-    clip->kind = spec.kind;
-    clip->clipFlags = spec.flags;
-    for (int f = 0; f < spec.frames; ++f) clip->rootTrack.push_back(spec.root(f));
+    clip->frameCount = uint16_t(recipe.frames);
+    clip->kind = recipe.kind;
+    clip->clipFlags = recipe.flags;
+    for (int f = 0; f < recipe.frames; ++f) clip->rootTrack.push_back(recipe.root(f));
     for (int b = 0; b < kSkeletonBoneCount; ++b)
-        for (int f = 0; f < spec.frames; ++f) clip->boneTracks[b].push_back(spec.rotation(b, f));
-    clip->eventKind = spec.eventKind;
-    clip->eventCount = spec.eventCount;
-    if (spec.eventKind == kClipEventPoint) clip->eventPoints.push_back(Vec3{1.0f, 2.0f, 3.0f});
-    if (spec.eventKind == kClipEventTrack)
-        for (int i = 0; i < spec.eventCount; ++i) clip->eventPoints.push_back(Vec3{float(i), 0.0f, 0.0f});
+        for (int f = 0; f < recipe.frames; ++f) clip->boneTracks[b].push_back(recipe.rotation(b, f));
+    clip->eventKind = recipe.eventKind;
+    clip->eventCount = recipe.eventCount;
+    if (recipe.eventKind == kClipEventPoint) clip->eventPoints.push_back(Vec3{1.0f, 2.0f, 3.0f});
+    if (recipe.eventKind == kClipEventTrack)
+        for (int i = 0; i < recipe.eventCount; ++i) clip->eventPoints.push_back(Vec3{float(i), 0.0f, 0.0f});
     clip->BuildSlerpTables();
     return clip;
 }
@@ -49,8 +49,8 @@ inline std::unique_ptr<AnimationClip> MakeClip(const ClipSpec& spec)
 // A clip whose root moves forward at the given speed (units per second).
 inline ClipSpec MovingSpec(int frames, float speed)
 {
-    ClipSpec spec;
-    spec.frames = frames;
-    spec.root = [speed](int f) { return Vec3{0.0f, 9.7f, speed * float(f) / 30.0f}; };
-    return spec;
+    ClipSpec recipe;
+    recipe.frames = frames;
+    recipe.root = [speed](int f) { return Vec3{0.0f, 9.7f, speed * float(f) / 30.0f}; };
+    return recipe;
 }
