@@ -18,6 +18,17 @@ PlatformDisplayMode FromSdl(const SDL_DisplayMode& sdlMode)
     return mode;
 }
 
+bool IsUsable(const SDL_DisplayMode& sdlMode) { return sdlMode.w > 0 && sdlMode.h > 0 && sdlMode.format != 0; }
+
+// The listed mode closest to the one wanted; a display that lists none at the first
+// query is asked once more.
+bool ClosestDisplayMode(int display, const SDL_DisplayMode& wanted, SDL_DisplayMode& closest)
+{
+    if (SDL_GetClosestDisplayMode(display, &wanted, &closest)) return true;
+    SDL_GetNumDisplayModes(display);
+    return SDL_GetClosestDisplayMode(display, &wanted, &closest) != nullptr;
+}
+
 }  // namespace
 
 int DisplayCount()
@@ -55,11 +66,18 @@ std::vector<PlatformDisplayMode> ListDisplayModes(int display)
 {
     std::vector<PlatformDisplayMode> modes;
     if (!EnsureSdlVideo()) return modes;
-    int count = SDL_GetNumDisplayModes(display);
-    for (int i = 0; i < count; ++i) {
-        SDL_DisplayMode sdlMode;
-        if (SDL_GetDisplayMode(display, i, &sdlMode) == 0) modes.push_back(FromSdl(sdlMode));
+    // An X server busy with another client's mode change can answer with no modes
+    // at all; SDL keeps no empty answer, so a second query asks the server again.
+    for (int attempt = 0; attempt < 2 && modes.empty(); ++attempt) {
+        int count = SDL_GetNumDisplayModes(display);
+        for (int i = 0; i < count; ++i) {
+            SDL_DisplayMode sdlMode;
+            if (SDL_GetDisplayMode(display, i, &sdlMode) == 0 && IsUsable(sdlMode)) modes.push_back(FromSdl(sdlMode));
+        }
     }
+    SDL_DisplayMode desktop;
+    if (modes.empty() && SDL_GetDesktopDisplayMode(display, &desktop) == 0 && IsUsable(desktop))
+        modes.push_back(FromSdl(desktop));
     return modes;
 }
 
@@ -74,7 +92,7 @@ bool EnterFullscreen(WindowHandle window, int display, const PlatformDisplayMode
     wanted.w = mode.width;
     wanted.h = mode.height;
     wanted.refresh_rate = mode.refreshRate;
-    if (!SDL_GetClosestDisplayMode(display, &wanted, &closest)) return false;
+    if (!ClosestDisplayMode(display, wanted, closest)) return false;
     if (mode.refreshRate == 0) closest.refresh_rate = 0;
     int x = 0;
     int y = 0;
@@ -87,4 +105,10 @@ bool EnterFullscreen(WindowHandle window, int display, const PlatformDisplayMode
 void LeaveFullscreen(WindowHandle window)
 {
     if (SDL_Window* sdlWindow = SdlWindowOf(window)) SDL_SetWindowFullscreen(sdlWindow, 0);
+}
+
+bool IsWindowFullscreen(WindowHandle window)
+{
+    SDL_Window* sdlWindow = SdlWindowOf(window);
+    return sdlWindow && (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN) != 0;
 }

@@ -20,9 +20,11 @@ bool GetDisplayPosition(int display, int& x, int& y);
 
 // Modes
 bool GetDesktopDisplayMode(int display, PlatformDisplayMode& mode);
+// A display that lists no usable mode offers its desktop mode.
 std::vector<PlatformDisplayMode> ListDisplayModes(int display);
 
 // Full screen: the window covers the display in the given mode (refresh 0 lets the
 // driver choose); leaving full screen gives the display its desktop mode back.
 bool EnterFullscreen(WindowHandle window, int display, const PlatformDisplayMode& mode);
 void LeaveFullscreen(WindowHandle window);
+bool IsWindowFullscreen(WindowHandle window);

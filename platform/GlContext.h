@@ -3,5 +3,8 @@
 #include "platform/Window.h"
 
 bool CreateGlContext(WindowHandle window);
+// Deletes the context made last, before its window is destroyed. The game keeps its
+// context for the whole run; tests that make one window after another call this.
+void DestroyGlContext();
 void SwapWindowBuffers(WindowHandle window);
 void* GetGlProcAddress(const char* name);

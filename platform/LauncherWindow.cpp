@@ -101,9 +101,16 @@ LauncherWindow* CreateLauncherWindow(const char* title, int width, int height, c
     return window;
 }
 
+void MakeLauncherContextCurrent(LauncherWindow* window)
+{
+    if (window) SDL_GL_MakeCurrent(window->sdlWindow, window->context);
+}
+
 void DestroyLauncherWindow(LauncherWindow* window)
 {
     if (!window) return;
+    // ImGui's GL back end deletes its font texture in the context it was made in.
+    MakeLauncherContextCurrent(window);
     ImGui_ImplOpenGL2_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();

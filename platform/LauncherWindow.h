@@ -25,6 +25,8 @@ struct LauncherEvent {
 // Window life. shape holds width x height bytes, top row first, not 0 inside the
 // window. The window is centred on the primary display and shown.
 LauncherWindow* CreateLauncherWindow(const char* title, int width, int height, const std::vector<uint8_t>& shape);
+// Makes the window's context current: GL objects of the dialog are deleted in it.
+void MakeLauncherContextCurrent(LauncherWindow* window);
 void DestroyLauncherWindow(LauncherWindow* window);
 bool IsLauncherWindowShaped(LauncherWindow* window);
 

@@ -65,10 +65,19 @@ void SwitchToFullscreen(int device)
     mode.refreshRate = rate;
     g_FullscreenDevMode = mode;
     SetWindowBorderless(g_DisplayWindow, true);
-    EnterFullscreen(g_DisplayWindow, device, g_FullscreenDevMode);
-    g_FullscreenSet = true;
-    g_DisplayMode.width = mode.width;
-    g_DisplayMode.height = mode.height;
+    g_FullscreenSet = EnterFullscreen(g_DisplayWindow, device, g_FullscreenDevMode);
+    if (!g_FullscreenSet) {
+        // The display kept its mode: the window still takes the mode's place and size.
+        int x = 0, y = 0;
+        GetDisplayPosition(device, x, y);
+        PlaceWindow(g_DisplayWindow, x, y, mode.width, mode.height);
+        ShowPlatformWindow(g_DisplayWindow, true);
+    }
+    // The viewport follows the size the window really got.
+    int width = 0, height = 0;
+    GetWindowClientSize(g_DisplayWindow, width, height);
+    g_DisplayMode.width = width > 0 ? width : mode.width;
+    g_DisplayMode.height = height > 0 ? height : mode.height;
 }
 
 }  // namespace

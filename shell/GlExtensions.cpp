@@ -78,6 +78,30 @@ bool FindProgramEntryPoints(const GlExtensionQueries& q)
            Look(q, glGetProgramivARB, "glGetProgramivARB");
 }
 
+// A switch that ends up off leaves no entry point of its group behind.
+void ClearBufferEntryPoints()
+{
+    glBindBufferARB = nullptr;
+    glGenBuffersARB = nullptr;
+    glBufferDataARB = nullptr;
+    glDeleteBuffersARB = nullptr;
+    glBufferSubDataARB = nullptr;
+}
+
+void ClearProgramEntryPoints()
+{
+    glVertexAttribPointerARB = nullptr;
+    glEnableVertexAttribArrayARB = nullptr;
+    glDisableVertexAttribArrayARB = nullptr;
+    glProgramStringARB = nullptr;
+    glBindProgramARB = nullptr;
+    glDeleteProgramsARB = nullptr;
+    glGenProgramsARB = nullptr;
+    glProgramEnvParameter4fARB = nullptr;
+    glProgramLocalParameter4fARB = nullptr;
+    glGetProgramivARB = nullptr;
+}
+
 }  // namespace
 
 bool CheckGLExtensions(const GlExtensionQueries& queries)
@@ -93,6 +117,9 @@ bool CheckGLExtensions(const GlExtensionQueries& queries)
     if (g_UseDrawRangeElements)
         g_UseDrawRangeElements = HasExtension(extensions, "GL_EXT_draw_range_elements") &&
                                  Look(queries, glDrawRangeElementsEXT, "glDrawRangeElementsEXT");
+    if (!g_UseVertexBuffers) ClearBufferEntryPoints();
+    if (!g_UseVertexPrograms) ClearProgramEntryPoints();
+    if (!g_UseDrawRangeElements) glDrawRangeElementsEXT = nullptr;
     return HasExtension(extensions, "EXT_separate_specular_color");
 }
 

@@ -38,6 +38,7 @@ GLuint UploadBackground()
 void SetLauncherFrameHook(LauncherFrameHook hook) { g_FrameHook = hook; }
 LauncherDialog* RunningLauncherDialog() { return g_RunningDialog; }
 void GetLauncherPosition(int& x, int& y) { GetLauncherWindowPosition(g_RunningWindow, x, y); }
+bool IsLauncherShaped() { return IsLauncherWindowShaped(g_RunningWindow); }
 
 void ShowLauncher()
 {
@@ -80,6 +81,7 @@ void ShowLauncher()
 
     g_RunningDialog = nullptr;
     g_RunningWindow = nullptr;
+    MakeLauncherContextCurrent(window);
     glDeleteTextures(1, &background);
     DestroyLauncherWindow(window);
 }

@@ -11,6 +11,8 @@ void ShowLauncher();
 // is drawn and before it is shown, with the dialog's GL context current.
 using LauncherFrameHook = void (*)(int frame);
 void SetLauncherFrameHook(LauncherFrameHook hook);
-// The dialog while ShowLauncher runs, else null, and its window's place on the screen.
+// The dialog while ShowLauncher runs, else null, its window's place on the screen and
+// whether the window is cut to the dialog's shape.
 LauncherDialog* RunningLauncherDialog();
 void GetLauncherPosition(int& x, int& y);
+bool IsLauncherShaped();

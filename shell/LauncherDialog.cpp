@@ -178,6 +178,14 @@ bool LauncherDialog::ListItemRect(int controlId, int item, LauncherRect& rect) c
     return true;
 }
 
+bool LauncherDialog::OpenListRect(int controlId, LauncherRect& rect) const
+{
+    LauncherRect first;
+    if (!ListItemRect(controlId, 0, first)) return false;
+    rect = openListRect_;
+    return true;
+}
+
 void LauncherDialog::OnResolutionChanged()
 {
     FillModeLists(resolution_, rate_, std::max(resolution_.SelectedData(), 0), rate_.SelectedData());
@@ -285,8 +293,12 @@ void LauncherDialog::DrawCombo(int controlId, LauncherCombo& combo)
     LauncherRect rect = ControlRect(controlId);
     ImGui::SetCursorPos(ImVec2(static_cast<float>(rect.left), static_cast<float>(rect.top)));
     ImGui::SetNextItemWidth(static_cast<float>(rect.right - rect.left));
-    // The dropped list is as high as the template says, below the closed box.
+    // The dropped list is as high as the template says, below the closed box, but no
+    // higher than the window the shape cuts it to: a longer list scrolls.
     float dropped = static_cast<float>(DialogUnitsToPixelsY(control->height) - kListLineHeight);
+    float boxBottom = static_cast<float>(rect.top) + ImGui::GetFrameHeight();
+    float room = ImGui::GetIO().DisplaySize.y - ImGui::GetStyle().DisplaySafeAreaPadding.y - boxBottom;
+    dropped = std::max(std::min(dropped, room), ImGui::GetFrameHeight());
     ImGui::SetNextWindowSizeConstraints(ImVec2(static_cast<float>(rect.right - rect.left), 0), ImVec2(FLT_MAX, dropped));
     char id[16];
     snprintf(id, sizeof id, "##%d", controlId);
@@ -295,6 +307,10 @@ void LauncherDialog::DrawCombo(int controlId, LauncherCombo& combo)
     openListFrames_ = openListId_ == controlId ? openListFrames_ + 1 : 1;
     openListId_ = controlId;
     openListItems_.clear();
+    ImVec2 listPos = ImGui::GetWindowPos();
+    ImVec2 listSize = ImGui::GetWindowSize();
+    openListRect_ = {static_cast<int>(listPos.x), static_cast<int>(listPos.y), static_cast<int>(listPos.x + listSize.x),
+                     static_cast<int>(listPos.y + listSize.y)};
     int chosen = -1;
     for (int i = 0; i < static_cast<int>(combo.items.size()); ++i) {
         ImGui::PushID(i);

@@ -59,6 +59,8 @@ public:
     static LauncherRect ControlRect(int controlId);
     // Where the last frame drew an entry of an open list (for tests that click it).
     bool ListItemRect(int controlId, int item, LauncherRect& rect) const;
+    // Where the last frame drew the open list itself.
+    bool OpenListRect(int controlId, LauncherRect& rect) const;
     LauncherCombo& Combo(int controlId);
 
 private:
@@ -82,5 +84,6 @@ private:
     bool popupOpen_ = false;       // a list was dropped in the last frame
     int openListId_ = 0;
     int openListFrames_ = 0;       // frames the list has been open
+    LauncherRect openListRect_;
     std::vector<LauncherRect> openListItems_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/DisplayModes.h"
 #include "platform/Files.h"
+#include "platform/GlContext.h"
 #include "shell/DisplayMode.h"
 #include "shell/GlExtensions.h"
 #include "shell/MainWindow.h"
@@ -12,6 +13,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,14 +33,16 @@ protected:
     void TearDown() override
     {
         ShutdownDisplay();
+        DestroyGlContext();
         DestroyPlatformWindow(g_MainWindow);
         g_MainWindow = g_MainDC = nullptr;
     }
-    void Open(int8_t device, int8_t resolution)
+    void Open(int8_t device, int8_t resolution, int width = 0, int height = 0)
     {
         // The game's own window, placed without taking the input focus from tests
         // running beside this one.
-        g_MainWindow = CreatePlatformWindow("Dunaveer", g_DisplayMode.width, g_DisplayMode.height, true);
+        g_MainWindow = CreatePlatformWindow("Dunaveer", width ? width : g_DisplayMode.width,
+                                            height ? height : g_DisplayMode.height, true);
         g_MainDC = g_MainWindow;
         ShowPlatformWindow(g_MainWindow, true);
         ASSERT_NE(g_MainWindow, nullptr);
@@ -127,6 +131,11 @@ TEST_F(DisplayTest, WindowedGameHasTheContextAndTheFixedState)
     GLboolean doubleBuffered = GL_FALSE;
     glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
     EXPECT_TRUE(doubleBuffered);
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (extensions && strstr(extensions, "EXT_separate_specular_color")) {
+        glGetIntegerv(GL_LIGHT_MODEL_COLOR_CONTROL, &value);
+        EXPECT_EQ(value, GL_SEPARATE_SPECULAR_COLOR);
+    }
     // A switch that stays on has its entry points.
     EXPECT_TRUE(!g_UseVertexBuffers || glBindBufferARB != nullptr);
     EXPECT_TRUE(!g_UseVertexPrograms || glGetProgramivARB != nullptr);
@@ -164,29 +173,39 @@ TEST_F(DisplayTest, UnknownDeviceFallsBackToAWindowWithAContext)
 
 TEST_F(DisplayTest, FullScreenModeOnThePrimaryDisplay)
 {
+    // The primary display always offers at least its desktop mode.
     std::vector<DisplayMode> modes = BuildDisplayModeList(ListDisplayModes(0));
-    ASSERT_FALSE(modes.empty());
-    g_DisplayMode.width = modes.front().width;
-    g_DisplayMode.height = modes.front().height;
-    g_DisplayMode.rates = {modes.front().rates.front()};
-    Open(0, 1);
+    ASSERT_FALSE(modes.empty()) << "the primary display lists no mode of 32 bits and 600 lines";
+    const DisplayMode chosen = modes.front();
+    g_DisplayMode.width = chosen.width;
+    g_DisplayMode.height = chosen.height;
+    g_DisplayMode.rates = {chosen.rates.front()};
+    // The window starts smaller than the mode: the switch must give it the mode's size.
+    Open(0, 1, 640, 480);
     EXPECT_TRUE(g_DisplayDevice.primary);
     EXPECT_FALSE(g_DisplayDevice.name.empty());
-    EXPECT_EQ(g_FullscreenDevMode.width, modes.front().width);
+    EXPECT_EQ(g_FullscreenDevMode.width, chosen.width);
     EXPECT_EQ(g_FullscreenDevMode.bitsPerPixel, 32);
+    EXPECT_TRUE(IsWindowFullscreen(g_MainWindow));
     int width = 0, height = 0;
     GetWindowClientSize(g_MainWindow, width, height);
-    EXPECT_EQ(width, g_DisplayMode.width);
-    EXPECT_EQ(height, g_DisplayMode.height);
+    EXPECT_EQ(width, chosen.width);
+    EXPECT_EQ(height, chosen.height);
+    EXPECT_EQ(g_DisplayMode.width, width);
+    EXPECT_EQ(g_DisplayMode.height, height);
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    EXPECT_EQ(viewport[2], g_DisplayMode.width);
+    EXPECT_EQ(viewport[2], width);
+    EXPECT_EQ(viewport[3], height);
 
     // The background gives the desktop back; the return sets the mode again.
     RestoreDesktopMode();
+    EXPECT_FALSE(IsWindowFullscreen(g_MainWindow));
     ReturnToFullscreen();
+    EXPECT_TRUE(IsWindowFullscreen(g_MainWindow));
     GetWindowClientSize(g_MainWindow, width, height);
-    EXPECT_EQ(width, modes.front().width);
+    EXPECT_EQ(width, chosen.width);
+    EXPECT_EQ(height, chosen.height);
     glClearColor(0, 0.5f, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     EXPECT_EQ(PixelAt(10, 10), (std::vector<uint8_t>{0, 128, 0}));

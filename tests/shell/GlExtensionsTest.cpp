@@ -53,6 +53,34 @@ struct FakeDriver {
     }
 };
 
+// The entry points that belong to a switch.
+std::vector<void*> EntryPointsOf(const bool* which)
+{
+    auto as = [](auto pointer) { return reinterpret_cast<void*>(pointer); };
+    if (which == &g_UseVertexBuffers)
+        return {as(glBindBufferARB), as(glGenBuffersARB), as(glBufferDataARB), as(glDeleteBuffersARB),
+                as(glBufferSubDataARB)};
+    if (which == &g_UseVertexPrograms)
+        return {as(glVertexAttribPointerARB),   as(glEnableVertexAttribArrayARB), as(glDisableVertexAttribArrayARB),
+                as(glProgramStringARB),         as(glBindProgramARB),             as(glDeleteProgramsARB),
+                as(glGenProgramsARB),           as(glProgramEnvParameter4fARB),   as(glProgramLocalParameter4fARB),
+                as(glGetProgramivARB)};
+    if (which == &g_UseDrawRangeElements) return {as(glDrawRangeElementsEXT)};
+    return {};
+}
+
+// Every entry point of the switch is set when it is on and null when it is off.
+void ExpectEntryPointsFollow(const bool* which, const char* what)
+{
+    for (void* pointer : EntryPointsOf(which)) EXPECT_EQ(pointer != nullptr, *which) << what;
+}
+
+void ExpectAllEntryPointsFollow(const char* what)
+{
+    for (const bool* which : {&g_UseVertexBuffers, &g_UseVertexPrograms, &g_UseDrawRangeElements})
+        ExpectEntryPointsFollow(which, what);
+}
+
 void SetSwitches(bool on)
 {
     g_UseVertexBuffers = g_UseTextureCompression = g_UseVertexPrograms = g_UseDrawRangeElements = on;
@@ -67,6 +95,7 @@ TEST(GlExtensions, EveryFeatureOfferedKeepsEverySwitch)
     EXPECT_TRUE(driver.Check());
     EXPECT_TRUE(g_UseVertexBuffers && g_UseTextureCompression && g_UseVertexPrograms && g_UseDrawRangeElements);
     EXPECT_EQ(driver.lookedUp.size(), 5u + 10u + 1u);
+    ExpectAllEntryPointsFollow("every switch on");
 }
 
 TEST(GlExtensions, EachMissingPieceClearsItsSwitch)
@@ -92,6 +121,7 @@ TEST(GlExtensions, EachMissingPieceClearsItsSwitch)
     };
     for (const Case& c : cases) {
         SetSwitches(true);
+        FakeDriver().Check();  // every entry point found before this driver's check
         FakeDriver driver;
         if (!c.removedExtension.empty())
             driver.extensions.erase(driver.extensions.find(c.removedExtension), c.removedExtension.size());
@@ -102,15 +132,19 @@ TEST(GlExtensions, EachMissingPieceClearsItsSwitch)
         EXPECT_FALSE(*c.cleared) << c.what;
         int on = g_UseVertexBuffers + g_UseTextureCompression + g_UseVertexPrograms + g_UseDrawRangeElements;
         EXPECT_EQ(on, 3) << c.what;
+        ExpectAllEntryPointsFollow(c.what);
     }
 }
 
 TEST(GlExtensions, SwitchesOffStayOffAndLookNothingUp)
 {
+    SetSwitches(true);
+    FakeDriver().Check();
     SetSwitches(false);
     FakeDriver driver;
     driver.Check();
     EXPECT_TRUE(driver.lookedUp.empty());
+    ExpectAllEntryPointsFollow("every switch off");
     EXPECT_FALSE(g_UseVertexBuffers || g_UseTextureCompression || g_UseVertexPrograms || g_UseDrawRangeElements);
 
     // BUFFER 0 alone: none of the buffer entry points is asked for.

@@ -153,6 +153,7 @@ TEST_F(LauncherTest, ChoosingAModeAndASwitchByItsCaptionThenOkWritesComputerIni)
         Settle(1),
         [](LauncherDialog& dialog, int) {
             SaveLauncherScreenshot();
+            EXPECT_TRUE(IsLauncherShaped());
             EXPECT_EQ(dialog.Combo(kLauncherResolution).SelectedData(), 0);
             EXPECT_STREQ(dialog.Combo(kLauncherRate).SelectedText(), " Default");
             EXPECT_STREQ(dialog.Combo(kLauncherTextureQuality).SelectedText(), "Very low");  // 9 clamped
@@ -272,4 +273,81 @@ TEST_F(LauncherTest, WithoutComputerIniTheGameStillGetsAWindowSize)
     EXPECT_GT(g_DisplayMode.width, 0);
     EXPECT_GT(g_DisplayMode.height, 0);
     EXPECT_FALSE(g_UseVertexPrograms || g_UseVertexBuffers || g_UseTextureCompression || g_UseDrawRangeElements);
+}
+
+TEST_F(LauncherTest, ATallListStaysInsideTheWindowAndScrolls)
+{
+    WriteComputerIni(1, 0, false, false);
+    LauncherRect list, last;
+    bool opened = false;
+    g_Steps = {
+        Settle(1),
+        [](LauncherDialog& dialog, int) {
+            // More rates than the window has room for below the box.
+            LauncherCombo& rates = dialog.Combo(kLauncherRate);
+            for (int i = 0; i < 30; ++i) rates.Add(std::to_string(50 + i) + " Hz", 100 + i);
+            ClickCentre(LauncherDialog::ControlRect(kLauncherRate));
+            return true;
+        },
+        [&](LauncherDialog& dialog, int) {
+            const int count = static_cast<int>(dialog.Combo(kLauncherRate).items.size());
+            if (!dialog.OpenListRect(kLauncherRate, list) || !dialog.ListItemRect(kLauncherRate, count - 1, last))
+                return false;
+            opened = true;
+            Click(188, 60);  // on the background: the list closes
+            return true;
+        },
+        [](LauncherDialog& dialog, int) {
+            LauncherRect item;
+            if (dialog.ListItemRect(kLauncherRate, 0, item)) return false;  // still open
+            InjectKey(InjectedKey::Return, true);
+            return true;
+        },
+    };
+    Run();
+    ASSERT_TRUE(opened);
+    EXPECT_GE(list.top, LauncherDialog::ControlRect(kLauncherRate).bottom - 1);
+    EXPECT_LE(list.bottom, kLauncherBitmapHeight);
+    // The list keeps every entry: the last lies below what is shown, reached by scrolling.
+    EXPECT_GT(last.top, list.bottom);
+}
+
+// OK with no window at all: the mode comes from the lists alone.
+TEST(LauncherAccept, ResolutionsTheListsCannotGiveMakeAWindow)
+{
+    struct Case {
+        const char* what;
+        std::vector<DisplayMode> modes;
+        int resolution;  // item data of the chosen resolution and rate
+        int rate;
+        int32_t width, height;
+    };
+    const std::vector<DisplayMode> oneMode = {{1024, 768, {60, 75}}};
+    const Case cases[] = {
+        {"no modes", {}, 0, 0, 800, 600},
+        {"no modes, a mode and a rate chosen", {}, 3, 1, 800, 600},
+        {"beyond the list", oneMode, 2, 0, 1024, 768},
+    };
+    TempDir dir;
+    dir.Enter();
+    for (const Case& c : cases) {
+        WriteComputerIni(0, 0, false, false);
+        g_ComputerIni.SetFile("computer.ini");
+        g_ComputerIni.Load();
+        g_ComputerIni.SetInt32("GRAPHICS", "Resolution", 7);
+        g_DisplayModes = c.modes;
+        g_DesktopMode = {1280, 1024, {60}};
+        LauncherDialog dialog;
+        LauncherCombo& resolution = dialog.Combo(kLauncherResolution);
+        resolution.selected = resolution.Add("chosen", c.resolution);
+        LauncherCombo& rate = dialog.Combo(kLauncherRate);
+        rate.selected = rate.Add("chosen", c.rate);
+        dialog.Accept();
+        EXPECT_TRUE(dialog.Done()) << c.what;
+        EXPECT_EQ(g_DisplayMode.width, c.width) << c.what;
+        EXPECT_EQ(g_DisplayMode.height, c.height) << c.what;
+        EXPECT_EQ(g_DisplayMode.rates, (std::vector<int32_t>{0})) << c.what;
+        EXPECT_EQ(SavedKey("GRAPHICS", "Resolution"), 0) << c.what;
+    }
+    g_DisplayModes.clear();
 }

@@ -3,6 +3,7 @@
 #include "net/NetRole.h"
 #include "platform/EventInjection.h"
 #include "shell/Launcher.h"
+#include "shell/LauncherDialog.h"
 #include "shell/GameState.h"
 #include "tests/support/DataSet.h"
 #include "tests/support/DisplayLock.h"
@@ -28,10 +29,18 @@ public:
 
 GameState* MenuQuitsAtOnce(uint8_t id) { return id == kStateMenu ? new QuitAtOnce : nullptr; }
 
-// The launcher's default button takes Return.
+bool g_LauncherTimedOut = false;
+
+// The launcher's default button takes Return; a dialog still open long after that
+// is closed so that the test fails instead of waiting.
 void PressReturn(int frame)
 {
+    constexpr int kFrameLimit = 400;
     if (frame == 1) InjectKey(InjectedKey::Return, true);
+    if (frame >= kFrameLimit) {
+        g_LauncherTimedOut = true;
+        if (LauncherDialog* dialog = RunningLauncherDialog()) dialog->Accept();
+    }
 }
 
 }  // namespace
@@ -47,6 +56,7 @@ TEST(ProgramStart, RunsFromTheLogosToTheMenusAndShutsDown)
     EXPECT_EQ(WinMain(), 0);
     SetLauncherFrameHook(nullptr);
     SetGameStateFactory(nullptr);
+    EXPECT_FALSE(g_LauncherTimedOut) << "the launcher did not take Return";
     // The menus were built after the logos, which the first frame switched to.
     EXPECT_EQ(g_Seen, (std::vector<int>{kStateLoghi}));
     EXPECT_EQ(g_GameState, nullptr);

@@ -16,7 +16,11 @@ GlTestWindow::GlTestWindow(int width, int height) : width_(width), height_(heigh
     if (ok_) glViewport(0, 0, width, height);
 }
 
-GlTestWindow::~GlTestWindow() { DestroyPlatformWindow(window_); }
+GlTestWindow::~GlTestWindow()
+{
+    if (ok_) DestroyGlContext();
+    DestroyPlatformWindow(window_);
+}
 
 bool GlTestWindow::SaveScreenshot(const char* name) const
 {
