@@ -26,7 +26,9 @@ bool ClosestDisplayMode(int display, const SDL_DisplayMode& wanted, SDL_DisplayM
 {
     if (SDL_GetClosestDisplayMode(display, &wanted, &closest)) return true;
     SDL_GetNumDisplayModes(display);
-    return SDL_GetClosestDisplayMode(display, &wanted, &closest) != nullptr;
+    if (SDL_GetClosestDisplayMode(display, &wanted, &closest)) return true;
+    // The list offered the desktop mode in place of the ones the display did not give.
+    return SDL_GetDesktopDisplayMode(display, &closest) == 0 && closest.w == wanted.w && closest.h == wanted.h;
 }
 
 }  // namespace
