@@ -3,6 +3,7 @@
 #include "frontend/MenuInput.h"
 #include "graphics/Font.h"
 #include "graphics/RenderHelpers.h"
+#include "graphics/ScreenQuad.h"
 #include "graphics/TextureManager.h"
 #include "graphics/WidgetColours.h"
 
@@ -42,10 +43,10 @@ const char* Button::GetText() const { return text; }
 
 void Button::Layout(float x0, float y0, float x1, float y1)
 {
-    float left = x0 / 320.0f - 1.0f;
-    float top = 1.0f - y0 / 240.0f;
-    float right = x1 / 320.0f - 1.0f;
-    float bottom = 1.0f - y1 / 240.0f;
+    float left = VirtualToDeviceX(x0);
+    float top = VirtualToDeviceY(y0);
+    float right = VirtualToDeviceX(x1);
+    float bottom = VirtualToDeviceY(y1);
     const float width = right - left;
     const float height = top - bottom;
     left -= 0.75f * height;

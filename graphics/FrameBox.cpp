@@ -1,6 +1,7 @@
 #include "graphics/FrameBox.h"
 
 #include "graphics/RenderHelpers.h"
+#include "graphics/ScreenQuad.h"
 #include "graphics/TextureManager.h"
 #include "shell/GlExtensions.h"
 #include "shell/RenderSwitches.h"
@@ -25,10 +26,10 @@ void FrameBox::SetTexture(const char* name)
 void FrameBox::Layout(float x0, float y0, float x1, float y1, float corner)
 {
     const float c = corner / 240.0f;
-    const float left = x0 / 320.0f - 1.0f - 0.375f * c;
-    const float top = 1.0f - y0 / 240.0f + 0.5f * c;
-    const float right = x1 / 320.0f - 1.0f + 0.375f * c;
-    const float bottom = 1.0f - y1 / 240.0f - 0.5f * c;
+    const float left = VirtualToDeviceX(x0) - 0.375f * c;
+    const float top = VirtualToDeviceY(y0) + 0.5f * c;
+    const float right = VirtualToDeviceX(x1) + 0.375f * c;
+    const float bottom = VirtualToDeviceY(y1) - 0.5f * c;
     const float xs[4] = {left, left + 0.75f * c, right - 0.75f * c, right};
     const float ys[4] = {top, top - c, bottom + c, bottom};
     FillFrameGrid(vertices, xs, ys);

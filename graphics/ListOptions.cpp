@@ -4,6 +4,7 @@
 #include "graphics/Font.h"
 #include "graphics/FrameBox.h"
 #include "graphics/RenderHelpers.h"
+#include "graphics/ScreenQuad.h"
 #include "graphics/ScrollList.h"
 #include "graphics/TextureManager.h"
 #include "graphics/WidgetColours.h"
@@ -79,10 +80,10 @@ void ListOptions::SetFont(Font* newFont) { font = newFont; }
 
 void ListOptions::Layout(float x0, float y0, float x1, float y1, float corner, uint8_t visible)
 {
-    const float left = x0 / 320.0f - 1.0f;
-    const float top = 1.0f - y0 / 240.0f;
-    const float right = x1 / 320.0f - 1.0f;
-    const float bottom = 1.0f - y1 / 240.0f;
+    const float left = VirtualToDeviceX(x0);
+    const float top = VirtualToDeviceY(y0);
+    const float right = VirtualToDeviceX(x1);
+    const float bottom = VirtualToDeviceY(y1);
     const float cx = corner / 320.0f;
     const float cy = corner / 240.0f;
 

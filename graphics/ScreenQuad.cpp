@@ -8,10 +8,10 @@ ScreenQuad& MakeScreenQuad(ScreenQuad& quad, float x0, float y0, float x1, float
 {
     constexpr float kNearEdge = 1.0f / 256.0f;
     constexpr float kFarEdge = 255.0f / 256.0f;
-    const float left = x0 / 320.0f - 1.0f;
-    const float right = x1 / 320.0f - 1.0f;
-    const float top = 1.0f - y0 / 240.0f;
-    const float bottom = 1.0f - y1 / 240.0f;
+    const float left = VirtualToDeviceX(x0);
+    const float right = VirtualToDeviceX(x1);
+    const float top = VirtualToDeviceY(y0);
+    const float bottom = VirtualToDeviceY(y1);
     const float sLeft = flipU ? kFarEdge : kNearEdge;
     const float sRight = flipU ? kNearEdge : kFarEdge;
     quad.vertices[0] = {sLeft, kNearEdge, left, top, 0.0f};

@@ -4,6 +4,10 @@
 #pragma once
 #include "graphics/GlVertex.h"
 
+// The virtual screen's x and y (y down) in normalised device coordinates.
+inline float VirtualToDeviceX(float x) { return x / 320.0f - 1.0f; }
+inline float VirtualToDeviceY(float y) { return 1.0f - y / 240.0f; }
+
 struct ScreenQuad {
     VertexT2fV3f vertices[4];
 };

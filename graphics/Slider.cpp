@@ -4,6 +4,7 @@
 #include "graphics/Button.h"
 #include "graphics/Font.h"
 #include "graphics/RenderHelpers.h"
+#include "graphics/ScreenQuad.h"
 #include "graphics/TextureManager.h"
 #include "graphics/WidgetColours.h"
 #include "graphics/WidgetSound.h"
@@ -78,10 +79,10 @@ void Slider::Unfocus() { state = kSliderUnfocused; }
 
 void Slider::Layout(float x0, float y0, float x1, float y1)
 {
-    float left = x0 / 320.0f - 1.0f;
-    float top = 1.0f - y0 / 240.0f;
-    float right = x1 / 320.0f - 1.0f;
-    float bottom = 1.0f - y1 / 240.0f;
+    float left = VirtualToDeviceX(x0);
+    float top = VirtualToDeviceY(y0);
+    float right = VirtualToDeviceX(x1);
+    float bottom = VirtualToDeviceY(y1);
     const float height = top - bottom;
     left -= 0.375f * height;
     right += 0.375f * height;
