@@ -61,31 +61,24 @@ constexpr SlotPlan kRefereePlans[] = {
     {135, 137, Motion::SignalLeft, 9, "ref"},  {138, 140, Motion::SignalRight, 9, "ref"},
 };
 
-// Rotation about the body's x axis (positive turns +y toward +z) or z axis (positive
-// turns +y toward -x), as a matrix turned into the quaternion the game reads.
-Quaternion AboutX(float angle)
+// The rotation turning basis column a toward column b, as a matrix turned into the
+// quaternion the game reads back.
+Quaternion AboutPlane(int a, int b, float angle)
 {
     Matrix4 m;
     m.SetIdentity();
-    m.m[5] = std::cos(angle);
-    m.m[6] = std::sin(angle);
-    m.m[9] = -std::sin(angle);
-    m.m[10] = std::cos(angle);
+    m.m[5 * a] = std::cos(angle);
+    m.m[4 * a + b] = std::sin(angle);
+    m.m[4 * b + a] = -std::sin(angle);
+    m.m[5 * b] = std::cos(angle);
     Quaternion q;
     return q.FromMatrix(m);
 }
 
-Quaternion AboutZ(float angle)
-{
-    Matrix4 m;
-    m.SetIdentity();
-    m.m[0] = std::cos(angle);
-    m.m[1] = std::sin(angle);
-    m.m[4] = -std::sin(angle);
-    m.m[5] = std::cos(angle);
-    Quaternion q;
-    return q.FromMatrix(m);
-}
+// About the body's x axis (positive turns +y toward +z) or z axis (positive turns +y
+// toward -x).
+Quaternion AboutX(float angle) { return AboutPlane(1, 2, angle); }
+Quaternion AboutZ(float angle) { return AboutPlane(0, 1, angle); }
 
 struct Frame {
     Vec3 root;
