@@ -1,3 +1,3 @@
-#include "shell/WinMain.h"
+#include "app/WinMain.h"
 
 int main() { return WinMain(); }

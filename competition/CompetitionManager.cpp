@@ -1,6 +1,6 @@
 #include "competition/CompetitionManager.h"
 
-#include "frontend/GameOptions.h"
+#include "shell/settings/GameOptions.h"
 
 CompetitionManager* g_CompetitionManager = nullptr;
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "frontend/GameOptions.h"
-#include "sim/LevelConfig.h"
+#include "shell/settings/GameOptions.h"
+#include "sim/tuning/LevelConfig.h"
 
 class Tournament;
 

@@ -1,8 +1,8 @@
 #include "frontend/GameStateMenu.h"
 
-#include "shell/Controllers.h"
-#include "shell/Display.h"
-#include "shell/MainWindow.h"
+#include "shell/input/Controllers.h"
+#include "shell/display/Display.h"
+#include "shell/display/MainWindow.h"
 
 #include <GL/gl.h>
 

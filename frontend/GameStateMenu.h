@@ -1,7 +1,7 @@
 // The front end. Entered after the logos and after every match or drill; runs the
 // menu screens until one asks for a match (state 3), a drill (4) or to quit.
 #pragma once
-#include "graphics/TextObject.h"
+#include "graphics/text/TextObject.h"
 #include "net/ChatBox.h"
 #include "shell/GameState.h"
 

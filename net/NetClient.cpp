@@ -1,6 +1,6 @@
 #include "net/NetClient.h"
 
-#include "net/NetRole.h"
+#include "shell/session/NetRole.h"
 
 NetClient g_NetClient;
 

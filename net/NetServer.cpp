@@ -1,6 +1,6 @@
 #include "net/NetServer.h"
 
-#include "net/NetRole.h"
+#include "shell/session/NetRole.h"
 
 NetServer g_NetServer;
 

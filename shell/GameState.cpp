@@ -1,9 +1,5 @@
 #include "shell/GameState.h"
 
-#include "frontend/GameStateMenu.h"
-#include "states/GameStateInGame.h"
-#include "states/GameStateLoghi.h"
-#include "states/GameStateTraining.h"
 
 GameState* g_GameState = nullptr;
 uint8_t g_RequestedStateId = kStatePlaceholder;
@@ -13,23 +9,19 @@ bool g_SkipNextUpdate = false;
 namespace {
 
 GameStateFactory g_Factory = nullptr;
+GameStateFactory g_Table = nullptr;
 
 }  // namespace
 
 void SetGameStateFactory(GameStateFactory factory) { g_Factory = factory; }
+void SetGameStateTable(GameStateFactory table) { g_Table = table; }
 
 GameState* CreateGameState(uint8_t id)
 {
     if (g_Factory) {
         if (GameState* state = g_Factory(id)) return state;
     }
-    switch (id) {
-    case kStateLoghi: return new GameStateLoghi;
-    case kStateMenu: return new GameStateMenu;
-    case kStateInGame: return new GameStateInGame;
-    case kStateTraining: return new GameStateTraining;
-    default: return nullptr;
-    }
+    return g_Table ? g_Table(id) : nullptr;
 }
 
 bool UpdateGameState(float dt)
@@ -46,7 +38,10 @@ bool UpdateGameState(float dt)
     g_PreviousStateId = g_GameState->id;
     g_GameState->Exit();
     delete g_GameState;
-    g_GameState = CreateGameState(g_RequestedStateId);
+    g_GameState = nullptr;  // no running state while the next one is constructed
+    GameState* next = CreateGameState(g_RequestedStateId);
+    if (!next) return true;
+    g_GameState = next;
     g_GameState->Init();
     g_SkipNextUpdate = true;
     g_PreviousStateId = g_GameState->id;

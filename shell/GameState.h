@@ -33,9 +33,13 @@ extern bool g_SkipNextUpdate;
 // One frame of the running state, or the switch to the requested one.
 bool UpdateGameState(float dt);
 
-// The state of an id 1 to 4, newly constructed; null for any other id.
+using GameStateFactory = GameState* (*)(uint8_t id);
+
+// The state of an id 1 to 4, newly constructed by the table the program installed;
+// null for any other id.
 GameState* CreateGameState(uint8_t id);
 
-// Tests replace the state built for an id; null restores the game's own.
-using GameStateFactory = GameState* (*)(uint8_t id);
+// The program's table of its four states, installed once at start-up.
+void SetGameStateTable(GameStateFactory table);
+// Tests replace the state built for an id; null restores the table's own.
 void SetGameStateFactory(GameStateFactory factory);

@@ -2,7 +2,7 @@
 // asks for the menus (state 2).
 #pragma once
 #include "net/ChatBox.h"
-#include "sim/MatchStatistics.h"
+#include "sim/statistics/MatchStatistics.h"
 #include "states/GameStateParentGame.h"
 
 class GameStateInGame : public GameStateParentGame {

@@ -1,7 +1,7 @@
 #include "states/GameStateLoghi.h"
 
-#include "shell/Controllers.h"
-#include "shell/Display.h"
+#include "shell/input/Controllers.h"
+#include "shell/display/Display.h"
 
 #include <GL/gl.h>
 

@@ -1,6 +1,6 @@
 // The common base of the match and training states; never created by itself.
 #pragma once
-#include "graphics/TextObject.h"
+#include "graphics/text/TextObject.h"
 #include "shell/GameState.h"
 
 class GameStateParentGame : public GameState {

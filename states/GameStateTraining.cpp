@@ -1,6 +1,6 @@
 #include "states/GameStateTraining.h"
 
-#include "frontend/MatchSetup.h"
+#include "shell/settings/MatchSetup.h"
 
 // The drills come with the simulation; until then a drill ends at once.
 void GameStateTraining::Init() { id = kStateTraining; }

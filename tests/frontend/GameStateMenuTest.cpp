@@ -1,7 +1,7 @@
 #include "frontend/GameStateMenu.h"
 #include "platform/FakeInputBackend.h"
-#include "shell/ComputerIni.h"
-#include "shell/Controllers.h"
+#include "shell/settings/ComputerIni.h"
+#include "shell/input/Controllers.h"
 #include "tests/support/GlTestWindow.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "graphics/AnimationIndexFile.h"
+#include "graphics/animation/AnimationIndexFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

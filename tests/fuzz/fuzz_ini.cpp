@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Files.h"
-#include "shell/IniFile.h"
+#include "shell/ini/IniFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

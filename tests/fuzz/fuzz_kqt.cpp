@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "graphics/TextureImage.h"
+#include "graphics/textures/TextureImage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

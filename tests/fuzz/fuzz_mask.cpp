@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/LauncherBitmaps.h"
-#include "shell/LauncherShape.h"
+#include "shell/launcher/LauncherBitmaps.h"
+#include "shell/launcher/LauncherShape.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Font.h"
-#include "graphics/FontCells.h"
-#include "graphics/FontDescription.h"
+#include "graphics/text/Font.h"
+#include "graphics/text/FontCells.h"
+#include "graphics/text/FontDescription.h"
 #include "platform/Files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "graphics/SkinnedModel.h"
-#include "graphics/TextureManager.h"
-#include "shell/RenderSwitches.h"
+#include "graphics/models/SkinnedModel.h"
+#include "graphics/textures/TextureManager.h"
+#include "shell/display/RenderSwitches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "graphics/Model.h"
-#include "graphics/ModelFile.h"
-#include "graphics/TextureManager.h"
-#include "shell/RenderSwitches.h"
+#include "graphics/models/Model.h"
+#include "graphics/models/ModelFile.h"
+#include "graphics/textures/TextureManager.h"
+#include "shell/display/RenderSwitches.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "graphics/AnimationClip.h"
-#include "graphics/ClipState.h"
+#include "graphics/animation/AnimationClip.h"
+#include "graphics/animation/ClipState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "sim/TeamFile.h"
+#include "sim/teamfiles/TeamFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the WAV header reader; whatever it accepts must lie
 // within the file.
-#include "shell/WavFile.h"
+#include "shell/sound/WavFile.h"
 
 #include <cstdint>
 #include <cstdio>

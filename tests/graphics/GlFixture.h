@@ -2,11 +2,11 @@
 // renderer's switches on where the driver allows them, an empty texture cache and a
 // temporary working folder for the files a test writes.
 #pragma once
-#include "graphics/TextureImage.h"
-#include "graphics/TextureManager.h"
+#include "graphics/textures/TextureImage.h"
+#include "graphics/textures/TextureManager.h"
 #include "platform/Files.h"
-#include "shell/GlExtensions.h"
-#include "shell/RenderSwitches.h"
+#include "shell/display/GlExtensions.h"
+#include "shell/display/RenderSwitches.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/TempDir.h"
 

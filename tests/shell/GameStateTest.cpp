@@ -109,17 +109,3 @@ TEST_F(Switcher, RequestOutsideTheKnownIdsIsIgnored)
         EXPECT_EQ(g_GameState->id, kStateLoghi);
     }
 }
-
-TEST(GameStates, EachIdBuildsItsOwnStateClass)
-{
-    for (uint8_t id = kStateLoghi; id <= kStateTraining; ++id) {
-        GameState* state = CreateGameState(id);
-        ASSERT_NE(state, nullptr);
-        state->Init();
-        EXPECT_EQ(state->id, id);
-        state->Exit();
-        delete state;
-    }
-    EXPECT_EQ(CreateGameState(0), nullptr);
-    EXPECT_EQ(CreateGameState(5), nullptr);
-}

@@ -1,6 +1,6 @@
 #include "platform/FakeInputBackend.h"
-#include "shell/ComputerIni.h"
-#include "shell/Controllers.h"
+#include "shell/settings/ComputerIni.h"
+#include "shell/input/Controllers.h"
 #include "states/GameStateLoghi.h"
 #include "tests/support/GlTestWindow.h"
 

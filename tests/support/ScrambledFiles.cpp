@@ -1,6 +1,6 @@
 #include "tests/support/ScrambledFiles.h"
 
-#include "shell/ScrambledText.h"
+#include "shell/ini/ScrambledText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Builds the generated ball: a sphere of radius 1 (a volleyball is about 2 units
 // across) mapped with the panels of its texture "ball".
 #pragma once
-#include "graphics/ModelSubmesh.h"
+#include "graphics/models/ModelSubmesh.h"
 
 #include <vector>
 

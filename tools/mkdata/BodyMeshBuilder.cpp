@@ -1,6 +1,6 @@
 #include "tools/mkdata/BodyMeshBuilder.h"
 
-#include "graphics/AthleteSkeleton.h"
+#include "graphics/animation/AthleteSkeleton.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // skeleton, each ring following its bone and, near a joint, the neighbouring bones, so
 // that vertices carry up to four influences.
 #pragma once
-#include "graphics/SkinnedModelFile.h"
+#include "graphics/models/SkinnedModelFile.h"
 
 class BodyMeshBuilder {
 public:

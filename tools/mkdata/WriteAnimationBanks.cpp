@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "graphics/AnimationBank.h"
-#include "graphics/AnimationClip.h"
-#include "graphics/AnimationIndexFile.h"
-#include "graphics/AthleteSkeleton.h"
+#include "graphics/animation/AnimationBank.h"
+#include "graphics/animation/AnimationClip.h"
+#include "graphics/animation/AnimationIndexFile.h"
+#include "graphics/animation/AthleteSkeleton.h"
 #include "platform/Files.h"
 #include "tools/mkdata/DataWriter.h"
 

@@ -1,7 +1,7 @@
 // computer.ini as delivered: the launcher's GRAPHICS and ENGINE choices and the
 // bindings of the eight controller slots. The game only changes existing keys, so
 // every key it reads is written here with its default.
-#include "shell/IniFile.h"
+#include "shell/ini/IniFile.h"
 #include "tools/mkdata/DataWriter.h"
 
 #include <cstdio>

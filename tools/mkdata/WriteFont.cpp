@@ -2,9 +2,9 @@
 // rendered from DejaVu Sans Bold with FreeType into cells marked as the font reader
 // expects, and the controller-button pictures of the help lines and the replay
 // legends drawn into the cells of "[", "]", "{", "}", "*" and "$".
-#include "graphics/FontCells.h"
-#include "graphics/FontDescription.h"
-#include "graphics/TextureImage.h"
+#include "graphics/text/FontCells.h"
+#include "graphics/text/FontDescription.h"
+#include "graphics/textures/TextureImage.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "tools/mkdata/Canvas.h"

@@ -1,6 +1,6 @@
 // gameopt.ini as delivered: sound on at sensible volumes, medium difficulty, best
 // of three sets, the first venue and suit unlocked.
-#include "frontend/GameOptions.h"
+#include "shell/settings/GameOptions.h"
 #include "tools/mkdata/DataWriter.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The text files of "languages": the UI text table english.ini and other.ini, the
 // chat filter's word list (one word a line, scrambled like every text file).
 #include "platform/Files.h"
-#include "shell/IniFile.h"
-#include "shell/ScrambledText.h"
+#include "shell/ini/IniFile.h"
+#include "shell/ini/ScrambledText.h"
 #include "tools/mkdata/DataWriter.h"
 
 #include <cstdio>

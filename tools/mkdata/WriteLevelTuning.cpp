@@ -1,8 +1,8 @@
 // The tuning files: levelOpt.ini (the general ball scales and one section per
 // difficulty), timeval.ini (the stroke flight times of every level) and
 // skillstuff.ini (the block thresholds).
-#include "sim/LevelConfig.h"
-#include "sim/SkillStuff.h"
+#include "sim/tuning/LevelConfig.h"
+#include "sim/tuning/SkillStuff.h"
 #include "tools/mkdata/DataWriter.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The generated bodies and the ball: the athletes' 20-bone body, the referee's 18-bone
 // body and a small textured sphere.
-#include "graphics/ModelFile.h"
-#include "graphics/SkinnedModelFile.h"
+#include "graphics/models/ModelFile.h"
+#include "graphics/models/SkinnedModelFile.h"
 #include "platform/Files.h"
 #include "tools/mkdata/BallMeshBuilder.h"
 #include "tools/mkdata/BodyMeshBuilder.h"

@@ -1,7 +1,7 @@
 // The sounds of the user interface and a long file that the game streams, all
 // synthesised: short tones for the UI, a slow melody for the stream.
 #include "platform/Files.h"
-#include "shell/WavFile.h"
+#include "shell/sound/WavFile.h"
 #include "tools/mkdata/DataWriter.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The twelve women's teams: one folder each under "Team\Woman" with its team file
 // and the identical backup that network sessions read.
 #include "platform/Files.h"
-#include "sim/TeamFile.h"
+#include "sim/teamfiles/TeamFile.h"
 #include "tools/mkdata/DataWriter.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
 // The generated textures of the models: the ball's panels.
-#include "graphics/TextureImage.h"
+#include "graphics/textures/TextureImage.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "tools/mkdata/DataWriter.h"

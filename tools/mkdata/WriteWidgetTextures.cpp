@@ -3,7 +3,7 @@
 // bodies with a light rim, orange for what is pressed. Each follows the slicing its
 // widget draws it with (square caps of the half-width, quadrant corners of a frame,
 // arrows in the right half).
-#include "graphics/TextureImage.h"
+#include "graphics/textures/TextureImage.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "tools/mkdata/Canvas.h"

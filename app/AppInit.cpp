@@ -1,0 +1,82 @@
+#include "app/AppInit.h"
+
+#include "app/GameStateTable.h"
+#include "competition/CompetitionManager.h"
+#include "graphics/models/SkinPrograms.h"
+#include "graphics/textures/TextureManager.h"
+#include "sim/teamfiles/TeamInfo.h"
+#include "shell/settings/GameOptions.h"
+#include "shell/settings/MatchSetup.h"
+#include "shell/settings/ComputerIni.h"
+#include "shell/input/Controllers.h"
+#include "shell/display/Display.h"
+#include "shell/data/FolderLists.h"
+#include "shell/GameState.h"
+#include "shell/ini/LanguageIni.h"
+#include "shell/maths/Maths.h"
+#include "shell/sound/SoundDevice.h"
+#include "shell/sound/UiSounds.h"
+
+void AppInit()
+{
+    SetGameStateTable(MakeGameState);
+    g_SkipNextUpdate = false;
+    InitAxisVectors();
+    if (!g_GameOptIni.loaded) LoadGameOptions();
+
+    g_ComputerIni.SetFile("computer.ini");
+    g_ComputerIni.Load();
+    int8_t device = -1;
+    int8_t resolution = -1;
+    int8_t rate = -1;
+    g_ComputerIni.GetInt8("GRAPHICS", "Device", device, -1);
+    g_ComputerIni.GetInt8("GRAPHICS", "Resolution", resolution, -1);
+    g_ComputerIni.GetInt8("GRAPHICS", "Frequency", rate, -1);
+    InitDisplay(device, resolution, rate);
+    CompileSkinPrograms();  // may switch vertex programs off
+    InitControllers();
+
+    BuildArenaAndTeamLists(ReadTeamTitle);
+
+    g_CompetitionManager = new CompetitionManager;
+    g_CompetitionManager->LoadLevelConfig();
+
+    g_LanguageIni = new IniFile;
+    g_LanguageIni->SetFile("languages\\english.ini");
+    g_LanguageIni->Load();
+
+    g_SoundDevice.SetSoundSwitch(&g_GameOptions.sound);
+    g_SoundDevice.Create();
+    CreateUiSounds();
+
+    g_GameState = new GameState;
+    g_GameState->id = kStatePlaceholder;
+    SetMatchSetupDefaults();
+    g_RequestedStateId = kStateLoghi;
+}
+
+void AppShutdown()
+{
+    delete g_LanguageIni;
+    g_LanguageIni = nullptr;
+    DeleteUiSounds();
+
+    if (g_GameState) {
+        g_GameState->Exit();
+        delete g_GameState;
+        g_GameState = nullptr;
+    }
+    SaveGameOptions();
+    g_SoundDevice.Release();
+
+    if (g_CompetitionManager) {
+        g_CompetitionManager->End();
+        delete g_CompetitionManager;
+        g_CompetitionManager = nullptr;
+    }
+    FreeArenaAndTeamLists();
+    ReleaseControllers();
+    DeleteSkinPrograms();
+    g_TextureManager.Clear();
+    ShutdownDisplay();
+}

@@ -1,9 +1,0 @@
-#include "graphics/TextObject.h"
-
-TextObject::TextObject() { colour.Set(255, 255, 255, 255); }
-
-void TextObject::Animate(float dt)
-{
-    waveTime += dt;
-    waveFade += dt;
-}

@@ -1,0 +1,76 @@
+// One skeletal animation of the 18-bone body skeleton, read from a ".qnm" file and
+// played at 30 frames per second: a root-position track, one rotation track per
+// bone, and optional event points where and when a stroke meets the ball.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "graphics/animation/AthleteSkeleton.h"
+#include "graphics/animation/SlerpStep.h"
+#include "shell/maths/Maths.h"
+
+constexpr float kClipFrameRate = 30.0f;
+constexpr int kClipNameSize = 13;  // "ANIM_" + 7 characters + terminator
+
+// Event kinds of a clip file.
+constexpr uint32_t kClipEventNone = 0;
+constexpr uint32_t kClipEventPoint = 1;  // one contact point; count = its frame + 1
+constexpr uint32_t kClipEventTrack = 2;  // one point per frame up to count
+
+// Clip kinds the engine itself treats specially (the athletes' code reads the rest).
+constexpr uint8_t kClipKindStanding = 6;    // a cross-fade into it can be cut short
+constexpr uint8_t kClipKindInPlace = 7;     // never moves the body horizontally
+constexpr uint8_t kClipKindKeepFacing = 8;  // no turn toward the net after its event
+constexpr uint8_t kClipKindReferee = 9;     // referee clips
+
+// Index-file flag bits.
+constexpr uint8_t kClipFlagRandomStart = 1;
+constexpr uint8_t kClipFlagQueueAtOnce = 2;
+constexpr uint8_t kClipFlagHeadLook = 4;
+
+using ClipPose = std::array<Quaternion, kSkeletonBoneCount>;
+
+class AnimationClip {
+public:
+    AnimationClip();
+
+    // Files. Read takes a file opened by the caller (who closes it) and validates the
+    // whole clip against the bytes present: at least 2 frames, event kind 0 to 2, a
+    // contact frame within the clip and an event track of 2 points up to one a frame.
+    // On failure the clip is left empty. Write refuses what Read would refuse.
+    bool Read(FILE* file);
+    bool Write(const char* path) const;
+    // Computes duration and the slerp tables from the tracks (Read does this; code
+    // that fills the tracks itself calls it).
+    void BuildSlerpTables();
+
+    // Sampling. The time is clamped to 0..duration; the result goes to the caller,
+    // since many bodies play one clip at once.
+    void Sample(float time, Vec3& root, ClipPose& rotations) const;
+    // The root position of the first frame as sampling gives it.
+    Vec3 FirstRoot() const;
+    // (eventCount - 1) / 30: the contact time of a kind-1 clip, the end of a track.
+    float EventTime() const;
+
+    // Fields filled by the animation bank from its index files
+    int16_t slot = 0;
+    char clipName[kClipNameSize] = {};
+    uint8_t kind = 0;
+    uint8_t clipFlags = 0;
+    int16_t requirement = 0;
+
+    // Fields of the clip file
+    uint32_t eventKind = kClipEventNone;
+    uint16_t eventCount = 0;
+    std::vector<Vec3> eventPoints;
+    std::vector<Vec3> rootTrack;
+    std::array<std::vector<Quaternion>, kSkeletonBoneCount> boneTracks;
+    uint16_t frameCount = 0;
+    float duration = 0.0f;
+    std::array<std::vector<SlerpStep>, kSkeletonBoneCount> slerpTables;
+
+private:
+    void Clear();
+};

@@ -1,0 +1,153 @@
+#include "graphics/models/Model.h"
+
+#include "shell/settings/GameOptions.h"
+#include "shell/io/ByteReader.h"
+#include "graphics/models/MeshDrawing.h"
+#include "graphics/models/ModelFile.h"
+#include "graphics/textures/TextureManager.h"
+#include "shell/display/GlExtensions.h"
+#include "shell/display/RenderSwitches.h"
+
+#include <strings.h>
+
+namespace {
+
+constexpr float kShininess = 96.0f;
+constexpr GLsizei kVertexStride = sizeof(ModelVertex);
+
+void SetVertexArrays(const ModelSubmesh& submesh)
+{
+    if (g_UseVertexBuffers) {
+        glBindBufferARB(GL_ARRAY_BUFFER_ARB, submesh.vertexBuffer);
+        glBindBufferARB(GL_ELEMENT_ARRAY_BUFFER_ARB, submesh.indexBuffer);
+    }
+    const void* vertices = submesh.vertexBuffer ? nullptr : submesh.vertices.data();
+    glInterleavedArrays(GL_T2F_N3F_V3F, kVertexStride, vertices);
+}
+
+}  // namespace
+
+Model::Model() { box.Reset(); }
+
+Model::~Model() { FreeSubmeshes(); }
+
+void Model::FreeSubmeshes()
+{
+    for (ModelSubmesh& submesh : submeshes) {
+        if (submesh.vertexBuffer) glDeleteBuffersARB(1, &submesh.vertexBuffer);
+        if (submesh.indexBuffer) glDeleteBuffersARB(1, &submesh.indexBuffer);
+        if (submesh.texture) g_TextureManager.Release(submesh.texture);
+    }
+    submeshes.clear();
+    submeshCount = 0;
+}
+
+bool Model::Read(FILE* file, bool isStatic)
+{
+    FreeSubmeshes();
+    box.Reset();
+    const long start = file ? ftell(file) : -1;
+    const std::vector<uint8_t> bytes = ByteReader::ReadRest(file);
+    ByteReader reader(bytes.data(), bytes.size());
+    std::vector<ModelSubmesh> read;
+    if (!ModelFile::Read(reader, read, box)) {
+        box.Reset();
+        return false;
+    }
+    if (start >= 0) fseek(file, start + static_cast<long>(reader.Position()), SEEK_SET);
+    for (ModelSubmesh& submesh : read)
+        if (strcasecmp(submesh.textureName, submesh.alphaTextureName) == 0) submesh.alphaTextureName[0] = 0;
+    submeshes = std::move(read);
+    submeshCount = static_cast<uint8_t>(submeshes.size());
+    Finish(isStatic);
+    return true;
+}
+
+void Model::Finish(bool isStatic)
+{
+    for (ModelSubmesh& submesh : submeshes) {
+        submesh.texture = submesh.textureName[0]
+                              ? g_TextureManager.Get(submesh.textureName, submesh.alphaTextureName, false)
+                              : nullptr;
+        for (int i = 0; i < 4; ++i) submesh.diffuse[i] = submesh.colour[i] / 255.0f;
+        submesh.specular[0] = submesh.specular[1] = submesh.specular[2] = 0.5f;
+        submesh.specular[3] = 1.0f;
+        if (!g_UseVertexBuffers) {
+            submesh.vertexBuffer = submesh.indexBuffer = 0;
+            continue;
+        }
+        glGenBuffersARB(1, &submesh.vertexBuffer);
+        glBindBufferARB(GL_ARRAY_BUFFER_ARB, submesh.vertexBuffer);
+        glBufferDataARB(GL_ARRAY_BUFFER_ARB, submesh.vertexCount * kVertexStride, submesh.vertices.data(),
+                        isStatic ? GL_STATIC_DRAW_ARB : GL_DYNAMIC_DRAW_ARB);
+        glGenBuffersARB(1, &submesh.indexBuffer);
+        glBindBufferARB(GL_ELEMENT_ARRAY_BUFFER_ARB, submesh.indexBuffer);
+        glBufferDataARB(GL_ELEMENT_ARRAY_BUFFER_ARB, submesh.indexCount * 2, submesh.indices.data(),
+                        GL_STATIC_DRAW_ARB);
+        if (isStatic) {
+            submesh.vertices = std::vector<ModelVertex>();
+            submesh.indices = std::vector<uint16_t>();
+        }
+    }
+    if (g_UseVertexBuffers) {
+        glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+        glBindBufferARB(GL_ELEMENT_ARRAY_BUFFER_ARB, 0);
+    }
+}
+
+void Model::AllocateSubmeshes(int count)
+{
+    FreeSubmeshes();
+    box.Reset();
+    if (count < 0) count = 0;
+    if (count > 255) count = 255;
+    submeshes.resize(count);
+    submeshCount = static_cast<uint8_t>(count);
+}
+
+void Model::AllocateSubmesh(int index, int vertexCount, int indexCount)
+{
+    if (index < 0 || index >= submeshCount) return;
+    ModelSubmesh& submesh = submeshes[index];
+    submesh.vertexCount = static_cast<uint16_t>(vertexCount);
+    submesh.indexCount = static_cast<uint16_t>(indexCount);
+    submesh.vertices.assign(submesh.vertexCount, ModelVertex{});
+    submesh.indices.assign(submesh.indexCount, 0);
+}
+
+void Model::UploadVertices(int index)
+{
+    if (!g_UseVertexBuffers || index < 0 || index >= submeshCount) return;
+    ModelSubmesh& submesh = submeshes[index];
+    if (!submesh.vertexBuffer || submesh.vertices.size() < submesh.vertexCount) return;
+    glBindBufferARB(GL_ARRAY_BUFFER_ARB, submesh.vertexBuffer);
+    glBufferSubDataARB(GL_ARRAY_BUFFER_ARB, 0, submesh.vertexCount * kVertexStride, submesh.vertices.data());
+}
+
+void Model::Draw()
+{
+    static const float kBlack[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    const bool specular = g_GameOptions.specular != 0;
+    for (ModelSubmesh& submesh : submeshes) {
+        BindSubmeshTexture(submesh.texture);
+        glColor4fv(submesh.diffuse);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, submesh.diffuse);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular ? submesh.specular : kBlack);
+        glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, kShininess);
+        SetSubmeshBlending(submesh.texture, submesh.diffuse[3]);
+        SetVertexArrays(submesh);
+        DrawTriangleList(submesh.indexBuffer, submesh.indices.data(), submesh.indexCount, submesh.vertexCount);
+    }
+}
+
+void Model::DrawSilhouette()
+{
+    for (ModelSubmesh& submesh : submeshes) {
+        BindSubmeshTexture(submesh.texture);
+        const float black[4] = {0.0f, 0.0f, 0.0f, submesh.diffuse[3]};
+        glColor4fv(black);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, black);
+        SetVertexArrays(submesh);
+        DrawTriangleList(submesh.indexBuffer, submesh.indices.data(), submesh.indexCount, submesh.vertexCount);
+    }
+}

@@ -1,3 +1,0 @@
-#include "net/NetRole.h"
-
-uint8_t g_NetRole = kNetRoleNone;

@@ -1,3 +1,0 @@
-#include "shell/ComputerIni.h"
-
-IniFile g_ComputerIni;

@@ -1,5 +1,0 @@
-// computer.ini: display, engine switches and controller bindings of this machine.
-#pragma once
-#include "shell/IniFile.h"
-
-extern IniFile g_ComputerIni;

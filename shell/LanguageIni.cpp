@@ -1,3 +1,0 @@
-#include "shell/LanguageIni.h"
-
-IniFile* g_LanguageIni = nullptr;

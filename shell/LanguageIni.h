@@ -1,5 +1,0 @@
-// The UI text table, "languages\english.ini": every screen looks its texts up here.
-#pragma once
-#include "shell/IniFile.h"
-
-extern IniFile* g_LanguageIni;

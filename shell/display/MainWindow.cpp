@@ -1,0 +1,66 @@
+#include "shell/display/MainWindow.h"
+
+#include "shell/display/DisplayMode.h"
+
+#include <cstring>
+
+WindowHandle g_MainWindow = nullptr;
+WindowHandle g_MainDC = nullptr;
+uint8_t g_TypedChars[256] = {};
+
+namespace {
+
+// Characters the menu font draws as pictures or not at all: typing them records nothing.
+bool IsReservedCharacter(int c)
+{
+    static const unsigned char kReserved[] = {'#', '$', '*', '<', '>', '[', ']', '^', '_', '{', '}', 163, 171, 187};
+    return memchr(kReserved, c, sizeof kReserved) != nullptr;
+}
+
+}  // namespace
+
+int TypedCharEntry(uint8_t character)
+{
+    int c = character;
+    if ((c >= 'a' && c <= 'z') || c >= 224) c -= 32;
+    return IsReservedCharacter(c) ? -1 : c;
+}
+
+WindowHandle CreateMainWindow()
+{
+    SetWindowProcedure(MainWindowProc);
+    WindowHandle window = CreatePlatformWindow("Dunaveer", 10, 10, true);
+    ShowPlatformWindow(window, false);
+    CentreMainWindow(window);
+    return window;
+}
+
+void CentreMainWindow(WindowHandle window)
+{
+    int screenWidth = 0;
+    int screenHeight = 0;
+    GetScreenSize(screenWidth, screenHeight);
+    int left = (screenWidth - g_DisplayMode.width) / 2;
+    int top = (screenHeight - g_DisplayMode.height) / 2;
+    PlaceWindow(window, left, top, g_DisplayMode.width, g_DisplayMode.height);
+    ShowPlatformWindow(window, true);
+    TakeInputFocus(window);
+}
+
+intptr_t MainWindowProc(WindowHandle, const WindowMessage& message)
+{
+    switch (message.kind) {
+    case WindowMessageKind::Close:
+        return 0;  // the player cannot close the window; the game quits from its menus
+    case WindowMessageKind::Destroy:
+        PostQuitMessage(0);
+        return 0;
+    case WindowMessageKind::Char: {
+        int entry = TypedCharEntry(static_cast<uint8_t>(message.wParam & 0xFF));
+        if (entry >= 0) g_TypedChars[entry] = 1;
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}

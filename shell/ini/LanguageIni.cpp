@@ -1,0 +1,3 @@
+#include "shell/ini/LanguageIni.h"
+
+IniFile* g_LanguageIni = nullptr;

@@ -1,0 +1,3 @@
+#include "shell/settings/ComputerIni.h"
+
+IniFile g_ComputerIni;

@@ -1,0 +1,11 @@
+#include "sim/hooks/MatchHooks.h"
+
+namespace {
+
+MatchHooks g_NoHooks;
+MatchHooks* g_Hooks = &g_NoHooks;
+
+}  // namespace
+
+MatchHooks& GetMatchHooks() { return *g_Hooks; }
+void SetMatchHooks(MatchHooks* hooks) { g_Hooks = hooks ? hooks : &g_NoHooks; }

@@ -1,3 +1,0 @@
-#include "states/CutSceneState.h"
-
-bool IsCutSceneRunning() { return false; }
