@@ -90,12 +90,16 @@ public:
     float chairShadowHalfSize = 0.0f;
     Model* sponsors = nullptr;
     Sound* excitedSound = nullptr;  // the play state's "folla2", when loaded
+    void (*loadingRedraw)() = nullptr;  // the play state's loading overlay, redrawn between steps
     bool withGraphics = false;      // loaded with textures and buffers
 
 private:
     bool ReadPitch(const char* venue, bool graphics);
     void FindSponsorBoards();
     void LoadCrowd(const char* venue);
+    void ReleaseCrowd();
+    void Redraw() const;
+    void DrawMeshes(int first, int end, bool shadows) const;
     void BuildCollision();
     void UpdateCrowd(float dt);
     void UpdateSponsors(float dt);
