@@ -4,7 +4,6 @@
 
 #include "graphics/animation/AnimationBank.h"
 #include "graphics/animation/AnimationClip.h"
-#include "graphics/animation/ClipGeometry.h"
 #include "shell/session/NetRole.h"
 #include "sim/athletes/AthleteWorld.h"
 #include "sim/athletes/PlayBank.h"
@@ -86,7 +85,7 @@ bool Player::CanAct() const
 {
     if (CrossFadeRunning(animator) && animator.target.clip->eventKind == kClipEventPoint) return false;
     if (animator.current.clip && animator.current.clip->eventKind == kClipEventPoint &&
-        TimeToEvent(animator.current) >= 0.0f)
+        animator.current.TimeToEvent() >= 0.0f)
         return false;
     return true;
 }
@@ -137,7 +136,7 @@ bool StrikingBeforeContact(const Player& p)
 {
     if (p.current.kind != CmdStriking) return false;
     const AnimationClip* clip = p.animator.current.clip;
-    return !clip || clip->eventKind != kClipEventPoint || TimeToEvent(p.animator.current) > 0.0f;
+    return !clip || clip->eventKind != kClipEventPoint || p.animator.current.TimeToEvent() > 0.0f;
 }
 
 }  // namespace

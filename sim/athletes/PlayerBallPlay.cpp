@@ -4,7 +4,6 @@
 
 #include "graphics/animation/AnimationBank.h"
 #include "graphics/animation/AnimationClip.h"
-#include "graphics/animation/ClipGeometry.h"
 #include "graphics/animation/GaitSpeeds.h"
 #include "graphics/animation/MoveAnimChoice.h"
 #include "shell/settings/GameOptions.h"
@@ -100,7 +99,7 @@ float Player::TryStrokeAnimation(int slot, const Facing& strokeFacing, PlayerCom
     AthleteWorld& world = GetAthleteWorld();
     AnimationClip* clip = PlayBankClip(slot);
     if (!clip || clip->eventKind != kClipEventPoint) return 0.0f;
-    Vec3 o = ContactOffset(*clip, animator.scale, strokeFacing);
+    Vec3 o = clip->ContactOffset(animator.scale, strokeFacing);
     Vec3 p;
     float t = 0.0f;
     world.Predict(1, o.y, &p, &t);
@@ -225,7 +224,7 @@ int Player::PlanStroke(int shotType, PlayerCommand& command)
     }
     auto endPoint = [&](int slot, Vec3& e) {
         AnimationClip* clip = PlayBankClip(slot);
-        Vec3 root = clip ? RootAtEnd(*clip) : Vec3{};
+        Vec3 root = clip ? clip->RootAtEnd() : Vec3{};
         Vec3 turned;
         toNet.RotateScaled(turned, root, animator.scale);
         e.Set(command.target.x + turned.x, 0.0f, command.target.z + turned.z);
@@ -266,7 +265,7 @@ int Player::PlanStroke(int shotType, PlayerCommand& command)
         command.animation = -1;
         return -1;
     }
-    Vec3 o = ContactOffset(*chosen, animator.scale, toNet);
+    Vec3 o = chosen->ContactOffset(animator.scale, toNet);
     command.contactPoint.Set(o.x + me.x, o.y, o.z + me.z);
     if (std::fabs(command.contactPoint.x) < 10.0f)
         command.contactPoint.x += (command.target.x > 0.0f ? 10.0f : -10.0f) - e.x;

@@ -4,7 +4,6 @@
 
 #include "graphics/animation/AnimationBank.h"
 #include "graphics/animation/AnimationClip.h"
-#include "graphics/animation/ClipGeometry.h"
 #include "graphics/animation/GaitSpeeds.h"
 #include "platform/Random.h"
 #include "shell/session/NetRole.h"
@@ -177,7 +176,7 @@ void Player::IssueCommand(uint32_t kind, const CommandRequest& request)
             c.animation = -1;
             break;
         }
-        Vec3 o = ContactOffset(*clip, animator.scale, c.facing);
+        Vec3 o = clip->ContactOffset(animator.scale, c.facing);
         if (GetMatchHooks().CutSceneRunning()) {
             c.contactPoint.Set(animator.position.x + o.x, o.y, animator.position.z + o.z);
             break;
@@ -222,9 +221,9 @@ void Player::IssueCommand(uint32_t kind, const CommandRequest& request)
         auto contactFor = [&](int which, Vec3& out) {
             AnimationClip* clip = PlayBankClip(which);
             if (!clip) return false;
-            Vec3 local = ContactPoint(*clip);
+            Vec3 local = clip->ContactPoint();
             Vec3 turned;
-            ToWorld(animator, turned, local, false);
+            turned = animator.ToWorld(local, false);
             out.Set(c.target.x + turned.x, c.target.y + turned.y, c.target.z + turned.z);
             return true;
         };

@@ -3,7 +3,6 @@
 
 #include "graphics/animation/AnimationBank.h"
 #include "graphics/animation/AnimationClip.h"
-#include "graphics/animation/ClipGeometry.h"
 #include "graphics/animation/GaitSpeeds.h"
 #include "platform/Random.h"
 #include "shell/session/NetRole.h"

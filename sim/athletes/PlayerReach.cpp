@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "graphics/animation/AnimationClip.h"
-#include "graphics/animation/ClipGeometry.h"
 #include "sim/athletes/AthleteWorld.h"
 #include "sim/athletes/PlayBank.h"
 #include "sim/athletes/Player.h"
@@ -66,7 +65,7 @@ void Player::HandPoint(Vec3& out) const
     } else {
         return;
     }
-    ToWorld(animator, out, local, true);
+    out = animator.ToWorld(local, true);
 }
 
 bool Player::BallAtHand(float, Vec3& out)
@@ -77,8 +76,8 @@ bool Player::BallAtHand(float, Vec3& out)
     const bool fading = CrossFadeRunning(animator);
     const AnimationClip* fadingClip = fading ? animator.target.clip : nullptr;
     if (HasTrack(clip) || HasTrack(fadingClip)) {
-        bool holding = TimeToEvent(animator.current) > 0.0f ||
-                       (HasTrack(fadingClip) && TimeToEvent(animator.target) > 0.0f);
+        bool holding = animator.current.TimeToEvent() > 0.0f ||
+                       (HasTrack(fadingClip) && animator.target.TimeToEvent() > 0.0f);
         if (!holding) return false;
         HandPoint(out);
         return true;
@@ -89,8 +88,8 @@ bool Player::BallAtHand(float, Vec3& out)
     if (time < contact || time > contact + kHitWindow) return false;
     if (Distance3(world.BallPosition(), current.contactPoint) > kBallNearContact) return false;
     Vec3 local;
-    local.Sub(ContactPoint(*clip), RootAtContact(*clip));
-    ToWorld(animator, out, local, true);
+    local.Sub(clip->ContactPoint(), clip->RootAtContact());
+    out = animator.ToWorld(local, true);
     if (out.x * animator.position.x < 0.0f) {
         world.ReleaseTouchSlot(*this);
         out = world.BallPosition();
@@ -104,11 +103,11 @@ void Player::SwitchStroke(int slot)
     if (current.kind != CmdStriking || CrossFadeRunning(animator) || !clip) return;
     animator.target.Start(clip, animator.current.time, animator.facing);
     animator.queued.Reset();
-    Vec3 o = ContactOffset(*clip, animator.scale, animator.facing);
+    Vec3 o = clip->ContactOffset(animator.scale, animator.facing);
     current.contactPoint.z = animator.position.z + o.z;
     current.contactPoint.y = o.y;
     current.target = animator.position;
-    float length = std::min(TimeToEvent(animator.target) - kFrame, 0.2f);
+    float length = std::min(animator.target.TimeToEvent() - kFrame, 0.2f);
     if (!(length > 0.0f)) length = kFrame;
     animator.crossFadeLength = animator.crossFadeLeft = length;
 }

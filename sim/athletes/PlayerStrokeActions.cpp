@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "graphics/animation/AnimationClip.h"
-#include "graphics/animation/ClipGeometry.h"
 #include "shell/session/NetRole.h"
 #include "sim/athletes/AthleteWorld.h"
 #include "sim/athletes/Player.h"
@@ -129,7 +128,7 @@ void Player::ActReceive(float)
         world.TakeTouchSlot(*this, false);
         PlayAnimation(current.animation, current.facing);
         if (mate && mate->current.chained && clip) {
-            Vec3 o = ContactOffset(*clip, animator.scale, current.facing);
+            Vec3 o = clip->ContactOffset(animator.scale, current.facing);
             current.contactPoint.Set(animator.position.x + o.x, o.y, animator.position.z + o.z);
         }
         current.kind = CmdStriking;
@@ -187,16 +186,16 @@ void Player::ActStroke(float)
             Vec3 best = useRising ? rising : falling;
             if (Distance3(best, reference) < 5.0f) w += useRising ? tr : tf;
 
-            float toContact = TimeToEvent(fading);
+            float toContact = fading.TimeToEvent();
             if (std::fabs(toContact - w) > 0.001f) {
                 fading.Advance(toContact - w, true);
-                toContact = TimeToEvent(fading);
+                toContact = fading.TimeToEvent();
             }
             if ((toContact > kTooLate || g_NetRole == kNetRoleClient) && toContact < 0.2f) {
                 animator.crossFadeLength = animator.crossFadeLeft = std::max(toContact - kFrame, kFrame);
             }
             if (toContact > 0.0001f) {
-                Vec3 offset = ContactOffsetAt(*fading.clip, animator.scale, fading.facing, fading.time);
+                Vec3 offset = fading.clip->ContactOffsetAt(animator.scale, fading.facing, fading.time);
                 fading.drift.Set((current.contactPoint.x - animator.position.x - offset.x) / toContact, 0.0f,
                                  (current.contactPoint.z - animator.position.z - offset.z) / toContact);
                 if (!FiniteVec(fading.drift)) fading.drift.Clear();

@@ -154,20 +154,6 @@ const LevelConfig& TuningOf(const Player& athlete)
 
 }  // namespace
 
-float MinNetDistance(int kind)
-{
-    switch (kind) {
-    case 0: return 15.5f;
-    case 1:
-    case 4:
-    case 5: return 10.0f;
-    case 2:
-    case 7: return 15.0f;
-    case 3: return 35.0f;
-    default: return 0.0f;
-    }
-}
-
 void ChooseShotTarget(Player& athlete, int kind, float power, Vec3& out)
 {
     AthleteWorld& world = GetAthleteWorld();

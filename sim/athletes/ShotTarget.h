@@ -1,8 +1,8 @@
 // Where the computer aims a shot: a point at a chosen distance from one opponent and
-// no closer to the other, inside the opponents' court, and the least distance of
-// aimed points from the net.
+// no closer to the other, inside the opponents' court.
 #pragma once
 #include "shell/maths/Maths.h"
+#include "sim/teams/StickBits.h"
 
 class Player;
 
@@ -11,9 +11,6 @@ constexpr int kShotTargetHit = 0;
 constexpr int kShotTargetLob = 1;
 constexpr int kShotTargetServe = 2;
 constexpr int kShotTargetJumpServe = 3;
-
-// By aim kind: 15.5 for 0; 10 for 1, 4 and 5; 15 for 2 and 7; 35 for 3; 0 otherwise.
-float MinNetDistance(int kind);
 
 // The target of a computer shot (kind 0..3, power 0..100) in world coordinates with
 // y = 0; the middle of the opponents' base line when no point fits.
