@@ -1,5 +1,8 @@
 #include "sim/hooks/RallyHooks.h"
 
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
 namespace {
 
 RallyHooks g_HeadlessRally;
@@ -9,3 +12,9 @@ RallyHooks* g_Rally = &g_HeadlessRally;
 
 RallyHooks& GetRallyHooks() { return *g_Rally; }
 void SetRallyHooks(RallyHooks* hooks) { g_Rally = hooks ? hooks : &g_HeadlessRally; }
+
+void RallyHooks::ReseedAfterPoint()
+{
+    if (reseedFromClock)
+        SeedRandom(GetTickCount());
+}

@@ -36,6 +36,13 @@ public:
     virtual void PlayCrowd(int /*sound*/) {}   // 3 or 4: "folla3" or "folla4"
     virtual void ResetNet() {}
 
+    // Statistics of the match (the match state feeds its MatchStatistics)
+    virtual void CountPoint(int /*team*/) {}
+    virtual void ResetRuns() {}
+    // Reseeds the shared generator after each point (from the tick count unless a
+    // seeded run keeps its sequence).
+    virtual void ReseedAfterPoint();
+
     // The score of each set, by team index
     virtual void StoreSetScore(int set, int team, int points)
     {
@@ -44,6 +51,7 @@ public:
     }
 
     int gameMessage = 0;
+    bool reseedFromClock = true;
     bool matchEnded = false;
     int setScores[kMatchResultSets][2] = {};
 };
