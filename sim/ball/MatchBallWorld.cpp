@@ -56,8 +56,9 @@ void MatchBallWorld::SetAntennaFlag(Player& athlete)
 
 void MatchBallWorld::ClearAttackerChoices()
 {
-    for (int index = 0; index < 2; ++index)
-        if (Team* team = FindTeam(index)) team->formation.thirdTouchSlot = kNoSlot;
+    if (!referee) return;
+    for (Team* team : {referee->GetLeftTeam(), referee->GetRightTeam()})
+        if (team) team->formation.thirdTouchSlot = kNoSlot;
 }
 
 Player* MatchBallWorld::CourtAthlete(int order) const
