@@ -22,6 +22,7 @@ struct CommandRequest {
     const Facing* facing = nullptr;  // the clip's facing; null to face the net
     Player* other = nullptr;         // teammate (pass, receive), attacker (block), target (stroke)
     const uint8_t* chained = nullptr;  // the chained byte (pass, receive)
+    int gait = 1;                    // stick move only: the gait to move at
 };
 
 class Player : public PlayerBody {
@@ -41,7 +42,7 @@ public:
     //   CmdStroke    argument = shot type 0..3, other = target athlete or null
     //   CmdReceive   clip (or -1 to plan), facing, point = aim (when planning), chained, other = teammate
     //   CmdBlock     other = the attacker
-    //   CmdStickMove use IssueStickMove
+    //   CmdStickMove argument = stick bits or -1, gait, clip, facing (as IssueStickMove)
     void IssueCommand(uint32_t kind, const CommandRequest& request);
     // Human stick movement (bits of StickBits, -1 for a released stick), issued as a move.
     void IssueStickMove(int stickBits, int gait, int16_t clip, const Facing* clipFacing);

@@ -14,8 +14,7 @@ class Player;
 constexpr size_t kPlayerCommandSize = 72;
 constexpr uint8_t kNoTargetPlayer = 4;
 
-class PlayerCommand {
-public:
+struct PlayerCommand {
     PlayerCommand();
 
     // Set-up
