@@ -103,6 +103,7 @@ void Player::SwitchStroke(int slot)
     if (current.kind != CmdStriking || CrossFadeRunning(animator) || !clip) return;
     animator.target.Start(clip, animator.current.time, animator.facing);
     animator.queued.Reset();
+    current.animation = static_cast<int16_t>(slot);  // the stroke now plays this clip
     Vec3 o = clip->ContactOffset(animator.scale, animator.facing);
     current.contactPoint.z = animator.position.z + o.z;
     current.contactPoint.y = o.y;

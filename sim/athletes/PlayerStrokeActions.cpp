@@ -205,7 +205,17 @@ void Player::ActStroke(float)
             if (g_NetRole == kNetRoleHost && world.Attacker(*this) != this) world.SendUpdateWaitAnim(*this);
         }
     }
-    if (animator.clipEnding) {
+    // The ending flag counts only for the stroke's own clip: a follow-up the previous
+    // clip started would otherwise end the stroke before it plays. A stroke clip that a
+    // follow-up replaced in the queue before it began is queued again.
+    AnimationClip* strokeClip = current.GetAnimation();
+    const bool playing = animator.current.clip == strokeClip;
+    const bool waiting = animator.target.clip == strokeClip || animator.queued.clip == strokeClip;
+    if (strokeClip && !playing && !waiting) {
+        animator.StartClip(strokeClip, current.facing);
+        return;
+    }
+    if (animator.clipEnding && playing) {
         current.Reset(CmdNone);
         animator.clipEnding = 0;
         if (g_NetRole != kNetRoleClient) world.ReleaseTouchSlot(*this);

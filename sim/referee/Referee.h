@@ -8,6 +8,7 @@
 #include "sim/teamfiles/PlayerInfo.h"
 
 class AnimationBank;
+class BaseState;
 class BodyLibrary;
 class BodyModel;
 class LevelConfig;
@@ -102,6 +103,7 @@ public:
     Team* GetRightTeam() const { return rightTeam; }
     void SetEnds(Team* left, Team* right) { leftTeam = left; rightTeam = right; }
     Team* GetTimeoutTeam() const;
+    BaseState* StateById(int id);
 
     // Rules
     void SetupSet();

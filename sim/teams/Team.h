@@ -160,6 +160,7 @@ public:
     uint8_t planMade = 0;
     Vec3 planTarget;
     LevelConfig* level = nullptr;       // not owned
+    bool loadArt = false;               // HUD art and bodies (false when headless)
     AnimationBank* animations = nullptr;  // not owned
 };
 
@@ -168,5 +169,7 @@ public:
 Team* GetTeam(int index);
 // The team of an index if it exists, without creating it.
 Team* FindTeam(int index);
+// Clears the singleton that holds the team (its destructor does).
+void ForgetTeam(const Team* team);
 // Deletes both teams (the play states' end of a match or drill).
 void DeleteTeams();
