@@ -135,15 +135,16 @@ private:
         for (size_t k = 0; k < 4; ++k) {
             SkinInfluence& influence = vertex.influences[k];
             const int bone = k < weights.size() ? weights[k].bone : weights[0].bone;
-            const BoneOffset origin = AthleteBindPosition(bone);
-            // Bind frames are parallel to the body's, so bone space is a shift.
-            influence.x = x - origin.x;
-            influence.y = y - origin.y;
-            influence.z = z - origin.z;
+            // Each influence holds the vertex in its bone's rest frame.
+            const BoneOffset local = ToBoneFrame(bone, {x, y, z});
+            const BoneOffset normal = DirectionToBoneFrame(bone, {nx, ny, nz});
+            influence.x = local.x;
+            influence.y = local.y;
+            influence.z = local.z;
             influence.bone = static_cast<float>(bone);
-            influence.nx = nx;
-            influence.ny = ny;
-            influence.nz = nz;
+            influence.nx = normal.x;
+            influence.ny = normal.y;
+            influence.nz = normal.z;
             influence.weight = k < weights.size() ? weights[k].weight / sum : 0.0f;
         }
         vertex.u = u;

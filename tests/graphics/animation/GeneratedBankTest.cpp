@@ -103,8 +103,9 @@ TEST_F(GeneratedBankTest, EverySlotHoldsAClipWithAUniqueShortName)
         ASSERT_NE(bank->GetClip(slot), nullptr) << slot;
         EXPECT_LE(std::strlen(Clip(slot).clipName), 5u + 6u) << slot;
         for (int other = 0; other < slot; ++other)
-            if ((slot < kRefereeFirstSlot) == (other < kRefereeFirstSlot))
+            if ((slot < kRefereeFirstSlot) == (other < kRefereeFirstSlot)) {
                 EXPECT_STRCASENE(Clip(slot).clipName, Clip(other).clipName);
+            }
     }
 }
 
@@ -117,7 +118,9 @@ TEST_F(GeneratedBankTest, TimingHoldsForEveryClip)
             EXPECT_LT(root.y, 40.0f);
             EXPECT_GT(root.y, 0.0f);
         }
-        if (!(clip.clipFlags & kClipFlagRandomStart)) EXPECT_GE(clip.duration, 0.4f);
+        if (!(clip.clipFlags & kClipFlagRandomStart)) {
+            EXPECT_GE(clip.duration, 0.4f);
+        }
         if (clip.eventKind == kClipEventPoint) {
             EXPECT_GT(clip.EventTime(), 0.16f);
             EXPECT_GE(clip.EventTime(), 0.2f);
@@ -142,18 +145,31 @@ TEST_F(GeneratedBankTest, KindsFlagsAndEventsFitTheRoles)
         SCOPED_TRACE("slot " + std::to_string(slot));
         const bool referee = slot >= kRefereeFirstSlot;
         EXPECT_EQ(clip.kind == kClipKindReferee, referee);
-        if (clip.kind == kClipKindStanding || clip.kind == kClipKindInPlace || referee || slot == 30 || slot == 31)
+        if (clip.kind == kClipKindStanding || clip.kind == kClipKindInPlace || referee || slot == 30 || slot == 31) {
             EXPECT_TRUE(clip.clipFlags & kClipFlagQueueAtOnce);
-        if (clip.kind == kClipKindInPlace) EXPECT_EQ(clip.clipFlags, kClipFlagRandomStart | kClipFlagQueueAtOnce);
+        }
+        if (clip.kind == kClipKindInPlace) {
+            EXPECT_EQ(clip.clipFlags, kClipFlagRandomStart | kClipFlagQueueAtOnce);
+        }
         const bool holdsBall = IsOneOf(slot, {26, 27, 28, 29, 47, 48, 49, 56, 113});
         EXPECT_EQ(clip.eventKind == kClipEventTrack, holdsBall);
         const bool strikes = slot <= 25 || (slot >= 66 && slot <= 99) || slot == 102 || slot == 103;
         EXPECT_EQ(clip.eventKind == kClipEventPoint, strikes);
-        if (slot <= 16) EXPECT_EQ(clip.kind, 1);
-        if (slot >= 26 && slot <= 29) EXPECT_EQ(clip.kind, 0);
-        if (slot >= 66 && slot <= 70) EXPECT_EQ(clip.kind, 3);
-        if (slot >= 85 && slot <= 99) EXPECT_EQ(clip.kind, 5);
-        if (IsOneOf(slot, {17, 18, 19, 20, 21, 22, 24, 25, 75, 76, 77, 78})) EXPECT_EQ(clip.kind, 2);
+        if (slot <= 16) {
+            EXPECT_EQ(clip.kind, 1);
+        }
+        if (slot >= 26 && slot <= 29) {
+            EXPECT_EQ(clip.kind, 0);
+        }
+        if (slot >= 66 && slot <= 70) {
+            EXPECT_EQ(clip.kind, 3);
+        }
+        if (slot >= 85 && slot <= 99) {
+            EXPECT_EQ(clip.kind, 5);
+        }
+        if (IsOneOf(slot, {17, 18, 19, 20, 21, 22, 24, 25, 75, 76, 77, 78})) {
+            EXPECT_EQ(clip.kind, 2);
+        }
         if (slot >= 71 && slot <= 74) {
             EXPECT_EQ(clip.kind, 4);
             EXPECT_GT(clip.requirement, 0);
@@ -161,8 +177,12 @@ TEST_F(GeneratedBankTest, KindsFlagsAndEventsFitTheRoles)
         } else {
             EXPECT_EQ(clip.requirement, 0);
         }
-        if (IsOneOf(slot, {36, 38, 41, 44, 45, 47, 48, 49})) EXPECT_EQ(clip.kind, kClipKindStanding);
-        if (slot >= 51 && slot <= 65) EXPECT_EQ(clip.kind, kClipKindInPlace);
+        if (IsOneOf(slot, {36, 38, 41, 44, 45, 47, 48, 49})) {
+            EXPECT_EQ(clip.kind, kClipKindStanding);
+        }
+        if (slot >= 51 && slot <= 65) {
+            EXPECT_EQ(clip.kind, kClipKindInPlace);
+        }
     }
 }
 

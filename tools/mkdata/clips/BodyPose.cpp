@@ -28,13 +28,6 @@ Quaternion Chain(std::initializer_list<Quaternion> parts)
     return out;
 }
 
-// The rotation of a bone's own frame in its parent's parallel frame at rest: the
-// skeleton's bone frames are parallel to the body in the bind pose.
-Quaternion RestFrame(int /*bone*/)
-{
-    return Identity();
-}
-
 Quaternion Inverse(const Quaternion& q)
 {
     return Quaternion{-q.x, -q.y, -q.z, q.w};
@@ -47,10 +40,22 @@ Vec3 Rotate(const Quaternion& q, const Vec3& v)
     return out;
 }
 
+Vec3 ToVec(const BoneOffset& o)
+{
+    return Vec3{o.x, o.y, o.z};
+}
+
 Vec3 Offset(int bone)
 {
-    const BoneOffset& o = g_AthleteBoneOffsets[bone - 1];
-    return Vec3{o.x, o.y, o.z};
+    return ToVec(g_AthleteBoneOffsets[bone - 1]);
+}
+
+// The length of a bone between its joint and its child's, in the bind pose.
+float BoneLength(int bone, int child)
+{
+    Vec3 a = ToVec(AthleteBindPosition(bone)), b = ToVec(AthleteBindPosition(child)), d;
+    d.Sub(b, a);
+    return d.Length();
 }
 
 // Abducted first, then flexed about the body's x axis, then twisted about its length.
@@ -142,8 +147,8 @@ void AimLeg(BodyPose& pose, int leg, const Vec3& ankle)
     Vec3 reach;
     reach.Sub(ankle, hip);
     Vec3 v = Rotate(Inverse(parent), reach);
-    const float thigh = Offset(ShinBone(leg)).Length();
-    const float shin = Offset(FootBone(leg)).Length();
+    const float thigh = BoneLength(ThighBone(leg), ShinBone(leg));
+    const float shin = BoneLength(ShinBone(leg), FootBone(leg));
     float d = v.Normalize();
     d = std::clamp(d, 0.5f, thigh + shin - 0.01f);
 
@@ -206,12 +211,7 @@ BodyPose Blend(const BodyPose& a, const BodyPose& b, float t)
 
 ClipPose ToBoneFrames(const ClipPose& parallel)
 {
-    ClipPose out;
-    for (int bone = 0; bone < kSkeletonBoneCount; ++bone) {
-        const Quaternion parentRest = bone == 0 ? Identity() : RestFrame(g_AthleteBoneParents[bone]);
-        out[bone] = Chain({Inverse(parentRest), parallel[bone], RestFrame(bone)});
-    }
-    return out;
+    return PoseFromBodyFrame(parallel);
 }
 
 std::array<Vec3, kSkeletonBoneCount - 1> SkeletonOffsets()
@@ -239,7 +239,8 @@ Vec3 PosedSkeleton::Joint(int bone) const
 Vec3 PosedSkeleton::Point(int bone, const Vec3& parallelLocal) const
 {
     Vec3 out;
-    bones[bone].TransformPoint(out, Rotate(Inverse(RestFrame(bone)), parallelLocal));
+    const BoneOffset local = DirectionToBoneFrame(bone, BoneOffset{parallelLocal.x, parallelLocal.y, parallelLocal.z});
+    bones[bone].TransformPoint(out, ToVec(local));
     return out;
 }
 

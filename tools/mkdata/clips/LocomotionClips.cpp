@@ -142,5 +142,6 @@ ClipMotion GaitMotion(Gait kind)
                      BallSite::RightPalm, false);
     }
     }
-    return Cycle({walk, 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, forward}, BallSite::RightPalm, false);
+    return Cycle({walk, 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, forward, 0.5f, 1.0f, 18.0f, 15.0f, Upright()},
+                 BallSite::RightPalm, false);
 }
