@@ -228,7 +228,7 @@ TEST_F(PlayerOrders, StickMovesSteerAtTheLandingPointAndStopWhenReleased)
 TEST_F(PlayerOrders, StrokeCancelsAReceptionAndAimsFromTheNet)
 {
     Player& a = Athlete(0, 0);
-    PlaceAt(a, -30.0f, 0.0f);
+    PlaceAt(a, -45.0f, 0.0f);
     a.current.kind = CmdReceive;
     CommandRequest request;
     request.argument = 0;
