@@ -208,12 +208,6 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
 
     const char* traceEnv = std::getenv("MATCHSIM_TRACE");
     const int64_t trace = traceEnv ? std::atoll(traceEnv) : 0;
-    if (trace)
-        for (int c : {26, 27, 28, 29, 36, 45, 113}) {
-            const AnimationClip* clip = bank->GetClip(c);
-            std::fprintf(stderr, "clip %d: %p kind %d event %u count %u\n", c, (const void*)clip, clip ? clip->kind : -1,
-                         clip ? clip->eventKind : 0, clip ? clip->eventCount : 0);
-        }
     const std::clock_t began = std::clock();
     for (report.steps = 0; report.steps < config.maxSteps && !recorder.matchEnded; ++report.steps) {
         referee->Update(kStep);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/Random.h"
 #include "sim/athletes/Player.h"
@@ -92,7 +90,6 @@ void TmWaitSrvcSt::CpuServe(float dt)
         serveDelay -= dt;
     Player* server = team->PlayerByOrder(0);
     RallyBall* ball = Ball();
-    if (std::getenv("MATCHSIM_TRACE")) std::fprintf(stderr, "cpuserve delay %f server %p ball %p kind %u\n", serveDelay, (void*)server, (void*)ball, server ? server->current.kind : 99);
     if (!(serveDelay < 0.0f) || !server || !ball || server->current.kind != CmdNone)
         return;
     GetRallyHooks().ReplayReset();
