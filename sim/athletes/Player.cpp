@@ -57,7 +57,13 @@ Player::Player(uint8_t playerIndex) : index(playerIndex)
     animator.bank = GetPlayBank();
 }
 
-Player::~Player() { FreeBlockThresholds(); }
+Player::~Player()
+{
+    FreeBlockThresholds();
+    Unload();
+}
+
+void Player::UpdateBody(float dt) { BodyModel::Update(dt, GetAthleteWorld().BallPosition()); }
 
 const LevelConfig* Player::Tuning() const { return info ? info->tuning : nullptr; }
 

@@ -1,12 +1,12 @@
-// One athlete on the court: an animated body plus the play part - the current and
+// One athlete on the court: its animated body plus the play part - the current and
 // the pending order, the action handler that runs the current order every step, the
 // planners that choose the stroke clips and their standing and contact points, and
 // the skill streaks and shot memory of the computer's rolls.
 #pragma once
 #include <cstdint>
 
-#include "sim/athletes/PlayerBody.h"
 #include "sim/athletes/PlayerCommand.h"
+#include "world/bodies/BodyModel.h"
 
 class AnimationClip;
 class LevelConfig;
@@ -25,7 +25,7 @@ struct CommandRequest {
     int gait = 1;                    // stick move only: the gait to move at
 };
 
-class Player : public PlayerBody {
+class Player : public BodyModel {
 public:
     explicit Player(uint8_t playerIndex);
     ~Player();
@@ -49,6 +49,8 @@ public:
 
     // Per step
     void Update(float dt);
+    // The body's step (animation, pose, parts, hair) with the head turned to the ball.
+    void UpdateBody(float dt);
     void Step(float dt) { Update(dt); }
     bool CanAct() const;
     bool HasCommand() const;
