@@ -145,3 +145,64 @@ TEST_F(Reach, SetBallsAreMetAtTheAttackersHand)
     RecordProperty("attack_reach_fraction", std::to_string(fraction));
     EXPECT_GE(fraction, 0.9f);
 }
+
+// An attacker spikes a set at a blocker who timed her jump against it; the spike
+// flies to the block's contact point in the block's flight time.
+TEST_F(Reach, BlockersMeetSpikesAtTheHand)
+{
+    Player& attacker = Athlete(0, 0);
+    Player& blocker = Athlete(1, 0);
+    PlaceAt(Athlete(0, 1), -70.0f, 35.0f);
+    PlaceAt(Athlete(1, 1), 60.0f, 35.0f);
+    world.teamState[0] = 6;
+    world.attacker[0] = &attacker;
+    int met = 0, total = 0;
+    std::string misses;
+    for (int hand = 0; hand < 2; ++hand) {
+        infos[0].hand = static_cast<uint8_t>(hand);
+        for (float z : {-20.0f, -10.0f, 0.0f, 10.0f, 20.0f}) {
+            PlaceAt(attacker, -35.0f, z);
+            PlaceAt(blocker, 8.0f, z);
+            for (Player* p : {&attacker, &blocker}) {
+                p->current.Reset(CmdNone);
+                p->pending.Reset(CmdNone);
+                world.ReleaseTouchSlot(*p);
+            }
+            for (int settle = 0; settle < 10; ++settle) Step();
+            CommandRequest stroke;
+            stroke.argument = 0;
+            attacker.IssueCommand(CmdStroke, stroke);
+            ASSERT_EQ(attacker.pending.kind, CmdStroke);
+            const Vec3 c = attacker.pending.contactPoint;
+            const float set = 1.3f;
+            Vec3 from{-10.0f, 20.0f, z + 10.0f};
+            world.Launch(from, Vec3{(c.x - from.x) / set, (c.y - from.y + 0.5f * 98.1f * set * set) / set,
+                                    (c.z - from.z) / set});
+            Step();  // the attacker takes her order
+            CommandRequest block;
+            block.other = &attacker;
+            blocker.IssueCommand(CmdBlock, block);
+            ASSERT_EQ(blocker.pending.kind, CmdBlock);
+            bool spiked = false, blocked = false;
+            Vec3 b;
+            for (int s = 0; s < 300 && world.ballPosition.y > 0.0f && !blocked; ++s) {
+                Step();
+                Vec3 handPoint;
+                if (!spiked && attacker.BallAtHand(kStep, handPoint) && Distance3(handPoint, world.ballPosition) <= 3.0f) {
+                    spiked = true;
+                    b = blocker.current.contactPoint;
+                    const float t = blocker.current.flightTime;
+                    const Vec3 p = world.ballPosition;
+                    world.Launch(p, Vec3{(b.x - p.x) / t, (b.y - p.y + 0.5f * 98.1f * t * t) / t, (b.z - p.z) / t});
+                }
+                if (spiked && blocker.BallAtHand(kStep, handPoint))
+                    blocked = Distance3(handPoint, world.ballPosition) <= kHandReach;
+            }
+            ++total;
+            met += blocked;
+            if (!blocked) misses += " (hand " + std::to_string(hand) + " z " + std::to_string(int(z)) + (spiked ? " spiked)" : " not spiked)");
+        }
+    }
+    std::printf("Blocks met at the hand: %d of %d;%s\n", met, total, misses.empty() ? " no misses" : misses.c_str());
+    EXPECT_GE(met, total * 9 / 10) << misses;
+}
