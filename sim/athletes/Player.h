@@ -57,17 +57,24 @@ public:
     void StopMoveNear(const Player& partner);
 
     // Ball play
+    // Starts a bank clip (a cross-fade when one plays already).
     void PlayAnimation(int slot, const Facing& clipFacing);
+    // Starts the run of a move, chase or pass; false when the athlete is there already,
+    // gives way to the touch player or has no clip to run with.
     bool StartAction(PlayerCommand& command);
+    // The planners fill the command with a clip, standing point and contact point.
     void PlanReception(PlayerCommand& command, const Vec3* aim);
     int ChooseDirectedStroke(int mode, bool limited, const Vec3& aim, const Facing& strokeFacing,
-                             PlayerCommand& command);
+                             PlayerCommand& command);  // the clip, or -1
+    // Whether the clip takes the ball (0 when not, else its spare time); fills the command when given.
     float TryStrokeAnimation(int slot, const Facing& strokeFacing, PlayerCommand* command, bool limited);
     void PlanFallbackStroke(PlayerCommand& command);
-    int PlanStroke(int shotType, PlayerCommand& command);
+    int PlanStroke(int shotType, PlayerCommand& command);  // the clip, or -1
     void ChainPassTime(const Player& partner, PlayerCommand& command);
+    // An idle computer athlete in front of the touch player steps aside.
     void SupportPartner(Player* touchPlayer);
     void SwitchStroke(int slot);
+    // The hand's contact point now, and whether the ball is at the hand this step.
     void HandPoint(Vec3& out) const;
     bool BallAtHand(float dt, Vec3& out);
 
@@ -88,13 +95,9 @@ public:
     const LevelConfig* Tuning() const;
     Player* Partner() const;
     bool IsHumanDriven() const;
-
-    // State
-    uint8_t index;
-    PlayerCommand current;
-    PlayerCommand pending;
-    uint8_t skillStreaks[kSkillStatCount][2];   // attempts, successes
-    uint8_t shotMemory[kShotMemoryKinds][2];    // count, far count
+    // The team's receiver, setter or attacker while its first, second or third touch runs.
+    Player* TouchPlayer() const;
+    bool CrossFadeRunning() const;
 
 private:
     using Handler = void (Player::*)(float dt);
@@ -107,13 +110,22 @@ private:
     void ActBlock(float dt);
     void ActStroke(float dt);
 
-    void TakePendingCommand(bool& arrived, bool inMove);
-    void ArriveOrStop(bool snapToTarget);
+    void TakePendingCommand(bool& arrived);
+    void ArriveOrStop();
     void StartStrokeClip(bool takeSlot, bool contactGiven);
     void KeepFromNet();
     void SpaceFromPartners();
     float NetLimit() const;
     void StoreCommand(PlayerCommand& command, bool stoppedReceive);
 
+public:
+    // State
+    uint8_t index;
+    PlayerCommand current;
+    PlayerCommand pending;
+    uint8_t skillStreaks[kSkillStatCount][2];   // attempts, successes
+    uint8_t shotMemory[kShotMemoryKinds][2];    // count, far count
+
+private:
     Handler actionHandlers[kCommandKindCount];
 };
