@@ -14,6 +14,15 @@ Stance Holding()
     return s;
 }
 
+Stance HoldingLeft()
+{
+    Stance s = Upright();
+    s.leftArm = Limb{25.0f, 10.0f, 0.0f, 75.0f};
+    s.leftHandTwist = 180.0f;
+    s.leftWrist = -10.0f;
+    return s;
+}
+
 Stance Toss(bool rightHand, float height)
 {
     Stance s = Upright();
@@ -97,7 +106,7 @@ ClipMotion ServeMotion(Serve kind)
         // and strikes it at full reach.
         const bool topspin = kind == Serve::Topspin;
         const float release = topspin ? 0.8f : 0.75f, strike = topspin ? 1.5f : 1.3f;
-        Stance stand = Holding();
+        Stance stand = HoldingLeft();
         Stance both = Upright();
         both.leftArm = Limb{60.0f, -10.0f, 0.0f, 20.0f};
         both.leftHandTwist = 180.0f;
@@ -139,7 +148,7 @@ ClipMotion ServeMotion(Serve kind)
         Stance after = hold;
         after.rightArm = Limb{110.0f, 0.0f, 0.0f, 10.0f};
         after.leftArm = Limb{10.0f, 10.0f, 0.0f, 10.0f};
-        Keyframes keys({{0.0f, Holding()}, {0.5f, hold}, {0.85f, back}, {1.1f, hit}, {1.3f, after}, {1.9f, Upright()}});
+        Keyframes keys({{0.0f, HoldingLeft()}, {0.5f, hold}, {0.85f, back}, {1.1f, hit}, {1.3f, after}, {1.9f, Upright()}});
         event.time = 1.1f;
         event.holdSite = event.site = BallSite::LeftPalm;
         return KeyedMotion(keys, event);
