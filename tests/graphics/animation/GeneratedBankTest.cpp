@@ -281,11 +281,12 @@ TEST_F(GeneratedBankTest, AttacksTravelAsTheirPlannersExpect)
     EXPECT_GE(Clip(3).EventTime(), 0.8f);
     EXPECT_NEAR(std::fabs(Clip(6).RootAtEnd().x), 7.0f, 1.0f);
     EXPECT_LT(Clip(6).RootAtEnd().x * Clip(7).RootAtEnd().x, 0.0f);
-    // Serves keep the server behind the line: the jump serve travels at most 9.5 to
-    // the strike, the standing serves at most 1.
+    // Serves keep the server behind the line: the jump serve of the tallest athlete
+    // (scale 1.105) travels at most 9.5 to the strike and 10 in all, the standing serves
+    // at most 1.
     const AnimationClip& jump = Clip(26);
-    EXPECT_LE(jump.rootTrack[jump.eventCount - 1].z, 9.5f);
-    EXPECT_LE(jump.RootAtEnd().z, 10.0f);
+    EXPECT_LE(jump.rootTrack[jump.eventCount - 1].z * 1.105f, 9.5f);
+    EXPECT_LE(jump.RootAtEnd().z * 1.105f, 10.0f);
     for (int slot : {27, 28, 29}) EXPECT_LE(Clip(slot).rootTrack[Clip(slot).eventCount - 1].z, 1.0f) << slot;
     // A serve strikes the ball above the head, the underhand one at the waist.
     for (int slot : {26, 27, 28}) {
