@@ -277,6 +277,11 @@ TEST_F(GeneratedBankTest, AttacksTravelAsTheirPlannersExpect)
     EXPECT_GE(Clip(1).RootAtEnd().z, 15.0f);
     EXPECT_LE(Clip(3).RootAtEnd().z, 10.0f);
     EXPECT_LE(Clip(9).RootAtEnd().z, 5.0f);
+    // The planners keep an attack off the net by its landing point: the hand never
+    // reaches past it.
+    for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16}) {
+        EXPECT_LE(Contact(slot).z, Clip(slot).RootAtEnd().z) << slot;
+    }
     EXPECT_GE(Clip(1).EventTime(), 0.9f);
     EXPECT_GE(Clip(3).EventTime(), 0.8f);
     EXPECT_NEAR(std::fabs(Clip(6).RootAtEnd().x), 7.0f, 1.0f);
