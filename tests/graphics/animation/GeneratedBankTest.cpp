@@ -301,6 +301,25 @@ TEST_F(GeneratedBankTest, AttacksTravelAsTheirPlannersExpect)
     }
 }
 
+TEST_F(GeneratedBankTest, BodiesStayOnTheSandNeverInIt)
+{
+    for (int slot = 0; slot < kBankSlotCount; ++slot) {
+        const AnimationClip& clip = Clip(slot);
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const float ground = slot >= kRefereeFirstSlot ? 17.3f : 0.0f;  // the referee's stand
+        float lowest = 1e9f;
+        for (int f = 0; f < clip.frameCount; f += 2) {
+            const Posed posed(clip, float(f) / 30.0f);
+            for (int b = 0; b < kSkeletonBoneCount; ++b) {
+                const float y = posed.root.y + posed.joints[b].y - ground;
+                EXPECT_GE(y, b == 4 || b == 7 ? 0.6f : 0.3f) << "bone " << b << " frame " << f;
+                lowest = std::min(lowest, y);
+            }
+        }
+        EXPECT_LT(lowest, 1.3f);  // and a foot (on its toes at most) touches it: no clip floats
+    }
+}
+
 TEST_F(GeneratedBankTest, LocomotionCarriesTheGaitNotTheTravel)
 {
     struct Cycle {

@@ -153,42 +153,42 @@ ClipMotion BlockFrom(const BlockShape& b)
 ClipMotion AttackMotion(Attack kind)
 {
     switch (kind) {
-    case Attack::Full: return Spike({0.67f, 1.33f, 5.2f, 20.0f, 0.0f, 0.5f});
-    case Attack::Quick: return Spike({0.56f, 1.18f, 4.6f, 6.0f, 0.0f, 0.3f});
+    case Attack::Full: return Spike({0.67f, 1.33f, 6.2f, 20.0f, 0.0f, 0.5f});
+    case Attack::Quick: return Spike({0.56f, 1.18f, 5.6f, 6.0f, 0.0f, 0.3f});
     case Attack::Slide: {
-        SpikeShape k{0.56f, 1.16f, 4.4f, 5.0f, -7.0f, 0.3f};
+        SpikeShape k{0.56f, 1.16f, 5.4f, 5.0f, -7.0f, 0.3f};
         k.twist = 10.0f;
         return Spike(k);
     }
-    case Attack::Drift: return Spike({0.67f, 1.33f, 5.0f, 16.0f, 7.0f, 0.5f});
-    case Attack::Standing: return Spike({0.22f, 0.82f, 4.4f, 2.5f, 0.0f, 0.0f});
+    case Attack::Drift: return Spike({0.67f, 1.33f, 6.0f, 16.0f, 7.0f, 0.5f});
+    case Attack::Standing: return Spike({0.22f, 0.82f, 5.4f, 2.5f, 0.0f, 0.0f});
     case Attack::Still: {
-        SpikeShape k{0.22f, 0.82f, 4.4f, 0.0f};
+        SpikeShape k{0.22f, 0.82f, 5.4f, 0.0f};
         k.follow = 70.0f;
         return Spike(k);
     }
     case Attack::Shoulder: {
-        SpikeShape k{0.22f, 0.82f, 4.2f, 0.0f};
+        SpikeShape k{0.22f, 0.82f, 5.2f, 0.0f};
         k.swing = 185.0f, k.twist = 30.0f, k.follow = 150.0f;
         return Spike(k);
     }
     case Attack::Roll: {
-        SpikeShape k{0.3f, 0.9f, 5.4f, 4.0f, 0.0f, 0.15f};
+        SpikeShape k{0.3f, 0.9f, 6.4f, 4.0f, 0.0f, 0.15f};
         k.swing = 150.0f, k.follow = 110.0f;
         return Spike(k);
     }
     case Attack::DirectRight: {
-        SpikeShape k{0.22f, 0.82f, 5.0f, 1.0f};
+        SpikeShape k{0.22f, 0.82f, 6.0f, 1.0f};
         k.twist = -30.0f, k.reachSide = 30.0f;
         return Spike(k);
     }
     case Attack::DirectLeft: {
-        SpikeShape k{0.22f, 0.82f, 4.4f, 1.0f};
+        SpikeShape k{0.22f, 0.82f, 5.4f, 1.0f};
         k.twist = 30.0f, k.reachSide = 8.0f;
         return Spike(k);
     }
     }
-    return Spike({0.62f, 1.26f, 5.0f, 20.0f});
+    return Spike({0.62f, 1.26f, 6.0f, 20.0f});
 }
 
 ClipMotion BlockMotion(Block kind)
