@@ -100,6 +100,8 @@ public:
     }
 
     void ResetRuns() override { StatisticsResetRuns(statistics); }
+    void StartRally() override { StatisticsStartRally(statistics); }
+    void StartSet(int setIndex) override { StatisticsStartSet(statistics, setIndex); }
     void NoteLateStroke() override { ++report.lateStrokes; }
 
     void Fail(const char* what)
