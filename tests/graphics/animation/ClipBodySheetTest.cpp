@@ -61,6 +61,10 @@ TEST(ClipBodySheet, KeyMomentsOnTheSkinnedBody)
     InitGLExtensions();
     TempDir folder;
     folder.Enter();
+    // Emptied after the models below have released their textures.
+    struct TextureCacheCleaner {
+        ~TextureCacheCleaner() { g_TextureManager.Clear(); }
+    } cleaner;
     WriteFlatTexture("main.kqt", 225, 175, 140);
     WriteFlatTexture("face.kqt", 235, 195, 165);
     g_TextureManager.folderCount = 1;
@@ -156,7 +160,6 @@ TEST(ClipBodySheet, KeyMomentsOnTheSkinnedBody)
     glDisable(GL_LIGHTING);
     EXPECT_TRUE(window.SaveScreenshot("clips_bodies"));
     bank.Release();
-    g_TextureManager.Clear();
 }
 
 }  // namespace
