@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graphics/animation/AnimationBank.h"
 #include "graphics/animation/Animator.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kColumns = 6, kRows = 4, kCell = 200;
+constexpr int kColumns = 6, kCell = 200;
 
 struct Shot {
     int slot;
@@ -54,49 +55,37 @@ void Lights()
     glEnable(GL_COLOR_MATERIAL);
 }
 
-TEST(ClipBodySheet, KeyMomentsOnTheSkinnedBody)
-{
-    GlTestWindow window(kColumns * kCell, kRows * kCell);
-    ASSERT_TRUE(window.Ok());
-    InitGLExtensions();
-    TempDir folder;
-    folder.Enter();
-    WriteFlatTexture("main.kqt", 225, 175, 140);
-    WriteFlatTexture("face.kqt", 235, 195, 165);
-    g_TextureManager.folderCount = 1;
-    g_TextureManager.SetFolder(0, "");
-
-    const std::string data = DNV_TEST_DATA;
-    FILE* file = OpenFile((data + "/Models/Woman/Body.qhr").c_str(), "rb");
-    ASSERT_NE(file, nullptr);
+// A body, its processor-skinned copy and the bank it plays.
+struct Sheet {
     SkinnedModel body;
-    ASSERT_TRUE(body.Read(file, 4, false));
-    fclose(file);
     Model target;
-    body.MakeCpuTarget(target);
-    AnimationBank bank;
-    bank.Load((data + "/Models/Woman/Animation").c_str(), (data + "/Models/Referee/Animation").c_str());
+    bool twentyBones = true;
     std::array<Vec3, kBoneOffsetCount> offsets;
-    std::copy(body.boneOffsets, body.boneOffsets + kBoneOffsetCount, offsets.begin());
+};
 
-    // Spike approach, load, contact; block; set; back set; bump; dig; dive; serve toss
-    // and strike; walk, run, shuffle; idle, tired, cheer, dejected, give up; toss, serve
-    // wait, fist pump, jump for joy, handshake, let the ball go.
-    const Shot shots[kColumns * kRows] = {
-        {1, 0.4f},  {1, 0.6f},  {1, -1.0f}, {66, -1.0f}, {67, -1.0f}, {71, -1.0f},
-        {73, -1.0f}, {21, -1.0f}, {18, -1.0f}, {87, -1.0f}, {94, -1.0f}, {26, 1.2f},
-        {26, -1.0f}, {27, -1.0f}, {58, 0.2f},  {62, 0.2f},  {57, 0.1f},  {64, 0.15f},
-        {36, 1.0f}, {44, 1.0f}, {109, 0.7f}, {116, 1.3f}, {119, 0.6f}, {113, -1.0f},
-    };
-    glClearColor(0.45f, 0.6f, 0.8f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+bool LoadBody(Sheet& sheet, const std::string& path, bool fixedSkeleton)
+{
+    FILE* file = OpenFile(path.c_str(), "rb");
+    if (!file) return false;
+    const bool read = sheet.body.Read(file, 4, fixedSkeleton);
+    fclose(file);
+    if (!read) return false;
+    sheet.twentyBones = !fixedSkeleton;
+    sheet.body.MakeCpuTarget(sheet.target);
+    std::copy(sheet.body.boneOffsets, sheet.body.boneOffsets + kBoneOffsetCount, sheet.offsets.begin());
+    return true;
+}
+
+// Draws the shots in a grid of kColumns, the sand (or the referee's stand) at ground.
+void DrawShots(Sheet& sheet, const AnimationBank& bank, const std::vector<Shot>& shots, int rows, float ground)
+{
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_SCISSOR_TEST);
-    for (int i = 0; i < kColumns * kRows; ++i) {
+    for (size_t i = 0; i < shots.size(); ++i) {
         const AnimationClip* clip = bank.GetClip(shots[i].slot);
         ASSERT_NE(clip, nullptr);
         const float time = shots[i].at < 0.0f ? clip->EventTime() : shots[i].at;
-        const int x = (i % kColumns) * kCell, y = (kRows - 1 - i / kColumns) * kCell;
+        const int x = int(i % kColumns) * kCell, y = (rows - 1 - int(i / kColumns)) * kCell;
         glViewport(x, y, kCell, kCell);
         glScissor(x + 1, y + 1, kCell - 2, kCell - 2);
         glClearColor(0.45f, 0.6f, 0.8f, 1);  // the sky
@@ -108,7 +97,7 @@ TEST(ClipBodySheet, KeyMomentsOnTheSkinnedBody)
         clip->Sample(time, root, rotations);
         animator.position.Set(0.0f, root.y, 0.0f);
         animator.BuildWorldMatrix();
-        animator.BuildPose(rotations, offsets);
+        animator.BuildPose(rotations, sheet.offsets);
         const std::array<Matrix4, 2> breasts = {animator.boneMatrices[9], animator.boneMatrices[9]};
 
         glMatrixMode(GL_PROJECTION);
@@ -116,20 +105,24 @@ TEST(ClipBodySheet, KeyMomentsOnTheSkinnedBody)
         gluPerspective(40.0, 1.0, 1.0, 300.0);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        gluLookAt(38.0, 16.0, 30.0, 0.0, 11.0, 0.0, 0, 1, 0);  // from the front left
+        gluLookAt(38.0, ground + 16.0, 30.0, 0.0, ground + 11.0, 0.0, 0, 1, 0);  // from the front left
         glDisable(GL_LIGHTING);
         glDisable(GL_TEXTURE_2D);
         glColor3f(0.85f, 0.78f, 0.6f);
-        glBegin(GL_QUADS);  // the sand
-        glVertex3f(-200, 0, -200), glVertex3f(-200, 0, 200), glVertex3f(200, 0, 200), glVertex3f(200, 0, -200);
+        glBegin(GL_QUADS);  // the sand or the stand
+        glVertex3f(-200, ground, -200), glVertex3f(-200, ground, 200), glVertex3f(200, ground, 200);
+        glVertex3f(200, ground, -200);
         glEnd();
         glEnable(GL_LIGHTING);
         Lights();
         glColor3f(1, 1, 1);
-        body.SkinForAnimator(target, animator, breasts);
+        if (sheet.twentyBones)
+            sheet.body.SkinForAnimator(sheet.target, animator, breasts);
+        else
+            sheet.body.SkinForAnimator(sheet.target, animator);
         glPushMatrix();
         glMultMatrixf(animator.world.m);
-        target.Draw();
+        sheet.target.Draw();
         glPopMatrix();
         // The ball at the contact or in the hand, a small yellow marker.
         Vec3 ball;
@@ -154,9 +147,67 @@ TEST(ClipBodySheet, KeyMomentsOnTheSkinnedBody)
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_LIGHTING);
+}
+
+class ClipBodySheet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.Enter();
+        WriteFlatTexture("main.kqt", 225, 175, 140);
+        WriteFlatTexture("face.kqt", 235, 195, 165);
+        g_TextureManager.folderCount = 1;
+        g_TextureManager.SetFolder(0, "");
+        bank.Load((data + "/Models/Woman/Animation").c_str(), (data + "/Models/Referee/Animation").c_str());
+    }
+    void TearDown() override
+    {
+        bank.Release();
+        sheet.reset();  // the models release their textures before the cache empties
+        g_TextureManager.Clear();
+    }
+
+    const std::string data = DNV_TEST_DATA;
+    TempDir folder;
+    AnimationBank bank;
+    std::unique_ptr<Sheet> sheet = std::make_unique<Sheet>();
+};
+
+TEST_F(ClipBodySheet, KeyMomentsOnTheSkinnedBody)
+{
+    constexpr int kRows = 4;
+    GlTestWindow window(kColumns * kCell, kRows * kCell);
+    ASSERT_TRUE(window.Ok());
+    InitGLExtensions();
+    ASSERT_TRUE(LoadBody(*sheet, data + "/Models/Woman/Body.qhr", false));
+    // Spike approach, load, contact; blocks; sets; bump; dig; dives; the jump serve's
+    // toss and strike; the standing serve; walk, run, shuffle, backpedal; ready, tired,
+    // cheer, hands on the head, give up; the toss to a teammate.
+    const std::vector<Shot> shots = {
+        {1, 0.4f},  {1, 0.6f},  {1, -1.0f}, {66, -1.0f}, {67, -1.0f}, {71, -1.0f},
+        {73, -1.0f}, {21, -1.0f}, {18, -1.0f}, {87, -1.0f}, {94, -1.0f}, {26, 1.2f},
+        {26, -1.0f}, {27, -1.0f}, {58, 0.2f},  {62, 0.2f},  {57, 0.1f},  {64, 0.15f},
+        {36, 1.0f}, {44, 1.0f}, {109, 0.7f}, {116, 1.3f}, {119, 0.6f}, {113, -1.0f},
+    };
+    DrawShots(*sheet, bank, shots, kRows, 0.0f);
     EXPECT_TRUE(window.SaveScreenshot("clips_bodies"));
-    bank.Release();
-    g_TextureManager.Clear();
+}
+
+TEST_F(ClipBodySheet, RefereeSignalsOnHisStand)
+{
+    constexpr int kRows = 2;
+    GlTestWindow window(kColumns * kCell, kRows * kCell);
+    ASSERT_TRUE(window.Ok());
+    InitGLExtensions();
+    ASSERT_TRUE(LoadBody(*sheet, data + "/Models/Referee/Body.qpl", true));
+    // Idle, whistle, serve signals, point signals, ball in right and left, out, four
+    // hits, double touch, time-out and the delay sign.
+    const std::vector<Shot> shots = {
+        {124, 1.0f}, {125, 0.4f}, {125, 1.1f}, {126, 1.1f}, {127, 1.2f}, {128, 1.2f},
+        {136, 0.8f}, {137, 0.8f}, {138, 0.8f}, {135, 1.2f}, {140, 0.8f}, {129, 1.2f},
+    };
+    DrawShots(*sheet, bank, shots, kRows, 17.3f);
+    EXPECT_TRUE(window.SaveScreenshot("clips_referee_bodies"));
 }
 
 }  // namespace
