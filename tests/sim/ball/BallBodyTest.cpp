@@ -12,8 +12,6 @@ namespace {
 // base world's body test.
 class OneAthleteWorld : public FakeWorld {
 public:
-    const Animator* AthleteAnimator(const Player& p) const override { return &p.animator; }
-    Vec3 AthletePosition(const Player& p) const override { return p.animator.position; }
     Player* CourtAthlete(int order) const override { return order == 0 ? athlete : nullptr; }
     bool CollideAthleteBody(Player& p, const Vec3& centre, float radius, Vec3& point, Vec3& normal) override
     {
