@@ -1,6 +1,8 @@
 // The two animation banks: every athlete slot of "Models\Woman\Animation\LOADING.KBO"
 // and every referee slot of "Models\Referee\Animation\LOADING.QNF", each with its own
 // small clip: standing, walking and running cycles, arm swings with a contact event.
+// Poses are written in the body frame (every bone turned about the body's axes, as
+// AthleteSkeleton describes) and turned into the bones' rest frames when stored.
 // Rotations are made with the game's own maths (Quaternion::FromMatrix), so that the
 // bone matrices the game builds from them are the ones intended here.
 #include <cmath>
@@ -153,6 +155,7 @@ Frame MakeFrame(Motion motion, int frame, int frames)
         out.pose[15] = AboutZ(-150.0f * kDegrees * arc);
         break;
     }
+    out.pose = PoseFromBodyFrame(out.pose);
     return out;
 }
 

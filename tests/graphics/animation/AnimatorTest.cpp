@@ -331,7 +331,9 @@ TEST_F(AnimatorTest, BoneMatricesFollowTheSkeleton)
 {
     ClipSpec recipe = MovingSpec(31, 0.0f);
     // The left thigh (bone 2) turns 90 degrees about y; everything else holds the bind pose.
-    recipe.rotation = [](int bone, int) { return bone == 2 ? YawQuaternion(kPi / 2.0f) : IdentityQuaternion(); };
+    recipe.rotation = [](int bone, int) {
+        return BoneRotationFromBodyFrame(bone, bone == 2 ? YawQuaternion(kPi / 2.0f) : IdentityQuaternion());
+    };
     auto clip = MakeClip(recipe);
     animator.StartClip(clip.get(), Facing{});
     Step(0.01f);

@@ -27,16 +27,16 @@ Quaternion AxisAngle(float x, float y, float z, float degrees)
     return q;
 }
 
-// The 20-matrix palette of a pose: bone 0 turned by its rotation alone, every other
-// bone its parent's matrix times its rotation moved to its offset, the breast bones a
-// copy of the upper chest (as the body starts them each step).
+// The 20-matrix palette of a pose given in the body frame: bone 0 turned by its rotation
+// alone, every other bone its parent's matrix times its rotation moved to its offset, the
+// breast bones a copy of the upper chest (as the body starts them each step).
 std::vector<Matrix4> Palette(const SkinnedModel& model, const Quaternion (&rotations)[kMaxSkinBones])
 {
     std::vector<Matrix4> palette(kMaxSkinBones);
-    palette[0].FromQuaternion(rotations[0]);
+    palette[0].FromQuaternion(BoneRotationFromBodyFrame(0, rotations[0]));
     for (int bone = 1; bone < kSkeletonBoneCount; ++bone) {
         Matrix4 local;
-        local.FromQuaternion(rotations[bone]);
+        local.FromQuaternion(BoneRotationFromBodyFrame(bone, rotations[bone]));
         local.SetTranslation(model.boneOffsets[bone - 1]);
         palette[bone].Multiply(palette[g_AthleteBoneParents[bone]], local);
     }
@@ -58,6 +58,7 @@ protected:
         // The body's textures, from the working folder.
         WriteTexture("main.kqt", 8, 8, 3, {230, 180, 150});
         WriteTexture("face.kqt", 8, 8, 3, {240, 200, 170});
+        WriteTexture("body.kqt", 8, 8, 3, {225, 175, 145});
         g_TextureManager.SetFolder(0, "");
     }
 
@@ -163,7 +164,7 @@ protected:
 TEST_F(SkinnedModelTest, VertexProgramsAndProcessorSkinningDrawTheSamePixels)
 {
     LoadBody();
-    ASSERT_EQ(body_->maxInfluences, 4);
+    ASSERT_GE(body_->maxInfluences, 3);  // shoulders follow chest, neck and arm
     Quaternion rotations[kMaxSkinBones];
     for (Quaternion& q : rotations) q = AxisAngle(0, 1, 0, 0);
     // Matrix4::FromQuaternion turns the other way round the axis from the usual
