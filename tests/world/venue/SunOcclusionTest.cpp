@@ -1,5 +1,6 @@
 #include "world/net/Net.h"
 #include "world/venue/Arena.h"
+#include "world/venue/BodyOccluder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,8 @@ TEST(SunOcclusion, BallBodiesAndNetHideTheSun)
     const std::vector<const SunOccluder*> bodies{&body};
     EXPECT_TRUE(Arena::IsSunOccluded(sun, eye, &net, nullptr, bodies));
     EXPECT_FALSE(Arena::IsSunOccluded(sun, Vec3{60, 34, 10}, &net, nullptr, bodies));
+    const BodyOccluder absent(nullptr);
+    EXPECT_FALSE(absent.SegmentHits(sun, eye));
 
     // Through a knot of the net, and through one of its holes.
     EXPECT_TRUE(Arena::IsSunOccluded(Vec3{-60, 15, 4}, Vec3{60, 15, 4}, &net, nullptr, none));
