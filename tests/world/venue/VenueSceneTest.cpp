@@ -83,6 +83,7 @@ protected:
         glDisable(GL_BLEND);
         EnableLighting();
         arena.refereeChair->Draw();
+        DisableLighting();
         UseClientArrays();
         glEnable(GL_BLEND);
         arena.sea->DrawShore();
@@ -168,6 +169,11 @@ TEST_F(VenueScene, EveryVenueDrawsCourtStandsSkyAndSea)
         camera.Set(Vec3{0, 15, -70}, Vec3{0, 12, -130}, 50, 1, 5000);
         DrawScene(arena, net, camera);
         EXPECT_TRUE(window_->SaveScreenshot((file + "_stand").c_str()));
+        const float shore = arena.sea->shorelineX;
+        for (int i = 0; i < 50; ++i) arena.Update(0.1f);  // foam half way in
+        camera.Set(Vec3{shore - 60, 14, 60}, Vec3{shore + 60, 0, 0}, 50, 1, 5000);
+        DrawScene(arena, net, camera);
+        EXPECT_TRUE(window_->SaveScreenshot((file + "_shore").c_str()));
         net.Release();
     }
 }
