@@ -226,7 +226,7 @@ bool WriteSharedTextures()
         VenueImage wave(64, 64, 4);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x) {
-                const float crest = std::sin((x / 64.0f + f / 8.0f) * 2 * kPi * 2 + std::sin(y * 0.2f));
+                const float crest = std::sin((x / 64.0f + f / 8.0f) * 2 * kPi * 2 + 0.6f * std::sin(y * 2 * kPi / 64));
                 const float k = std::max(0.0f, crest);
                 wave.Set(x, y, static_cast<uint8_t>(30 + 220 * k * k), static_cast<uint8_t>(130 + 120 * k * k),
                          static_cast<uint8_t>(180 + 70 * k), static_cast<uint8_t>(200 + 55 * k));

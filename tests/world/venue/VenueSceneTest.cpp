@@ -169,6 +169,16 @@ TEST_F(VenueScene, EveryVenueDrawsCourtStandsSkyAndSea)
         camera.Set(Vec3{0, 15, -70}, Vec3{0, 12, -130}, 50, 1, 5000);
         DrawScene(arena, net, camera);
         EXPECT_TRUE(window_->SaveScreenshot((file + "_stand").c_str()));
+        // The two service views, from behind each end, and the chair from near by.
+        camera.Set(Vec3{-170, 28, 10}, Vec3{40, 6, 0}, 50, 1, 5000);
+        DrawScene(arena, net, camera);
+        EXPECT_TRUE(window_->SaveScreenshot((file + "_end_west").c_str()));
+        camera.Set(Vec3{170, 28, -10}, Vec3{-40, 6, 0}, 50, 1, 5000);
+        DrawScene(arena, net, camera);
+        EXPECT_TRUE(window_->SaveScreenshot((file + "_end_east").c_str()));
+        camera.Set(Vec3{30, 25, -20}, Vec3{0, 8, -57}, 50, 1, 5000);
+        DrawScene(arena, net, camera);
+        EXPECT_TRUE(window_->SaveScreenshot((file + "_chair").c_str()));
         const float shore = arena.sea->shorelineX;
         for (int i = 0; i < 50; ++i) arena.Update(0.1f);  // foam half way in
         camera.Set(Vec3{shore - 60, 14, 60}, Vec3{shore + 60, 0, 0}, 50, 1, 5000);
