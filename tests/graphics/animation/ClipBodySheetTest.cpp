@@ -187,7 +187,7 @@ TEST_F(ClipBodySheet, KeyMomentsOnTheSkinnedBody)
         {1, 0.4f},  {1, 0.6f},  {1, -1.0f}, {66, -1.0f}, {67, -1.0f}, {71, -1.0f},
         {73, -1.0f}, {21, -1.0f}, {18, -1.0f}, {87, -1.0f}, {94, -1.0f}, {26, 1.2f},
         {26, -1.0f}, {27, -1.0f}, {58, 0.2f},  {62, 0.2f},  {57, 0.1f},  {64, 0.15f},
-        {36, 1.0f}, {44, 1.0f}, {109, 0.7f}, {116, 1.3f}, {47, 0.6f}, {47, 0.733f},
+        {36, 1.0f}, {44, 1.0f}, {109, 0.7f}, {116, 1.3f}, {47, 0.4f}, {47, 0.533f},
     };
     DrawShots(*sheet, bank, shots, kRows, 0.0f);
     EXPECT_TRUE(window.SaveScreenshot("clips_bodies"));

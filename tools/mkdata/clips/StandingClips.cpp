@@ -371,9 +371,9 @@ ClipMotion HoldMotion(Hold kind)
         push.rightArm = Limb{20.0f, 10.0f, 0.0f, 45.0f};
         push.headBend = wait.headBend = 20.0f;
         wait.rightArm = Limb{30.0f, 10.0f, 0.0f, 60.0f};
-        event.bounces = {{0.5f, 1.0f}, {1.9f, 2.4f}};
-        return KeyedMotion(Keyframes({{0.0f, hold}, {0.4f, hold}, {0.5f, push}, {0.75f, wait}, {1.0f, hold},
-                                      {1.8f, hold}, {1.9f, push}, {2.15f, wait}, {2.4f, hold}, {3.0f, hold}}),
+        event.bounces = {{0.3f, 0.8f}, {1.7f, 2.2f}};
+        return KeyedMotion(Keyframes({{0.0f, hold}, {0.3f, push}, {0.55f, wait}, {0.8f, hold}, {1.6f, hold},
+                                      {1.7f, push}, {1.95f, wait}, {2.2f, hold}, {3.0f, hold}}),
                            event);
     }
     case Hold::Spin:
