@@ -182,12 +182,12 @@ TEST_F(ClipBodySheet, KeyMomentsOnTheSkinnedBody)
     ASSERT_TRUE(LoadBody(*sheet, data + "/Models/Woman/Body.qhr", false));
     // Spike approach, load, contact; blocks; sets; bump; dig; dives; the jump serve's
     // toss and strike; the standing serve; walk, run, shuffle, backpedal; ready, tired,
-    // cheer, hands on the head, give up; the toss to a teammate.
+    // cheer, hands on the head; the serve wait bouncing the ball off the sand.
     const std::vector<Shot> shots = {
         {1, 0.4f},  {1, 0.6f},  {1, -1.0f}, {66, -1.0f}, {67, -1.0f}, {71, -1.0f},
         {73, -1.0f}, {21, -1.0f}, {18, -1.0f}, {87, -1.0f}, {94, -1.0f}, {26, 1.2f},
         {26, -1.0f}, {27, -1.0f}, {58, 0.2f},  {62, 0.2f},  {57, 0.1f},  {64, 0.15f},
-        {36, 1.0f}, {44, 1.0f}, {109, 0.7f}, {116, 1.3f}, {119, 0.6f}, {113, -1.0f},
+        {36, 1.0f}, {44, 1.0f}, {109, 0.7f}, {116, 1.3f}, {47, 0.4f}, {47, 0.533f},
     };
     DrawShots(*sheet, bank, shots, kRows, 0.0f);
     EXPECT_TRUE(window.SaveScreenshot("clips_bodies"));

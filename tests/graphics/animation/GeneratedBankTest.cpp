@@ -208,13 +208,25 @@ TEST_F(GeneratedBankTest, EveryStrokeMeetsTheBallAtAHand)
             EXPECT_LT(DistanceToHands(posed, ball), 1.7f);
             EXPECT_GT(DistanceToHands(posed, ball), 0.2f);  // at the surface, not inside the hand
         } else {
-            // A track: the first point and the strike or release lie at a hand.
+            // A track never takes the ball into the sand.
+            for (int f = 0; f < clip.eventCount; ++f) {
+                EXPECT_GE(clip.eventPoints[f].y + clip.rootTrack[f].y, 1.0f) << "point " << f;
+            }
+            // The first point and the strike or release lie at a hand.
             for (int index : {0, int(clip.eventCount) - 1}) {
                 const Posed posed(clip, float(index) / 30.0f);
                 EXPECT_LT(DistanceToHands(posed, clip.eventPoints[index]), 1.7f) << "point " << index;
             }
         }
     }
+}
+
+TEST_F(GeneratedBankTest, TheServeWaitBouncesTheBallOffTheSand)
+{
+    const AnimationClip& wait = Clip(47);
+    float lowest = 1e9f;
+    for (int f = 0; f < wait.eventCount; ++f) lowest = std::min(lowest, wait.eventPoints[f].y + wait.rootTrack[f].y);
+    EXPECT_NEAR(lowest, 1.05f, 0.3f);
 }
 
 TEST_F(GeneratedBankTest, ContactsFitTheirRoles)
