@@ -161,7 +161,7 @@ ClipMotion AttackMotion(Attack kind)
         return Spike(k);
     }
     case Attack::Drift: return Spike({0.67f, 1.33f, 6.0f, 16.0f, 7.0f, 0.5f});
-    case Attack::Standing: return Spike({0.22f, 0.82f, 5.4f, 2.5f, 0.0f, 0.0f});
+    case Attack::Standing: return Spike({0.22f, 0.82f, 5.4f, 2.0f, 0.0f, 0.0f});
     case Attack::Still: {
         SpikeShape k{0.22f, 0.82f, 5.4f, 0.0f};
         k.follow = 70.0f;
