@@ -21,14 +21,14 @@ struct ChainStyle {
 };
 
 // Styles: 1 bob, 2 pixie, 3 bun (static); 4 ponytail over the right shoulder blade,
-// 5 braid, 6 high ponytail (chains). The neck keeps a chain well behind it, so the
+// 5 braid over the left one, 6 high ponytail (chains). The neck keeps a chain well behind it, so the
 // centred ones start far back on the head and the side one beside the neck.
 ChainStyle Chain(int style)
 {
     switch (style) {
-    case 5: return {9, 1.25f, 1.55f, 0.0f, 0.6f, 0.19f, 0.05f, true};
+    case 5: return {7, 1.1f, 0.8f, -1.12f, 0.6f, 0.19f, 0.05f, true};
     case 6: return {5, 1.6f, 1.35f, 0.0f, 0.9f, 0.27f, 0.2f, false};
-    default: return {6, 1.0f, 0.85f, 0.95f, 0.8f, 0.24f, 0.18f, false};
+    default: return {6, 1.0f, 0.85f, 1.12f, 0.8f, 0.24f, 0.18f, false};
     }
 }
 
