@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "graphics/camera/Camera.h"
@@ -19,9 +20,24 @@
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/PngWriter.h"
 #include "tests/world/bodies/BodyFixture.h"
+#include "graphics/textures/TextureImage.h"
 #include "world/bodies/SkeletonPose.h"
 
 namespace {
+
+struct SkinTone {
+    int r, g, b;
+};
+
+// The colour of a skin's "main" texture at the middle of its belly, as installed.
+SkinTone InstalledSkin(const char* path)
+{
+    TextureImage image;
+    if (!image.Read(path)) return {0, 0, 0};
+    const int row = static_cast<int>(0.75f * (1.9f + 1.0f) / 7.05f * image.height), column = image.width / 2;
+    const uint8_t* p = &image.pixels[(row * image.width + column) * image.channels];
+    return {p[0], p[1], p[2]};
+}
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
@@ -204,3 +220,216 @@ TEST_F(BodyDrawingTest, AthletesAndTheRefereeStandRunAndStrike)
     SaveTexture(a.composedSkin->glId, "bodies_composed_skin", GL_RGB, 3);
 }
 
+
+TEST_F(BodyDrawingTest, ComposedSkinShowsTheSuitOverTheSkin)
+{
+    const struct {
+        int height, size;
+    } sizes[] = {{255, 128}, {256, 256}, {480, 256}, {511, 256}, {512, 512}};
+    for (const auto& s : sizes) {
+        g_DisplayMode.height = static_cast<uint16_t>(s.height);
+        EXPECT_EQ(BodyModel::ComposedSkinSize(), s.size) << s.height;
+    }
+    g_DisplayMode.height = kHeight;
+    PlayerInfo record = MakeRecord({.skin = 2, .suit = 3});
+    BodyModel& body = Build(&record, true);
+    ASSERT_NE(body.composedSkin, nullptr);
+    int w = 0, h = 0;
+    const std::vector<uint8_t> pixels = TexturePixels(body.composedSkin->glId, w, h, GL_RGB, 3);
+    ASSERT_EQ(w, 256);
+    SaveTexture(body.composedSkin->glId, "body_composed_skin", GL_RGB, 3);
+    // The front of the hips wears the suit, the belly shows the skin.
+    auto at = [&](float u, float v) { return &pixels[(static_cast<int>(v * h) * w + static_cast<int>(u * w)) * 3]; };
+    const SkinTone skin = InstalledSkin("Models/Woman/Skin/002/main.kqt");
+    const uint8_t* belly = at(0.5f, 0.75f * (1.9f + 1.0f) / 7.05f);
+    EXPECT_NEAR(belly[0], skin.r, 25);
+    EXPECT_NEAR(belly[2], skin.b, 25);
+    const uint8_t* hips = at(0.5f, 0.75f * (-0.5f + 1.0f) / 7.05f);
+    EXPECT_GT(std::abs(hips[0] - skin.r) + std::abs(hips[1] - skin.g) + std::abs(hips[2] - skin.b), 60);
+    // The drawing state and the own textures were made; the record's zero looks are 1.
+    EXPECT_NE(body.cpuTarget, nullptr);
+    EXPECT_NE(body.shadowCamera, nullptr);
+    EXPECT_NE(body.bodyTexture, nullptr);
+    EXPECT_NE(body.faceTexture, nullptr);
+    PlayerInfo zeros = MakeRecord({.hair1 = 0, .skin = 0, .face = 0, .hair2 = 0});
+    BodyModel& dressed = Build(&zeros, true);
+    EXPECT_EQ(zeros.skin, 1);
+    EXPECT_EQ(zeros.face, 1);
+    EXPECT_EQ(zeros.hair1, 1);
+    EXPECT_EQ(zeros.hair2, 1);
+    EXPECT_EQ(dressed.hairModel, nullptr);  // decided before the record changed
+}
+
+TEST_F(BodyDrawingTest, TheSpecialAthletesDressTheirOwnBodies)
+{
+    PlayerInfo tavro = MakeRecord({.secondName = "TAVRO", .suit = 7});
+    BodyModel& first = Build(&tavro, true);
+    EXPECT_EQ(first.body, athletes.GetBody(1));
+    EXPECT_EQ(first.faceTexture, nullptr);
+    EXPECT_EQ(first.sharedFace, nullptr);
+    EXPECT_EQ(first.sharedMain, nullptr);
+    EXPECT_EQ(first.composedSkin, nullptr);
+    // The cached "Tmain" now shows the suit.
+    g_TextureManager.folderCount = 1;
+    g_TextureManager.SetFolder(0, "Models\\textures\\");
+    Texture* tmain = g_TextureManager.Get("Tmain", nullptr, false);
+    ASSERT_NE(tmain, nullptr);
+    SaveTexture(tmain->glId, "body_tavro_skin", GL_RGB, 3);
+    int w = 0, h = 0;
+    const std::vector<uint8_t> pixels = TexturePixels(tmain->glId, w, h, GL_RGB, 3);
+    const int row = static_cast<int>(0.75f * 0.5f / 7.05f * h), column = w / 2;
+    const uint8_t* hips = &pixels[(row * w + column) * 3];
+    const SkinTone skin = InstalledSkin("Models/textures/Tmain.kqt");
+    EXPECT_GT(std::abs(hips[0] - skin.r) + std::abs(hips[1] - skin.g) + std::abs(hips[2] - skin.b), 60);
+    g_TextureManager.Release(tmain);
+
+    PlayerInfo voskara = MakeRecord({.secondName = "VOSKARA"});
+    BodyModel& second = Build(&voskara, true);
+    EXPECT_EQ(second.body, athletes.GetBody(2));
+    EXPECT_EQ(second.faceTexture, nullptr);
+    EXPECT_NE(second.composedSkin, nullptr);
+}
+
+TEST_F(BodyDrawingTest, PortraitRestoresTheRenderStateAndShowsTheHead)
+{
+    g_GameOptions.useHardware = 1;
+    PlayerInfo record = MakeRecord({.hair1 = 2, .skin = 3});
+    BodyModel& body = Build(&record, true);
+    EXPECT_EQ(g_GameOptions.useHardware, 1);
+    GLint depthFunc = 0;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+    EXPECT_EQ(depthFunc, GL_ALWAYS);
+    ASSERT_NE(body.portrait, nullptr);
+    int w = 0, h = 0;
+    const std::vector<uint8_t> pixels = TexturePixels(body.portrait->glId, w, h, GL_RGBA, 4);
+    ASSERT_EQ(w, 128);
+    SaveTexture(body.portrait->glId, "body_portrait", GL_RGBA, 4);
+    // The green background round a head in the middle.
+    const uint8_t* corner = &pixels[0];
+    EXPECT_NEAR(corner[0], 99, 2);
+    EXPECT_NEAR(corner[1], 169, 2);
+    const uint8_t* middle = &pixels[(64 * w + 64) * 4];
+    EXPECT_GT(std::abs(middle[1] - 169) + std::abs(middle[0] - 99), 40);
+    g_GameOptions.useHardware = 0;
+    // Built without a bank (the editor): no portrait. The referee: no composed skin.
+    BodyModel& preview = Build(&record, true, &athletes, false);
+    EXPECT_EQ(preview.portrait, nullptr);
+    EXPECT_NE(preview.composedSkin, nullptr);
+    PlayerInfo judge = MakeRecord({.hair1 = 0});
+    BodyModel& official = Build(&judge, true, &referee);
+    EXPECT_EQ(official.composedSkin, nullptr);
+    EXPECT_EQ(official.portrait, nullptr);
+    EXPECT_EQ(official.sharedMain, nullptr);
+}
+
+TEST_F(BodyDrawingTest, ShadowRendersEveryTwentyFourthCallAndFallsOnTheSand)
+{
+    PlayerInfo record = MakeRecord({});
+    BodyModel& body = Build(&record, true);
+    body.animator.StartClipByIndex(56);
+    body.Update(0.1f, Vec3{0, 20, 60});
+    EXPECT_EQ(body.shadowCountdown, 255);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    GLint depth = 0;
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &depth);
+    body.RenderShadow(false);  // the first call renders
+    EXPECT_EQ(body.shadowCountdown, 0);
+    GLint after = 0;
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &after);
+    EXPECT_EQ(after, depth);  // what it pushes it pops
+    for (int call = 1; call <= 23; ++call) {
+        body.RenderShadow(false);
+        EXPECT_EQ(body.shadowCountdown, call < 23 ? call : 23);
+    }
+    body.RenderShadow(false);
+    EXPECT_EQ(body.shadowCountdown, 0);  // the 24th renders
+    int w = 0, h = 0;
+    const std::vector<uint8_t> pixels = TexturePixels(body.shadowCamera->targetTexture, w, h, GL_RGB, 3);
+    int white = 0;
+    for (size_t i = 0; i < pixels.size(); i += 3) white += pixels[i] > 200;
+    EXPECT_GT(white, w * h / 50);
+    SaveTexture(body.shadowCamera->targetTexture, "body_shadow_target", GL_RGB, 3);
+    // Drawn on the sand, darkening it.
+    Vec3 at;
+    body.animator.world.GetTranslation(at);
+    Scene(Vec3{at.x + 10.0f, 30.0f, at.z + 40.0f}, Vec3{at.x, 0.0f, at.z});
+    DrawSand(60.0f);
+    glDisable(GL_LIGHTING);
+    glDepthFunc(GL_ALWAYS);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    body.DrawProjectedShadow();
+    glDisable(GL_BLEND);
+    glDepthFunc(GL_LEQUAL);
+    DrawBody(body);
+    window_->SaveScreenshot("body_projected_shadow");
+    std::vector<uint8_t> frame(kWidth * kHeight * 3);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
+    int dark = 0;
+    for (size_t i = 0; i < frame.size(); i += 3) dark += frame[i] < 120 && frame[i + 2] < 100;
+    EXPECT_GT(dark, 200);
+}
+
+TEST_F(BodyDrawingTest, WithAndWithoutTexturesABodyPosesTheSame)
+{
+    PlayerInfo record = MakeRecord({.build = 3, .breast1 = 3, .hair1 = 4});
+    BodyModel& drawn = Build(&record, true);
+    PlayerInfo copy = record;
+    BodyLibrary headless;
+    headless.Init(false, false, false);
+    BodyModel plain;
+    plain.Build(false, &copy, &headless, &bank);
+    const int clips[] = {36, 56, 0, 17};
+    for (int clip : clips)
+        for (BodyModel* body : {&drawn, &plain}) body->animator.StartClipByIndex(clip);
+    for (int step = 0; step < 150; ++step) {
+        if (step % 40 == 0)
+            for (BodyModel* body : {&drawn, &plain}) body->animator.StartClipByIndex(clips[(step / 40) % 4]);
+        for (BodyModel* body : {&drawn, &plain}) body->Update(1.0f / 60.0f, Vec3{0, 20, 60});
+        for (int bone = 0; bone < kSkeletonBoneCount; ++bone)
+            ASSERT_EQ(memcmp(drawn.animator.boneMatrices[bone].m, plain.animator.boneMatrices[bone].m, 64), 0)
+                << step << " bone " << bone;
+        for (int part = 0; part < kCollisionPartCount; ++part) {
+            ASSERT_EQ(memcmp(&drawn.parts[part].box, &plain.parts[part].box, sizeof(Aabb)), 0) << step;
+        }
+        ASSERT_EQ(memcmp(drawn.breastBones, plain.breastBones, sizeof drawn.breastBones), 0) << step;
+        ASSERT_EQ(drawn.hairNodes.size(), plain.hairNodes.size());
+        for (size_t i = 0; i < plain.hairNodes.size(); ++i)
+            ASSERT_EQ(memcmp(&drawn.hairNodes[i], &plain.hairNodes[i], sizeof(Vec3)), 0) << step;
+    }
+    plain.Unload();
+    headless.Free();
+}
+
+TEST_F(BodyDrawingTest, AnOffViewBodyDrawsNothingButStillSwapsItsTextures)
+{
+    PlayerInfo first = MakeRecord({.skin = 1});
+    PlayerInfo second = MakeRecord({.skin = 4});
+    BodyModel& a = Build(&first, true);
+    BodyModel& b = Build(&second, true);
+    for (BodyModel* body : {&a, &b}) {
+        body->animator.StartClipByIndex(36);
+        body->Update(0.1f, Vec3{0, 20, 60});
+    }
+    b.animator.position.x = 400.0f;  // behind the camera's far side
+    b.Update(0.0f, Vec3{0, 20, 60});
+    Scene(Vec3{0.0f, 14.0f, 40.0f}, Vec3{0.0f, 9.0f, 0.0f});
+    const std::vector<uint8_t> empty = [] {
+        std::vector<uint8_t> f(kWidth * kHeight * 3);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, f.data());
+        return f;
+    }();
+    DrawBody(b);
+    EXPECT_LE(b.viewDepth, 0.0f);
+    std::vector<uint8_t> frame(kWidth * kHeight * 3);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
+    EXPECT_EQ(frame, empty);
+    EXPECT_EQ(athletes.GetBodyTexture()->glId, b.bodyTexture->glId);
+    DrawBody(a);
+    EXPECT_GT(a.viewDepth, 0.0f);
+    EXPECT_EQ(athletes.GetBodyTexture()->glId, a.bodyTexture->glId);
+    // Freeing the library puts back the ids the shared records were loaded with.
+    const uint32_t loaded = athletes.sharedTextureIds[kSharedBody];
+    EXPECT_NE(loaded, a.bodyTexture->glId);
+}
