@@ -112,6 +112,7 @@ protected:
         g_GameOptions.useHardware = 0;
         g_CurrentCamera = &camera_;
         InitAxisVectors();
+        InitRenderHelpers();
         EnterDataSet();
         LoadLibraries(true);
     }
@@ -129,6 +130,7 @@ protected:
         glViewport(0, 0, kWidth, kHeight);
         glClearColor(0.55f, 0.75f, 0.95f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        g_CurrentCamera = &camera_;  // a shadow pass leaves its own camera current
         camera_.Set(eye, target, 40.0f, 1.0f, 1000.0f);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -357,8 +359,10 @@ TEST_F(BodyDrawingTest, ShadowRendersEveryTwentyFourthCallAndFallsOnTheSand)
     DrawSand(60.0f);
     glDisable(GL_LIGHTING);
     glDepthFunc(GL_ALWAYS);
+    // The target holds a white silhouette on black: white darkens the sand (as the
+    // chair's shadow does), the rest of the square leaves it as it is.
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
     body.DrawProjectedShadow();
     glDisable(GL_BLEND);
     glDepthFunc(GL_LEQUAL);
@@ -366,9 +370,13 @@ TEST_F(BodyDrawingTest, ShadowRendersEveryTwentyFourthCallAndFallsOnTheSand)
     window_->SaveScreenshot("body_projected_shadow");
     std::vector<uint8_t> frame(kWidth * kHeight * 3);
     glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
-    int dark = 0;
-    for (size_t i = 0; i < frame.size(); i += 3) dark += frame[i] < 120 && frame[i + 2] < 100;
-    EXPECT_GT(dark, 200);
+    int shaded = 0, black = 0;
+    for (size_t i = 0; i < frame.size(); i += 3) {
+        shaded += frame[i] > 90 && frame[i] < 140 && frame[i + 2] > 60 && frame[i + 2] < 90;  // sand at half
+        black += frame[i] < 10 && frame[i + 1] < 10 && frame[i + 2] < 10;
+    }
+    EXPECT_GT(shaded, 200);
+    EXPECT_LT(black, 50);
 }
 
 TEST_F(BodyDrawingTest, WithAndWithoutTexturesABodyPosesTheSame)
