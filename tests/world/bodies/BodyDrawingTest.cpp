@@ -29,12 +29,16 @@ struct SkinTone {
     int r, g, b;
 };
 
+// Where the builder maps a height of the trunk in its textures (v from the crotch at
+// -1 to the neck base at 6.2 over three quarters of the texture).
+float TrunkV(float height) { return 0.75f * (height + 1.0f) / 7.2f; }
+
 // The colour of a skin's "main" texture at the middle of its belly, as installed.
 SkinTone InstalledSkin(const char* path)
 {
     TextureImage image;
     if (!image.Read(path)) return {0, 0, 0};
-    const int row = static_cast<int>(0.75f * (1.9f + 1.0f) / 7.05f * image.height), column = image.width / 2;
+    const int row = static_cast<int>(TrunkV(1.9f) * image.height), column = image.width / 2;
     const uint8_t* p = &image.pixels[(row * image.width + column) * image.channels];
     return {p[0], p[1], p[2]};
 }
@@ -185,11 +189,19 @@ TEST_F(BodyDrawingTest, AthletesAndTheRefereeStandRunAndStrike)
                 {&r, 124, 18.0f, -4.0f, -0.3f}};
     for (const auto& part : cast) {
         part.body->animator.position.Set(part.x, 0.0f, part.z);
-        part.body->animator.StartClipByIndex(part.clip);
-        part.body->animator.facing.Set(std::sin(part.heading), std::cos(part.heading));
+        part.body->animator.StartClipByIndex(part.clip == 124 ? 124 : 36);
     }
     const Vec3 ball{0.0f, 22.0f, 30.0f};
-    for (int step = 0; step < 40; ++step)
+    // A second of standing lets the hair settle; then each plays its clip to its middle.
+    for (int step = 0; step < 76; ++step) {
+        if (step == 60)
+            for (const auto& part : cast) {
+                ClipState& current = part.body->animator.current;
+                current.Start(part.body->animator.bank->GetClip(part.clip), 0.0f, current.facing);
+                part.body->animator.queued.Reset();
+                part.body->animator.target.Reset();
+                part.body->animator.crossFadeLeft = -1.0f;
+            }
         for (const auto& part : cast) {
             // Each keeps the heading it was given, whatever clip follows.
             Facing facing;
@@ -199,8 +211,9 @@ TEST_F(BodyDrawingTest, AthletesAndTheRefereeStandRunAndStrike)
                 state->facing = facing;
             part.body->animator.facing = facing;
             part.body->Update(1.0f / 60.0f, ball);
-            if (part.clip == 56) part.body->animator.position.Set(part.x, part.body->animator.position.y, part.z);
+            part.body->animator.position.Set(part.x, part.body->animator.position.y, part.z);
         }
+    }
     Scene(Vec3{4.0f, 14.0f, 52.0f}, Vec3{4.0f, 9.0f, 0.0f});
     DrawSand(60.0f);
     for (const auto& part : cast) DrawBody(*part.body);
@@ -243,18 +256,23 @@ TEST_F(BodyDrawingTest, ComposedSkinShowsTheSuitOverTheSkin)
     // The front of the hips wears the suit, the belly shows the skin.
     auto at = [&](float u, float v) { return &pixels[(static_cast<int>(v * h) * w + static_cast<int>(u * w)) * 3]; };
     const SkinTone skin = InstalledSkin("Models/Woman/Skin/002/main.kqt");
-    const uint8_t* belly = at(0.5f, 0.75f * (1.9f + 1.0f) / 7.05f);
+    const uint8_t* belly = at(0.5f, TrunkV(1.9f));
     EXPECT_NEAR(belly[0], skin.r, 25);
     EXPECT_NEAR(belly[2], skin.b, 25);
-    const uint8_t* hips = at(0.5f, 0.75f * (-0.5f + 1.0f) / 7.05f);
+    const uint8_t* hips = at(0.5f, TrunkV(-0.5f));
     EXPECT_GT(std::abs(hips[0] - skin.r) + std::abs(hips[1] - skin.g) + std::abs(hips[2] - skin.b), 60);
     // The drawing state and the own textures were made; the record's zero looks are 1.
     EXPECT_NE(body.cpuTarget, nullptr);
     EXPECT_NE(body.shadowCamera, nullptr);
     EXPECT_NE(body.bodyTexture, nullptr);
     EXPECT_NE(body.faceTexture, nullptr);
+    // A category from outside (a peer's set-up) past the table reads as the women's.
+    g_MatchSetup.category = 200;
     PlayerInfo zeros = MakeRecord({.hair1 = 0, .skin = 0, .face = 0, .hair2 = 0});
     BodyModel& dressed = Build(&zeros, true);
+    g_MatchSetup.category = 1;
+    EXPECT_NE(dressed.bodyTexture, nullptr);
+    EXPECT_NE(dressed.hairTexture, nullptr);
     EXPECT_EQ(zeros.skin, 1);
     EXPECT_EQ(zeros.face, 1);
     EXPECT_EQ(zeros.hair1, 1);
@@ -279,7 +297,7 @@ TEST_F(BodyDrawingTest, TheSpecialAthletesDressTheirOwnBodies)
     SaveTexture(tmain->glId, "body_tavro_skin", GL_RGB, 3);
     int w = 0, h = 0;
     const std::vector<uint8_t> pixels = TexturePixels(tmain->glId, w, h, GL_RGB, 3);
-    const int row = static_cast<int>(0.75f * 0.5f / 7.05f * h), column = w / 2;
+    const int row = static_cast<int>(TrunkV(-0.5f) * h), column = w / 2;
     const uint8_t* hips = &pixels[(row * w + column) * 3];
     const SkinTone skin = InstalledSkin("Models/textures/Tmain.kqt");
     EXPECT_GT(std::abs(hips[0] - skin.r) + std::abs(hips[1] - skin.g) + std::abs(hips[2] - skin.b), 60);
