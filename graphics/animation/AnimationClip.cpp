@@ -277,3 +277,53 @@ float AnimationClip::EventTime() const
 {
     return (float(eventCount) - 1.0f) / kClipFrameRate;
 }
+
+namespace {
+
+// The root of a frame, clamped into the track (an empty clip gives the origin).
+Vec3 RootAtFrame(const std::vector<Vec3>& track, int frame)
+{
+    if (track.empty()) return Vec3{};
+    if (frame < 0) frame = 0;
+    if (frame >= int(track.size())) frame = int(track.size()) - 1;
+    return track[frame];
+}
+
+Vec3 TurnedAndScaled(const Vec3& v, float scale, const Facing& facing)
+{
+    Vec3 out;
+    facing.RotateScaled(out, v, scale);
+    return out;
+}
+
+}  // namespace
+
+Vec3 AnimationClip::ContactPoint() const
+{
+    return eventPoints.empty() ? Vec3{} : eventPoints.front();
+}
+
+Vec3 AnimationClip::ContactOffset(float scale, const Facing& facing) const
+{
+    return TurnedAndScaled(ContactPoint(), scale, facing);
+}
+
+Vec3 AnimationClip::ContactOffsetAt(float scale, const Facing& facing, float time) const
+{
+    const float frame = time * kClipFrameRate;
+    const int last = int(rootTrack.size()) - 1;
+    const int index = !(frame >= 0.0f) ? 0 : frame >= float(last) ? last : int(frame);  // NaN gives 0
+    Vec3 local;
+    local.Sub(ContactPoint(), RootAtFrame(rootTrack, index));
+    return TurnedAndScaled(local, scale, facing);
+}
+
+Vec3 AnimationClip::RootAtContact() const
+{
+    return RootAtFrame(rootTrack, int(eventCount) - 1);
+}
+
+Vec3 AnimationClip::RootAtEnd() const
+{
+    return RootAtFrame(rootTrack, int(rootTrack.size()) - 1);
+}

@@ -54,6 +54,16 @@ public:
     // (eventCount - 1) / 30: the contact time of a kind-1 clip, the end of a track.
     float EventTime() const;
 
+    // Geometry the planners place strokes with. The contact point is the stored point of
+    // a one-contact clip in clip space (its y the height above the ground); the offsets
+    // are turned by a facing and scaled as the animator turns root motion.
+    Vec3 ContactPoint() const;
+    Vec3 ContactOffset(float scale, const Facing& facing) const;
+    // (contact point - root at frame int(time x 30)), scaled and turned.
+    Vec3 ContactOffsetAt(float scale, const Facing& facing, float time) const;
+    Vec3 RootAtContact() const;  // the root at frame eventCount - 1
+    Vec3 RootAtEnd() const;      // the root at the last frame
+
     // Fields filled by the animation bank from its index files
     int16_t slot = 0;
     char clipName[kClipNameSize] = {};

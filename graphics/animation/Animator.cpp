@@ -118,6 +118,30 @@ void Animator::BlendFacing(const Facing& a, const Facing& b, float t)
     facing.Set(2.0f * q.y * q.w, q.w * q.w - q.y * q.y);
 }
 
+Vec3 Animator::ToWorld(const Vec3& local, bool addPosition) const
+{
+    Vec3 out;
+    facing.RotateScaled(out, local, scale);
+    if (addPosition) out.AddAssign(position);
+    return out;
+}
+
+Vec3 Animator::ToLocalDirection(const Vec3& v) const
+{
+    const float sine = facing.x;
+    const float cosine = facing.z;
+    Vec3 out;
+    out.x = cosine * v.x - sine * v.z;
+    out.y = v.y;
+    out.z = cosine * v.z + sine * v.x;
+    return out;
+}
+
+void Animator::BuildPose(const ClipPose& pose, std::span<const Vec3, kBoneOffsetCount> boneOffsets)
+{
+    BuildBones(pose, nullptr, 0.0f, boneOffsets);
+}
+
 void Animator::BuildBones(const ClipPose& from, const ClipPose* to, float w,
                           std::span<const Vec3, kBoneOffsetCount> boneOffsets)
 {

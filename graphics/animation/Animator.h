@@ -35,6 +35,14 @@ public:
     // Per step: advances the clips, moves the body, builds the matrices.
     void Update(float dt, std::span<const Vec3, kBoneOffsetCount> boneOffsets);
 
+    // Geometry. ToWorld turns a clip-space vector by the facing and scales it, adding
+    // the position when asked; ToLocalDirection is the inverse turn, without scale.
+    Vec3 ToWorld(const Vec3& local, bool addPosition) const;
+    Vec3 ToLocalDirection(const Vec3& v) const;
+    // Builds the bone matrices of one pose with no cross-fade (the editors and the data
+    // builder pose bodies with it).
+    void BuildPose(const ClipPose& pose, std::span<const Vec3, kBoneOffsetCount> boneOffsets);
+
     // Pieces of the step, also used by the athletes and the referee
     void FinishCrossFade();
     void ApplyRootMotion(const Vec3& step);

@@ -66,3 +66,8 @@ Vec3 ClipState::Advance(float dt, bool loop)
     rootReference = sampledRoot;
     return step;
 }
+
+float ClipState::TimeToEvent() const
+{
+    return clip ? clip->EventTime() - time : -1000.0f;
+}

@@ -22,6 +22,11 @@ public:
     // position, y as the root height of the previous step.
     Vec3 Advance(float dt, bool loop);
 
+    // Queries
+    // The clip's event time less the time played: negative after the contact (or the
+    // track's end); -1000 with no clip.
+    float TimeToEvent() const;
+
     // State
     AnimationClip* clip = nullptr;
     float time = 0.0f;

@@ -3,12 +3,51 @@
 // their own hooks; the base answers as if nothing of theirs runs, which is how
 // the simulation plays headless.
 #pragma once
+#include <cstdint>
+
+class Ball;
+class Player;
+
+// Replay event marks the ball sets on a contact.
+enum ReplayMark : int32_t {
+    kReplayMarkGround = 0,   // sand, post or antenna
+    kReplayMarkBlock = 1,
+    kReplayMarkAttack = 2,   // also a serve
+    kReplayMarkSetTouch = 3, // the second touch
+    kReplayMarkReception = 4,
+};
 
 class MatchHooks {
 public:
     virtual ~MatchHooks() = default;
+
+    // Script manager
     // True while a cut-scene script runs (the ball then flies at normal speed).
     virtual bool CutSceneRunning() const { return false; }
+
+    // Replay recorder
+    // The live replay's pending event mark.
+    virtual void SetPendingReplayMark(int /*mark*/) {}
+    virtual void ClearReplayMarks() {}
+
+    // Network session, host side
+    virtual void SendBallHit(const Ball& /*ball*/, const Player& /*hitter*/) {}
+    virtual void SendBallBodyCollision(const Ball& /*ball*/) {}
+    virtual void UpdateConfirmTimers(float /*dt*/) {}
+
+    // Network session, client side
+    virtual void LockGame() {}
+    virtual void UnlockGame() {}
+    // Applies the host's staged hit for the athlete; true when it was applied.
+    virtual bool ApplyBallHit(Ball& /*ball*/, Player& /*hitter*/) { return false; }
+    // Applies the host's staged body collision; true when there was one.
+    virtual bool ApplyBallCollision(Ball& /*ball*/) { return false; }
+    // The replicated touch phase (-1 none, 0 serve, 1..3 the touches) and the
+    // point-ended byte; both are shared with the session's thread.
+    virtual int NetTouchPhase() const { return -1; }
+    virtual void SetNetTouchPhase(int /*phase*/) {}
+    virtual bool NetPointEnded() const { return false; }
+    virtual void SetNetPointEnded(bool /*ended*/) {}
 };
 
 // The installed hooks; never null (the base when none, or null, was installed).

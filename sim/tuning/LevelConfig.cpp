@@ -1,5 +1,7 @@
 #include "sim/tuning/LevelConfig.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "shell/settings/MatchSetup.h"
@@ -99,6 +101,10 @@ const float kDefaultActionTimes[kActionTableCount][kActionTimeCount] = {
     {0.80f, 0.90f, 1.00f, 1.10f, 1.30f, 1.60f},  // attacking lob
 };
 
+constexpr float kMinBallScale = 0.2f;
+constexpr float kMaxBallScale = 5.0f;
+constexpr float kMinActionTime = 0.05f;  // the launches divide by the flight time
+
 float ActionBandScale(int table, int band) { return table == kActionSpike && band > 0 ? kSpikeBandScale : 1.0f; }
 
 int LevelIndex(uint8_t level) { return level < kLevelCount ? level : kLevelCount - 1; }
@@ -162,6 +168,7 @@ bool LevelConfig::Load(const char* fileName, uint8_t newLevel)
     }
     for (const ByteKey& key : kByteKeys) options->GetUInt8(section, key.name, key.field(*this), 0);
     SetDerivedSteps(*this);
+    KeepPlayable();
 
     IniFile* times = new IniFile;
     if (times->SetFile("timeval.ini") && times->Load()) {
@@ -169,14 +176,39 @@ bool LevelConfig::Load(const char* fileName, uint8_t newLevel)
         for (int table = 0; table < kActionTableCount; ++table) {
             snprintf(section, sizeof section, kActionSections[table].format, level);
             for (int band = 0; band < kActionTimeCount; ++band) {
-                times->GetFloat(section, kActionSections[table].keys[band], tables[table][band], 0.0f);
-                tables[table][band] *= ActionBandScale(table, band);
+                float& value = tables[table][band];
+                times->GetFloat(section, kActionSections[table].keys[band], value, 0.0f);
+                value *= ActionBandScale(table, band);
+                // A missing entry, or one that would launch the ball in no time, plays the default.
+                if (!(value > 0.0f) || !std::isfinite(value)) value = kDefaultActionTimes[table][band];
             }
         }
     }
     delete options;
     delete times;
     return read;
+}
+
+float LevelConfig::ClampBallScale(float scale)
+{
+    if (!std::isfinite(scale)) return kDefaultBallScale;
+    return std::clamp(scale, kMinBallScale, kMaxBallScale);
+}
+
+void LevelConfig::SetBallScale(float scale) { ballScale = ClampBallScale(scale); }
+
+void LevelConfig::KeepPlayable()
+{
+    ballScaleRead = ClampBallScale(ballScaleRead);
+    ballScale = ClampBallScale(ballScale);
+    for (int kind = 0; kind < kTargetKinds; ++kind) {
+        float& low = targetRadius[kind][0];
+        float& high = targetRadius[kind][1];
+        if (!(low >= 0.0f)) low = 0.0f;
+        if (!(high > 0.0f)) high = 2.0f * kFileUnitsPerUnit;
+    }
+    if (!(serveTime > 0.0f)) serveTime = 8.0f;
+    if (!(maxSlide > 0.0f)) maxSlide = kFileUnitsPerUnit;
 }
 
 float LevelConfig::GetBallScale() const { return GetMatchHooks().CutSceneRunning() ? 1.0f : ballScale; }
@@ -192,7 +224,7 @@ float LevelConfig::ActionTime(int table, float distance) const
     float time = b[band - 1] + (b[band] - b[band - 1]) / width * (distance - starts[band - 1]);
     if ((table == kActionNormalSet || table == kActionFastSet) && g_MatchSetup.category == 0)
         time -= kMenSetShortening;
-    return time;
+    return time > kMinActionTime ? time : kMinActionTime;
 }
 
 bool WriteLevelOptFile(const char* path, float ballScale, float ballScaleNet,

@@ -50,7 +50,16 @@ public:
 
     // 1.0 while a cut-scene runs, else the ball scale in effect.
     float GetBallScale() const;
-    // Flight time in seconds of a stroke of the table over distance units.
+    // Every change of the ball scale goes through here: kept finite and within 0.2..5
+    // (a non-number gives the default 1.4), so the ball always moves forward in time.
+    void SetBallScale(float scale);
+    static float ClampBallScale(float scale);
+    // Brings read values into the playable range: the ball scale as above, radii not
+    // negative (a maximum of 0 or less takes its default), serve time and slide reach
+    // positive (else their defaults). Load calls it.
+    void KeepPlayable();
+    // Flight time in seconds of a stroke of the table over distance units; never below
+    // 0.05 s. Entries a timeval.ini lacks, or gives as 0 or less, take the defaults.
     float ActionTime(int table, float distance) const;
 
     float MinRadius(int kind) const { return targetRadius[kind][0]; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "shell/settings/MatchSetup.h"
@@ -118,7 +119,7 @@ TEST_F(LevelConfigTest, ActionTimeBands)
         {kActionSpike, 40, 0.4f},    // the spike bands are read x 10 and use the 30/60 bands
         {kActionSpike, 180, 1.2f},
         {kActionFastSet, 45, 1.45f},
-        {kActionNormalSet, 100, 0.0f},  // a table the file lacks reads as zeros
+        {kActionNormalSet, 100, 1.5f + 0.2f / 90.0f * 10.0f},  // a table the file lacks plays the defaults
     };
     for (const Case& c : cases)
         EXPECT_NEAR(config.ActionTime(c.table, c.distance), c.expected, 1e-5f) << c.table << " at " << c.distance;
@@ -158,3 +159,57 @@ TEST_F(LevelConfigTest, WrittenFilesReadBack)
 }
 
 }  // namespace
+
+TEST_F(LevelConfigTest, UnplayableValuesAreBroughtBackIntoRange)
+{
+    struct Case {
+        const char* ballScale;
+        float expected;
+    };
+    for (Case c : {Case{"0", 0.2f}, Case{"-2", 0.2f}, Case{"1e30", 5.0f}, Case{"0.05", 0.2f}, Case{"3.5", 3.5f}}) {
+        WriteScrambledFile("levelOpt.ini", std::string("[GENERAL]\nBALLSCALE=") + c.ballScale +
+                                               "\n\n[2]\nMAXSLIT=-1\nSRVCTIME=0\nMAXRADIUSHIT=-3\n"
+                                               "MINRADIUSHIT=-1\nMAXRADIUSSRV=0\n\n");
+        LevelConfig config;
+        config.Load("levelOpt.ini", 2);
+        EXPECT_FLOAT_EQ(config.ballScale, c.expected) << c.ballScale;
+        EXPECT_FLOAT_EQ(config.ballScaleRead, c.expected) << c.ballScale;
+        EXPECT_FLOAT_EQ(config.maxSlide, 10.0f);
+        EXPECT_FLOAT_EQ(config.serveTime, 8.0f);
+        EXPECT_FLOAT_EQ(config.MaxRadius(0), 20.0f);
+        EXPECT_FLOAT_EQ(config.MinRadius(0), 0.0f);
+        EXPECT_FLOAT_EQ(config.MaxRadius(2), 20.0f);
+    }
+    LevelConfig config;
+    config.SetBallScale(std::nanf(""));
+    EXPECT_FLOAT_EQ(config.ballScale, 1.4f);
+    config.SetBallScale(-0.5f);
+    EXPECT_FLOAT_EQ(config.ballScale, 0.2f);
+    config.SetBallScale(1e30f);
+    EXPECT_FLOAT_EQ(config.ballScale, 5.0f);
+}
+
+TEST_F(LevelConfigTest, FlightTimesStayPositiveWhateverTimevalHolds)
+{
+    // Level 3 only has a partial block table with a zero and a negative entry; the
+    // level asked for (2) has no section at all.
+    WriteScrambledFile("timeval.ini", "[MURO_LEV3]\nREF=0\nDA0A1=-0.4\nDA1A2=0.3\n\n");
+    LevelConfig defaults;
+    for (uint8_t level : {2, 3}) {
+        LevelConfig config;
+        config.Load("levelOpt.ini", level);
+        for (int table = 0; table < kActionTableCount; ++table)
+            for (float distance : {0.0f, 10.0f, 45.0f, 200.0f, 1000.0f})
+                EXPECT_GT(config.ActionTime(table, distance), 0.0f) << int(level) << " " << table << " " << distance;
+    }
+    LevelConfig config;
+    config.Load("levelOpt.ini", 3);
+    EXPECT_NEAR(config.ActionTime(kActionBlock, 0), defaults.ActionTime(kActionBlock, 0), 1e-6f);
+    EXPECT_NEAR(config.ActionTime(kActionBlock, 15), (defaults.actionTimes[0][kActionBlock][1] + 0.3f) / 2.0f, 1e-5f);
+    // Men's sets lose a quarter of a second but never fly in no time.
+    WriteScrambledFile("timeval.ini", "[ALZATA_VELOCE_LEV1]\nREF=0.1\nDA0A3=0.1\nDA3A6=0.1\nDA6A9=0.1\nDA9A18=0.1\nDA18A36=0.1\n\n");
+    g_MatchSetup.category = 0;
+    LevelConfig men;
+    men.Load("levelOpt.ini", 1);
+    EXPECT_GT(men.ActionTime(kActionFastSet, 20), 0.0f);
+}

@@ -1,0 +1,117 @@
+// One athlete on the court: an animated body plus the play part - the current and
+// the pending order, the action handler that runs the current order every step, the
+// planners that choose the stroke clips and their standing and contact points, and
+// the skill streaks and shot memory of the computer's rolls.
+#pragma once
+#include <cstdint>
+
+#include "sim/athletes/PlayerBody.h"
+#include "sim/athletes/PlayerCommand.h"
+
+class AnimationClip;
+class LevelConfig;
+
+constexpr int kSkillStatCount = 3;
+constexpr int kShotMemoryKinds = 4;
+
+// The data of one order; which fields a kind reads is told at Player::IssueCommand.
+struct CommandRequest {
+    int argument = -1;               // gait, shot type, stick bits or receive clip; -1 none
+    const Vec3* point = nullptr;     // place or move point, or an aim point
+    int16_t clip = -1;               // the command's clip; -1 to choose one
+    const Facing* facing = nullptr;  // the clip's facing; null to face the net
+    Player* other = nullptr;         // teammate (pass, receive), attacker (block), target (stroke)
+    const uint8_t* chained = nullptr;  // the chained byte (pass, receive)
+    int gait = 1;                    // stick move only: the gait to move at
+};
+
+class Player : public PlayerBody {
+public:
+    explicit Player(uint8_t playerIndex);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Orders. Builds a command of the kind and makes it pending; a command for which
+    // no clip is found is dropped. By kind:
+    //   CmdPlace     point (null: here), clip, facing
+    //   CmdMove      argument = gait, point, clip, facing
+    //   CmdAnimate   clip
+    //   CmdChase     point = aim point or null
+    //   CmdPassTo    other = teammate, chained
+    //   CmdStroke    argument = shot type 0..3, other = target athlete or null
+    //   CmdReceive   clip (or -1 to plan), facing, point = aim (when planning), chained, other = teammate
+    //   CmdBlock     other = the attacker
+    //   CmdStickMove argument = stick bits or -1, gait, clip, facing (as IssueStickMove)
+    void IssueCommand(uint32_t kind, const CommandRequest& request);
+    // Human stick movement (bits of StickBits, -1 for a released stick), issued as a move.
+    void IssueStickMove(int stickBits, int gait, int16_t clip, const Facing* clipFacing);
+
+    // Per step
+    void Update(float dt);
+    void Step(float dt) { Update(dt); }
+    bool CanAct() const;
+    bool HasCommand() const;
+    void StopMoveNear(const Player& partner);
+
+    // Ball play
+    void PlayAnimation(int slot, const Facing& clipFacing);
+    bool StartAction(PlayerCommand& command);
+    void PlanReception(PlayerCommand& command, const Vec3* aim);
+    int ChooseDirectedStroke(int mode, bool limited, const Vec3& aim, const Facing& strokeFacing,
+                             PlayerCommand& command);
+    float TryStrokeAnimation(int slot, const Facing& strokeFacing, PlayerCommand* command, bool limited);
+    void PlanFallbackStroke(PlayerCommand& command);
+    int PlanStroke(int shotType, PlayerCommand& command);
+    void ChainPassTime(const Player& partner, PlayerCommand& command);
+    void SupportPartner(Player* touchPlayer);
+    void SwitchStroke(int slot);
+    void HandPoint(Vec3& out) const;
+    bool BallAtHand(float dt, Vec3& out);
+
+    // Skill
+    bool SkillRoll(int stat, bool rescue);
+    void ApplyAimError(int aimKind, Vec3& point, int rows) const;
+    float TimingValue(float power) const;
+    int EffectiveSkill(int stat) const;  // 0..100
+    void ResetSkillStreaks();
+
+    // Queries
+    Vec3& Position() { return animator.position; }
+    const Vec3& Position() const { return animator.position; }
+    const Facing& GetFacing() const { return animator.facing; }
+    float GetScale() const { return animator.scale; }
+    float SideSignByX() const { return animator.position.x > 0 ? 1.0f : -1.0f; }
+    float MaxSlide() const;
+    const LevelConfig* Tuning() const;
+    Player* Partner() const;
+    bool IsHumanDriven() const;
+
+    // State
+    uint8_t index;
+    PlayerCommand current;
+    PlayerCommand pending;
+    uint8_t skillStreaks[kSkillStatCount][2];   // attempts, successes
+    uint8_t shotMemory[kShotMemoryKinds][2];    // count, far count
+
+private:
+    using Handler = void (Player::*)(float dt);
+
+    void ActIdle(float dt);
+    void ActStep(float dt);
+    void ActMove(float dt);
+    void ActAnimate(float dt);
+    void ActReceive(float dt);
+    void ActBlock(float dt);
+    void ActStroke(float dt);
+
+    void TakePendingCommand(bool& arrived, bool inMove);
+    void ArriveOrStop(bool snapToTarget);
+    void StartStrokeClip(bool takeSlot, bool contactGiven);
+    void KeepFromNet();
+    void SpaceFromPartners();
+    float NetLimit() const;
+    void StoreCommand(PlayerCommand& command, bool stoppedReceive);
+
+    Handler actionHandlers[kCommandKindCount];
+};

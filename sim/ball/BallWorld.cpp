@@ -1,0 +1,25 @@
+#include "sim/ball/BallWorld.h"
+
+#include "sim/athletes/Player.h"
+#include "world/sand/SandSpurts.h"
+
+namespace {
+
+BallWorld g_EmptyWorld;
+BallWorld* g_World = &g_EmptyWorld;
+
+}  // namespace
+
+const Animator* BallWorld::AthleteAnimator(const Player& athlete) const { return &athlete.animator; }
+
+Vec3 BallWorld::AthletePosition(const Player& athlete) const { return athlete.animator.position; }
+
+uint32_t BallWorld::CommandKind(const Player& athlete) const { return athlete.current.kind; }
+
+void BallWorld::SpawnSandSpurt(float x, float z, float strength)
+{
+    if (SandSpurts* spurts = GetSandSpurts()) spurts->Spawn(x, z, strength);
+}
+
+BallWorld& GetBallWorld() { return *g_World; }
+void SetBallWorld(BallWorld* world) { g_World = world ? world : &g_EmptyWorld; }

@@ -1,0 +1,53 @@
+// The small actions the drill states share: placing an athlete, the signed random
+// offsets and one-in-two draws, pending hits with their parameters, the ball scale
+// of a new attempt and the landing marker.
+#pragma once
+#include <cstdint>
+
+#include "shell/maths/Maths.h"
+
+class Ball;
+class Player;
+class Team;
+
+// Clip slots of the animation bank the drills play.
+enum DrillClip : int16_t {
+    kClipJumpServe = 26,
+    kClipServeA = 27,
+    kClipServeB = 28,
+    kClipBlockReady = 30,
+    kClipReady = 36,
+    kClipWait = 47,
+    kClipToss = 113,
+    kClipBystanderA = 117,
+    kClipBystanderB = 118,
+};
+
+constexpr float kDrillHalfLength = 80.0f;  // the court's half length and half width
+constexpr float kDrillHalfWidth = 40.0f;
+constexpr float kDrillTossHeight = 20.0f;
+constexpr float kQuickSetReach = 30.0f;    // a pass landing nearer the attacker makes a quick set
+
+// Stands the athlete at the point at once with the clip; facing null faces the net.
+void PlaceAthlete(Player* athlete, const Vec3& point, int16_t clip, const Facing* facing = nullptr);
+// The facing from one point toward another in the ground plane.
+Facing FacingToward(const Vec3& from, const Vec3& to);
+// One in two: an odd draw.
+bool OneInTwo();
+// +-(r mod n) / 100, the sign drawn first.
+float SignedOffset(int n);
+
+// Pending hits of the ball for the athlete's next contact.
+void PendOverNet(Ball& ball, Player* athlete, const Vec3& target, float netHeight, float power);
+void PendShot(Ball& ball, Player* athlete, const Vec3& target, int32_t shot, float power);
+void PendVelocity(Ball& ball, Player* athlete, const Vec3& velocity);
+void PendInTime(Ball& ball, Player* athlete, const Vec3& target, float seconds);
+bool HitPending(const Ball& ball);
+
+// The ball scale in effect back to the one read from the level file.
+void ResetBallScale(Team& team);
+// Predicts the landing and shows it with the timed landing marker.
+void MarkLanding(Team& team, Ball& ball);
+// The athlete's clip is of the serve kind and has played to its end.
+bool ServeClipEnded(const Player& athlete);
+float Distance(const Vec3& a, const Vec3& b);

@@ -1,0 +1,198 @@
+#include "sim/drills/TmAtkTrainingSt.h"
+
+#include "graphics/animation/AnimationBank.h"
+#include "platform/Random.h"
+#include "sim/athletes/Player.h"
+#include "sim/ball/Ball.h"
+#include "sim/drills/DrillCycle.h"
+#include "sim/drills/DrillHost.h"
+#include "sim/drills/DrillSupport.h"
+#include "sim/teams/StickBits.h"
+#include "sim/teams/Team.h"
+
+namespace {
+
+constexpr const char* kTutorial = "AttackTutorial";
+constexpr float kAttackerX = -40.0f;
+constexpr int kAttackerSpread = 4000;
+constexpr int8_t kPassInAir = 5;     // the human's toss flies to the setter
+constexpr int8_t kSetInAir = 6;
+constexpr int8_t kAttackStarted = 7;
+constexpr int8_t kAttackPlayed = 8;
+constexpr int8_t kAttackOver = 9;    // the attack has crossed the net
+constexpr float kCrossedX = 1.0f;
+constexpr int kStrokeNormal = 0;
+constexpr int kStrokeQuickA = 2;
+constexpr int kStrokeQuickB = 3;
+
+void GiveStroke(Player* athlete, int shotType, Player* partner)
+{
+    CommandRequest stroke;
+    stroke.argument = shotType;
+    stroke.other = partner;
+    athlete->IssueCommand(CmdStroke, stroke);
+}
+
+}  // namespace
+
+TmAtkTrainingSt::TmAtkTrainingSt(Team* owner) : TeamState(kTmAttackTraining, owner) {}
+
+BaseState* TmAtkTrainingSt::OnMessage(int32_t, const uint8_t*) { return this; }
+
+void TmAtkTrainingSt::Enter()
+{
+    SetDrillMarker(false, targetPoint);
+    attacker = team->PlayerByIndex(0);
+    setter = team->PlayerByIndex(1);
+    Formation& formation = team->GetFormation();
+    formation.thirdTouchSlot = formation.firstTouchSlot = 0;
+    team->secondTouchSlot = 1;
+    if (g_Ball) g_Ball->attackerHold = 0;
+    GetDrillHost().StartScript(kTutorial);
+    lowCrossing = 0;
+}
+
+void TmAtkTrainingSt::Reset()
+{
+    GetDrillHost().counters.step = kStepReady;
+    previousBall.Clear();
+    ResetBallScale(*team);
+    if (g_Ball) g_Ball->attackerHold = 1;
+    const float s = static_cast<float>(team->GetSideSign());
+
+    Vec3 attackerPlace;
+    attackerPlace.Set(kAttackerX, 0.0f, SignedOffset(kAttackerSpread));
+    PlaceAthlete(attacker, attackerPlace, kClipWait);
+    Vec3 setterPlace;
+    setterPlace.Set(-15.0f, 0.0f, -40.0f);
+    const Facing towardAttacker = FacingToward(setterPlace, attackerPlace);
+    const int16_t idle = team->animations ? team->animations->RandomIdleAnimation(false) : static_cast<int16_t>(kClipReady);
+    PlaceAthlete(setter, setterPlace, idle, &towardAttacker);
+
+    targetCell = PickRandomZone(&targetPoint, 3, 0);
+    targetPoint.x *= -s;
+    targetPoint.z *= -s;
+    SetDrillMarker(true, targetPoint);
+}
+
+void TmAtkTrainingSt::Restart()
+{
+    team->Hud().TakePower(1);
+    team->Hud().ClearPowerHold();
+    g_Ball->attackerHold = 0;
+    DrillHost& host = GetDrillHost();
+    host.counters.step = kStepSetUp;
+    team->Control().CancelAction(team->GetHumanSlot());
+    host.StartScript(kTutorial);
+}
+
+// The set, played when the setter has the ball: a quick set times the ball to the
+// attacker's chained stroke, a normal set sends it to the stroke's contact point.
+void TmAtkTrainingSt::PlaySet()
+{
+    Ball& ball = *g_Ball;
+    if (team->quickSet) {
+        PendInTime(ball, setter, attacker->current.contactPoint, setter->current.flightTime);
+    } else {
+        Vec3 contact = attacker->current.contactPoint;
+        if (attacker->current.kind == CmdNone) {
+            GiveStroke(attacker, kStrokeNormal, setter);
+            contact = attacker->pending.contactPoint;
+        }
+        PendShot(ball, setter, contact, kShotSet, -1.0f);
+    }
+    ball.attackerHold = 0;
+    GetDrillHost().counters.step = kSetInAir;
+}
+
+// The human's toss has been struck: the setter runs to it, and a toss that lands
+// near the attacker becomes a quick set.
+void TmAtkTrainingSt::AnswerPass()
+{
+    Ball& ball = *g_Ball;
+    ball.PredictLanding();
+    const bool quick = Distance(ball.GetLandingPoint(), attacker->Position()) < kQuickSetReach;
+    team->quickSet = quick ? 1 : 0;
+    if (quick) GiveStroke(attacker, OneInTwo() ? kStrokeQuickB : kStrokeQuickA, setter);
+    CommandRequest pass;
+    pass.other = attacker;
+    pass.chained = &team->quickSet;
+    setter->IssueCommand(CmdPassTo, pass);
+    team->quickSet = setter->pending.chained;
+    GetDrillHost().counters.step = kPassInAir;
+}
+
+void TmAtkTrainingSt::Toss()
+{
+    const int human = team->GetHumanSlot();
+    team->Control().CancelAction(human);
+    CommandRequest toss;
+    toss.clip = kClipToss;
+    attacker->IssueCommand(CmdAnimate, toss);
+    Vec3 point = setter->Position();
+    point.y = kDrillTossHeight;
+    PendShot(*g_Ball, attacker, point, kShotSet, 0.0f);
+    if (setter->current.kind == CmdMove) setter->current.target = setter->Position();  // it stays
+    team->Control().KeepInputCopy(human);
+}
+
+void TmAtkTrainingSt::Attack(float)
+{
+    DrillCounters& c = GetDrillHost().counters;
+    Ball& ball = *g_Ball;
+    if (ball.HasBounced() && c.step >= kPassInAir && c.step <= kAttackOver) {
+        int32_t result = kDrillNo;
+        if (c.step == kAttackOver && !lowCrossing)
+            result = BallZoneOf(ball.GetLandingPoint(), kAimRowsLong) == targetCell ? kDrillPoint : kDrillOk;
+        JudgeAttempt(c, result);
+        c.step = kResultStep;
+    }
+    if (c.step == kAttackPlayed && ball.GetPosition().x > kCrossedX) {
+        c.step = kAttackOver;
+        ball.PredictLanding();
+    }
+    if (c.step <= kAttackStarted && ball.IsReachedBy(attacker)) c.step = kAttackPlayed;
+    if (c.step == kSetInAir && (attacker->current.kind == CmdStroke || attacker->current.kind == CmdStriking)) {
+        team->Control().StartAction(team->GetHumanSlot(), kModeAttack, attacker);
+        c.step = kAttackStarted;
+    }
+    if (c.step == kPassInAir && ball.IsReachedBy(setter)) PlaySet();
+}
+
+void TmAtkTrainingSt::Execute(float dt)
+{
+    DrillHost& host = GetDrillHost();
+    DrillCounters& c = host.counters;
+    Ball* ball = g_Ball;
+    if (!ball || !setter || !attacker) return;
+    TeamControl& control = team->Control();
+    const int human = team->GetHumanSlot();
+
+    if (c.step == kStepSetUp) Reset();
+    if (c.Fading()) return;
+    if (c.step == kStepRestart) {
+        Restart();
+        return;
+    }
+    if (c.step >= kEndStep) {
+        if (EndAttempt(host, kEndStep, kBitAttack) == kAttemptNext) Reset();
+        return;
+    }
+    if (c.step >= kPassInAir) Attack(dt);
+    if (c.step == kStepExercise && !HitPending(*ball)) AnswerPass();
+    if (c.step == kStepWaiting && control.ButtonPressed(human, 0, nullptr)) {
+        c.step = kStepExercise;
+        Toss();
+        return;
+    }
+    control.UpdatePlayer(human, dt);
+    if (c.step == kStepReady) {
+        c.step = kStepGo;
+        ShowGo(c);
+        control.StartAction(human, kModeServeWalk, attacker);
+    }
+
+    const Vec3 at = ball->GetPosition();
+    if (previousBall.x * at.x < 0.0f) lowCrossing = at.y < kLowCrossing ? 1 : 0;
+    previousBall = at;
+}

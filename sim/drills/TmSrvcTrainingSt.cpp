@@ -1,0 +1,111 @@
+#include "sim/drills/TmSrvcTrainingSt.h"
+
+#include <cmath>
+
+#include "graphics/animation/AnimationClip.h"
+#include "sim/athletes/Player.h"
+#include "sim/ball/Ball.h"
+#include "sim/drills/DrillCycle.h"
+#include "sim/drills/DrillHost.h"
+#include "sim/drills/DrillSupport.h"
+#include "sim/teams/StickBits.h"
+#include "sim/teams/Team.h"
+
+namespace {
+
+constexpr const char* kTutorial = "ServiceTutorial";
+constexpr float kServeLineX = -110.0f;
+constexpr int kServeSpread = 3000;
+constexpr float kJumpServeLimit = 70.0f;  // a jump serve may land the server inside the end line
+
+}  // namespace
+
+TmSrvcTrainingSt::TmSrvcTrainingSt(Team* owner) : TeamState(kTmServeTraining, owner) {}
+
+BaseState* TmSrvcTrainingSt::OnMessage(int32_t, const uint8_t*) { return this; }
+
+void TmSrvcTrainingSt::Enter()
+{
+    SetDrillMarker(false, targetPoint);
+    server = team->PlayerByIndex(0);
+    DrillHost& host = GetDrillHost();
+    host.counters.step = kStepSetUp;
+    host.StartScript(kTutorial);
+}
+
+void TmSrvcTrainingSt::Reset()
+{
+    GetDrillHost().counters.step = kStepReady;
+    ResetBallScale(*team);
+    SetDrillMarker(false, targetPoint);
+    Vec3 place;
+    place.Set(kServeLineX, 0.0f, SignedOffset(kServeSpread));
+    PlaceAthlete(server, place, kClipWait);
+    place.Set(30.0f, 0.0f, -55.0f);  // beside the court on the far half
+    Facing alongCourt;
+    PlaceAthlete(team->PlayerByIndex(1), place, OneInTwo() ? kClipBystanderB : kClipBystanderA, &alongCourt);
+}
+
+bool TmSrvcTrainingSt::ServerLeftServingArea() const
+{
+    if (!ServeClipEnded(*server)) return false;
+    const Vec3& p = server->Position();
+    const AnimationClip* clip = server->animator.current.clip;
+    const float limit = clip->slot == kClipJumpServe ? kJumpServeLimit : kDrillHalfLength;
+    return std::fabs(p.x) < limit || std::fabs(p.z) > kDrillHalfWidth;
+}
+
+void TmSrvcTrainingSt::Restart()
+{
+    team->Hud().TakePower(1);
+    team->Hud().ClearPowerHold();
+    DrillHost& host = GetDrillHost();
+    host.counters.step = kStepSetUp;
+    team->Control().CancelAction(team->GetHumanSlot());
+    host.StartScript(kTutorial);
+}
+
+void TmSrvcTrainingSt::Execute(float dt)
+{
+    DrillHost& host = GetDrillHost();
+    DrillCounters& c = host.counters;
+    Ball* ball = g_Ball;
+    if (!ball || !server) return;
+    const int human = team->GetHumanSlot();
+    const int s = team->GetSideSign();
+
+    if (c.step >= kEndStep) {
+        if (EndAttempt(host, kEndStep, kBitServe) == kAttemptNext) Reset();
+        return;
+    }
+    team->Control().UpdatePlayer(human, dt);
+    if (c.step == kStepWaiting) {
+        team->Control().StartAction(human, kModeServe, server);
+        c.step = kStepExercise;
+    }
+    if (c.step == kStepExercise && (ball->HasBounced() || ServerLeftServingArea())) {
+        const Vec3 at = ball->GetPosition();
+        int32_t result;
+        if (ball->contact.kind == kContactNetMesh || s * at.x > 0.0f || std::fabs(at.x) > kDrillHalfLength)
+            result = kDrillNo;
+        else if (BallZoneOf(at, kAimRowsLong) == targetCell)
+            result = kDrillPoint;
+        else
+            result = kDrillOk;
+        JudgeAttempt(c, result);
+        c.step = kResultStep;
+    }
+    if (c.step == kStepRestart) {
+        Restart();
+        return;
+    }
+    if (c.step == kStepSetUp) Reset();
+    if (c.step == kStepReady) {
+        c.step = kStepGo;
+        ShowGo(c);
+        targetCell = PickRandomZone(&targetPoint, 0, 0);
+        targetPoint.x *= -s;  // the far half
+        targetPoint.z *= -s;
+        SetDrillMarker(true, targetPoint);
+    }
+}

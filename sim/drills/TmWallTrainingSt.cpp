@@ -1,0 +1,210 @@
+#include "sim/drills/TmWallTrainingSt.h"
+
+#include <cmath>
+
+#include "graphics/animation/AnimationClip.h"
+#include "sim/athletes/Player.h"
+#include "sim/ball/Ball.h"
+#include "sim/drills/DrillCycle.h"
+#include "sim/drills/DrillHost.h"
+#include "sim/drills/DrillSupport.h"
+#include "sim/teams/StickBits.h"
+#include "sim/teams/Team.h"
+
+namespace {
+
+constexpr const char* kTutorial = "WallTutorial";
+constexpr int kOpponentSpread = 4000;
+constexpr int8_t kAttackInPlay = 5;
+constexpr int8_t kBlockStayed = 6;   // the block left the ball in the team's half
+constexpr int8_t kBlockOver = 7;     // the block sent it back over the net
+constexpr int8_t kLastPlayStep = 9;
+constexpr uint8_t kDiveClipKind = 5;
+constexpr int kStrokeNormal = 0;
+constexpr int kStrokeQuickA = 2;
+constexpr int kStrokeQuickB = 3;
+
+void GiveStroke(Player* athlete, int shotType, Player* partner)
+{
+    CommandRequest stroke;
+    stroke.argument = shotType;
+    stroke.other = partner;
+    athlete->IssueCommand(CmdStroke, stroke);
+}
+
+}  // namespace
+
+TmWallTrainingSt::TmWallTrainingSt(Team* owner) : TeamState(kTmWallTraining, owner) {}
+
+BaseState* TmWallTrainingSt::OnMessage(int32_t, const uint8_t*) { return this; }
+
+bool TmWallTrainingSt::IsDrillTeam() const { return team->GetSideSign() == -1; }
+
+void TmWallTrainingSt::Enter()
+{
+    SetDrillMarker(false, GetDrillMarker());
+    if (!IsDrillTeam()) return;
+    blocker = team->PlayerByIndex(0);
+    second = team->PlayerByIndex(1);
+    team->activePosition = 0;
+    if (g_Ball) g_Ball->attackerHold = 0;
+    if (Team* opponents = FindTeam(1 - team->GetIndex())) {
+        opposingSetter = opponents->PlayerByIndex(0);
+        opposingAttacker = opponents->PlayerByIndex(1);
+        opponents->secondTouchSlot = 0;
+        opponents->GetFormation().thirdTouchSlot = 1;
+    }
+    DrillHost& host = GetDrillHost();
+    host.counters.step = kStepSetUp;
+    host.StartScript(kTutorial);
+}
+
+void TmWallTrainingSt::Reset()
+{
+    GetDrillHost().counters.step = kStepReady;
+    Ball& ball = *g_Ball;
+    ball.ReleaseTouchSlots();
+    ball.attackerHold = 1;
+    ResetBallScale(*team);
+    Vec3 place;
+    place.Set(-7.0f, 0.0f, 0.0f);
+    PlaceAthlete(blocker, place, kClipBlockReady);
+    place.Set(-45.0f, 0.0f, 0.0f);
+    PlaceAthlete(second, place, kClipReady);
+    Vec3 attackerPlace;
+    attackerPlace.Set(35.0f, 0.0f, SignedOffset(kOpponentSpread));
+    PlaceAthlete(opposingAttacker, attackerPlace, kClipWait);
+    Vec3 setterPlace;
+    setterPlace.Set(15.0f, 0.0f, SignedOffset(kOpponentSpread));
+    const Facing towardAttacker = FacingToward(setterPlace, attackerPlace);
+    PlaceAthlete(opposingSetter, setterPlace, kClipReady, &towardAttacker);
+}
+
+void TmWallTrainingSt::Restart()
+{
+    g_Ball->attackerHold = 0;
+    DrillHost& host = GetDrillHost();
+    host.counters.step = kStepSetUp;
+    team->Control().CancelAction(team->GetHumanSlot());
+    host.StartScript(kTutorial);
+}
+
+// The opponents' pass has been struck: the setter runs to it, and a pass that lands
+// near the attacker becomes a quick set, marked on the net for the blocker.
+void TmWallTrainingSt::StartAttack()
+{
+    Ball& ball = *g_Ball;
+    Team& opponents = *FindTeam(1 - team->GetIndex());
+    GetDrillHost().counters.step = kAttackInPlay;
+    ball.PredictLanding();
+    opponents.quickSet = Distance(ball.GetLandingPoint(), opposingAttacker->Position()) < kQuickSetReach ? 1 : 0;
+    if (opponents.quickSet) {
+        GiveStroke(opposingAttacker, OneInTwo() ? kStrokeQuickB : kStrokeQuickA, opposingSetter);
+        team->Hud().ShowHitter(opposingAttacker);
+    }
+    CommandRequest pass;
+    pass.other = opposingAttacker;
+    pass.chained = &opponents.quickSet;
+    opposingSetter->IssueCommand(CmdPassTo, pass);
+    const AnimationClip* clip = opposingSetter->pending.GetAnimation();
+    opponents.quickSet = opposingSetter->pending.chained && clip && clip->kind != kDiveClipKind ? 1 : 0;
+}
+
+// Step 5: the set, the attack into the block or past it, and the block's return.
+void TmWallTrainingSt::PlayRally()
+{
+    Ball& ball = *g_Ball;
+    Team& opponents = *FindTeam(1 - team->GetIndex());
+    DrillCounters& c = GetDrillHost().counters;
+    if (ball.IsReachedBy(opposingSetter)) {
+        ball.attackerHold = 0;
+        if (opponents.quickSet) {
+            PendInTime(ball, opposingSetter, opposingAttacker->current.contactPoint,
+                       opposingSetter->current.flightTime);
+        } else {
+            GiveStroke(opposingAttacker, kStrokeNormal, opposingSetter);
+            PendShot(ball, opposingSetter, opposingAttacker->pending.contactPoint, kShotSet, -1.0f);
+            team->Hud().ShowHitter(opposingAttacker);
+        }
+    } else if (ball.IsReachedBy(opposingAttacker) && !HitPending(ball)) {
+        const float s = static_cast<float>(team->GetSideSign());
+        Vec3 target;
+        PickRandomZone(&target, 0, 0);
+        target.x *= s;
+        target.z *= s;
+        Player* b = team->DecideBlocker(target);
+        team->SetHitter(b);
+        if (b) {
+            float t = 0.0f;
+            const ClipState& running = b->animator.current;
+            if (b->current.kind == CmdStriking && running.clip) {
+                t = running.clip->duration - running.time;
+            } else if (const AnimationClip* clip = b->current.GetAnimation()) {
+                t = clip->EventTime();
+            }
+            PendInTime(ball, opposingAttacker, b->current.contactPoint, t);  // the attack meets the block
+        } else {
+            PendShot(ball, opposingAttacker, target, kShotAttack, -1.0f);
+        }
+    } else if (ball.IsReachedBy(blocker) && !HitPending(ball)) {
+        Vec3 velocity;
+        team->BlockReturn(velocity);
+        PendVelocity(ball, blocker, velocity);
+        c.step = velocity.x < 0.0f ? kBlockStayed : kBlockOver;
+        team->SetHitter(nullptr);
+    }
+}
+
+void TmWallTrainingSt::Execute(float dt)
+{
+    if (!IsDrillTeam()) return;
+    DrillHost& host = GetDrillHost();
+    DrillCounters& c = host.counters;
+    Ball* ball = g_Ball;
+    if (!ball || !blocker || !second || !opposingSetter || !opposingAttacker) return;
+    if (!FindTeam(1 - team->GetIndex())) return;
+    TeamControl& control = team->Control();
+    const int human = team->GetHumanSlot();
+
+    if (c.step == kStepRestart) {
+        Restart();
+        return;
+    }
+    if (c.step == kStepSetUp) {
+        Reset();
+        return;
+    }
+    if (c.step == kStepReady) {
+        c.step = kStepGo;
+        ShowGo(c);
+        team->GetFormation().AssignRoles(true, 0);
+        control.StartAction(human, kModeBlockShuffle, blocker);
+    }
+    if (c.step == kStepWaiting && control.ButtonPressed(human, 0, nullptr)) {
+        c.step = kStepExercise;
+        control.StartAction(human, kModeBlock, blocker);
+        CommandRequest toss;
+        toss.clip = kClipToss;
+        opposingAttacker->IssueCommand(CmdAnimate, toss);
+        Vec3 point = opposingSetter->Position();
+        point.y = kDrillTossHeight;
+        PendShot(*ball, opposingAttacker, point, kShotSet, 0.0f);
+        control.KeepInputCopy(human);
+        return;
+    }
+    control.UpdatePlayer(human, dt);
+    if (c.step == kStepExercise && !HitPending(*ball)) StartAttack();
+    if (c.step == kAttackInPlay) PlayRally();
+
+    if (ball->HasBounced() && c.step >= kAttackInPlay && c.step <= kLastPlayStep) {
+        int32_t result = kDrillOk;  // a block that stayed in the team's half
+        const Vec3 at = ball->GetPosition();
+        if (c.step == kAttackInPlay)
+            result = kDrillNo;  // nothing blocked the attack
+        else if (c.step == kBlockOver)
+            result = std::fabs(at.x) < kDrillHalfLength && std::fabs(at.z) < kDrillHalfWidth ? kDrillPoint : kDrillOk;
+        JudgeAttempt(c, result);
+        c.step = kResultStep;
+    }
+    if (c.step >= kEndStep && EndAttempt(host, kEndStep, kBitBlock) == kAttemptNext) Reset();
+}

@@ -1,0 +1,201 @@
+#include "sim/referee/Referee.h"
+
+#include <cstring>
+
+#include "graphics/camera/Camera.h"
+#include "platform/Random.h"
+#include "shell/session/NetRole.h"
+#include "shell/settings/GameOptions.h"
+#include "sim/hooks/RallyHooks.h"
+#include "sim/referee/RefereeStates.h"
+#include "sim/statemachine/StateMachine.h"
+#include "sim/teams/Team.h"
+
+namespace {
+
+Referee* g_Referee = nullptr;
+constexpr float kChairZ = -57.0f;
+
+}  // namespace
+
+Referee* GetReferee()
+{
+    if (!g_Referee)
+        g_Referee = new Referee();
+    return g_Referee;
+}
+
+Referee* FindReferee() { return g_Referee; }
+
+void DeleteReferee()
+{
+    delete g_Referee;
+    g_Referee = nullptr;
+}
+
+Referee::Referee()
+{
+    machine = new StateMachine();
+    states = new RefereeStates(this);
+    machine->Init(&states->preGame);
+    if (g_NetRole == kNetRoleClient)
+        machine->ReplaceFirstState(&states->netPlay);
+}
+
+Referee::~Referee()
+{
+    Release();
+    delete states;
+    delete machine;
+    if (g_Referee == this)
+        g_Referee = nullptr;
+}
+
+void Referee::Init(BodyLibrary* bodies, LevelConfig* levelConfig, AnimationBank* bank)
+{
+    level = levelConfig;
+    animations = bank;
+    std::strncpy(person.firstName, "Arbitro", kPlayerNameSize - 1);
+    std::strncpy(person.secondName, "Tolpo", kPlayerNameSize - 1);
+    person.SetHeight(190);
+    person.build = person.breast1 = person.breast2 = 1;
+    person.skin = person.suit = person.face = person.hair2 = 1;
+    person.spare = person.hair1 = 0;
+    person.SetLevelConfig(levelConfig);
+    // The referee's body and its dressing are the bodies' business; headless play has none.
+    (void)bodies;
+    pointReason = kReasonNone;
+}
+
+void Referee::Release() { body = nullptr; }
+
+void Referee::Update(float dt)
+{
+    UpdateBody(dt);
+    machine->Update(dt);
+}
+
+void Referee::UpdateBody(float) {}
+
+int Referee::GetStateId() const { return machine->CurrentStateId(); }
+void Referee::Post(int message, const void* data, int length) { machine->Post(message, data, length); }
+
+Team* Referee::TeamInSlot(int slot)
+{
+    if (!leftTeam)
+        leftTeam = GetTeam(0);
+    if (!sceneTeams[0])
+        sceneTeams[0] = GetTeam(0);
+    if (!rightTeam)
+        rightTeam = GetTeam(1);
+    if (!sceneTeams[1])
+        sceneTeams[1] = GetTeam(1);
+    switch (slot) {
+    case 0: return leftTeam;
+    case 1: return rightTeam;
+    case 2: return sceneTeams[0];
+    case 3: return sceneTeams[1];
+    default: return nullptr;
+    }
+}
+
+void Referee::SetTeamSlot(int slot, Team* team)
+{
+    if (slot == 0 || slot == 1)
+        sceneTeams[slot] = team;
+}
+
+Team* Referee::GetTimeoutTeam() const { return states->endPoint.timeoutTeam; }
+
+bool Referee::IsDecidingSet() const
+{
+    const Team* a = FindTeam(0);
+    const Team* b = FindTeam(1);
+    return a && b && a->GetSetsWon() + b->GetSetsWon() == 2;
+}
+
+void Referee::SetupSet()
+{
+    Team* a = FindTeam(0);
+    Team* b = FindTeam(1);
+    if (!a || !b)
+        return;
+    int start = 0;
+    SetRules(a->GetSetsWon() + b->GetSetsWon(), g_GameOptions.startpoint, pointsToWin, start);
+    a->SetPoints(start);
+    b->SetPoints(start);
+}
+
+void Referee::CheckSetPoint()
+{
+    if (!leftTeam || !rightTeam)
+        return;
+    Team* leader = leftTeam->GetPoints() >= rightTeam->GetPoints() ? leftTeam : rightTeam;
+    Team* other = leader == leftTeam ? rightTeam : leftTeam;
+    if (leader->GetPoints() >= pointsToWin - 1 && leader->GetPoints() >= other->GetPoints() + 1)
+        GetRallyHooks().SetGameMessage(leader->GetSetsWon() == 1 ? kGameMessageMatchPoint : kGameMessageSetPoint);
+}
+
+void Referee::ChooseFirstServer()
+{
+    Team* a = FindTeam(0);
+    Team* b = FindTeam(1);
+    if (!a || !b)
+        return;
+    const int s = a->GetSetsWon() + b->GetSetsWon();
+    bool aServes = false;
+    switch (s) {
+    case 0: aServes = !a->Control().IsAllCpu(); break;
+    case 1: aServes = a->Control().IsAllCpu() && !b->Control().IsAllCpu(); break;
+    case 2: aServes = g_NetRole != kNetRoleNone || NextRandom() % 2 == 0; break;
+    default: return;
+    }
+    a->SetServing(aServes ? 1 : 0);
+    b->SetServing(aServes ? 0 : 1);
+}
+
+void Referee::ChangeSides()
+{
+    if (Camera* camera = g_CurrentCamera) {
+        if (camera->mode == kCameraService1)
+            camera->mode = kCameraService2;
+        else if (camera->mode == kCameraService2)
+            camera->mode = kCameraService1;
+    }
+    Team* a = FindTeam(0);
+    Team* b = FindTeam(1);
+    if (!a || !b)
+        return;
+    a->SwapSide();
+    b->SwapSide();
+    leftTeam = a->GetSideSign() == -1 ? a : b;
+    rightTeam = leftTeam == a ? b : a;
+}
+
+int Referee::PointGesture()
+{
+    int message = GetRallyHooks().GetGameMessage();
+    const int gesture = GestureForReason(pointReason, message);
+    GetRallyHooks().SetGameMessage(message);
+    return gesture;
+}
+
+void Referee::SetPointReason(int reason)
+{
+    pointReason = (reason >= 0 && reason < kPointReasonCount) ? static_cast<PointReason>(reason) : kReasonNone;
+}
+
+void Referee::StartAnimation(int bankIndex) { currentAnimation = static_cast<int16_t>(bankIndex); }
+
+BaseState* Referee::StateById(int id)
+{
+    switch (id) {
+    case kRfPreGame: return &states->preGame;
+    case kRfDisp: return &states->disp;
+    case kRfStartPoint: return &states->startPoint;
+    case kRfPlay: return &states->play;
+    case kRfEndPoint: return &states->endPoint;
+    case kRfNetPlay: return &states->netPlay;
+    default: return nullptr;
+    }
+}

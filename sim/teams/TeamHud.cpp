@@ -1,0 +1,197 @@
+#include "sim/teams/TeamHud.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/settings/GameOptions.h"
+#include "sim/teams/Team.h"
+
+namespace {
+
+constexpr float kMarkerPulse = 0.1f;
+constexpr float kPowerHold = 0.5f;
+
+bool g_DrillMarkerShown = false;
+Vec3 g_DrillMarkerPoint;
+
+float PowerExponent()
+{
+    const int d = std::min<int>(g_GameOptions.difficult, 4);
+    return static_cast<float>(d) / 8.0f + 2.0f;
+}
+
+}  // namespace
+
+TeamHud::~TeamHud() { Release(); }
+
+void TeamHud::Init(Team* team, bool loadArt)
+{
+    owner = team;
+    slotBase = (team && team->GetSideSign() < 0) ? 0 : 2;
+    hitter = nullptr;
+    if (loadArt)
+        LoadArt();
+    g_DrillMarkerShown = false;
+}
+
+void TeamHud::Release()
+{
+    if (gaugeModel || textures[0] || textures[kHudTextureCount - 1])
+        ReleaseArt();
+}
+
+void TeamHud::Update(float dt)
+{
+    if (hideRunning != -1.0f) {
+        hideElapsed += dt;
+        if (hideElapsed >= hideDuration) {
+            ballTargetShown = 0;
+            hideRunning = -1.0f;
+        }
+    }
+    if (IsCharging()) {
+        if (powerHold != 0.0f) {
+            powerHold -= dt;
+            if (powerHold < 0.0f) {
+                powerPeriod = 0.0f;
+                powerHold = 0.0f;
+            }
+        } else if (powerElapsed < powerPeriod) {
+            powerElapsed += dt;
+            if (powerElapsed > powerPeriod) {
+                powerElapsed = powerPeriod;
+                powerHold = kPowerHold;
+            }
+        }
+    }
+    markerPulse = std::max(0.0f, markerPulse - dt);
+    netMarkerTimer = std::max(0.0f, netMarkerTimer - dt);
+}
+
+void TeamHud::StartPowerCharge(float period)
+{
+    powerElapsed = 0.0f;
+    powerHold = 0.0f;
+    powerPeriod = period;
+}
+
+float TeamHud::PowerFraction() const
+{
+    return IsCharging() ? powerElapsed / powerPeriod : 0.0f;
+}
+
+float TeamHud::SweepValue() const
+{
+    const float a = PowerFraction();
+    return a <= 0.5f ? 2.0f * a : 2.0f * (1.0f - a);
+}
+
+float TeamHud::TakePower(int)
+{
+    const float power = 100.0f * std::pow(SweepValue(), PowerExponent());
+    powerHold = kPowerHold;
+    return power;
+}
+
+void TeamHud::SetBallTarget(const Vec3& point)
+{
+    ballTarget.Set(point.x, kMarkerHeight, point.z);
+    ballTargetShown = 1;
+}
+
+void TeamHud::ClearBallTarget()
+{
+    ballTargetShown = 0;
+    hideRunning = -1.0f;
+}
+
+void TeamHud::StartTimedMarker(float running, float duration)
+{
+    hideRunning = running;
+    hideDuration = duration;
+    hideElapsed = 0.0f;
+}
+
+void TeamHud::ShowHitter(Player* athlete)
+{
+    hitter = athlete;
+    netMarkerTimer = kMarkerPulse;
+}
+
+void TeamHud::HideHitter() { hitter = nullptr; }
+
+void TeamHud::SetMarkerSlot(Player* athlete, int slot, int kind)
+{
+    if (slot != 0 && slot != 1)
+        return;
+    markerAthletes[slotBase + slot] = athlete;
+    markerKinds[slotBase + slot] = kind;
+    markerPulse = kMarkerPulse;
+}
+
+void TeamHud::ClearMarkerSlot(int slot)
+{
+    if (slot != 0 && slot != 1)
+        return;
+    markerAthletes[slotBase + slot] = nullptr;
+    markerKinds[slotBase + slot] = kMarkerNone;
+}
+
+void TeamHud::SetPlayerMarker(Player* athlete, int slot, int kind) { SetMarkerSlot(athlete, slot, kind); }
+void TeamHud::ClearPlayerMarker(int slot) { ClearMarkerSlot(slot); }
+
+void TeamHud::ClearPlayerMarkers()
+{
+    ClearMarkerSlot(0);
+    ClearMarkerSlot(1);
+}
+
+Player* TeamHud::MarkerAthlete(int slot) const
+{
+    return (slot == 0 || slot == 1) ? markerAthletes[slotBase + slot] : nullptr;
+}
+
+int TeamHud::MarkerKind(int slot) const
+{
+    return (slot == 0 || slot == 1) ? markerKinds[slotBase + slot] : kMarkerNone;
+}
+
+bool TeamHud::ApplyRemoteMarker(int markerSlot, Player* athlete, int kind)
+{
+    if (markerSlot == 2) {
+        ClearPlayerMarkers();
+        return true;
+    }
+    if (markerSlot < 0 || markerSlot > 1 || kind < kMarkerNone || kind > kMarkerBoth)
+        return false;
+    if (kind == kMarkerNone || !athlete)
+        ClearMarkerSlot(markerSlot);
+    else
+        SetMarkerSlot(athlete, markerSlot, kind);
+    return true;
+}
+
+void TeamHud::SetGaugeValues(const uint8_t* defence, const uint8_t* attack)
+{
+    defenceValues = defence;
+    attackValues = attack;
+}
+
+float TeamHud::GaugeLevel(uint8_t value)
+{
+    const float tenths = static_cast<float>(value) / 10.0f;
+    float whole = std::floor(tenths);
+    if (tenths - whole >= 0.5f)
+        whole += 1.0f;
+    return whole / 10.0f;
+}
+
+void SetDrillMarker(bool shown, const Vec3& point)
+{
+    g_DrillMarkerShown = shown;
+    if (shown)
+        g_DrillMarkerPoint = point;
+}
+
+bool IsDrillMarkerShown() { return g_DrillMarkerShown; }
+const Vec3& GetDrillMarker() { return g_DrillMarkerPoint; }

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "graphics/animation/AnimationClip.h"
+#include "graphics/animation/GaitSpeeds.h"
+#include "sim/athletes/Player.h"
+#include "sim/athletes/PlayerGeometry.h"
+#include "tests/sim/athletes/AthleteCourt.h"
+
+namespace {
+
+using PlayerOrders = AthleteCourt;
+
+// A ball from the far court that comes down through height h at point q after t s.
+void LaunchThrough(AthleteTestWorld& world, const Vec3& from, const Vec3& q, float t)
+{
+    Vec3 v{(q.x - from.x) / t, (q.y - from.y + 0.5f * 98.1f * t * t) / t, (q.z - from.z) / t};
+    world.Launch(from, v);
+}
+
+}  // namespace
+
+TEST_F(PlayerOrders, PlaceStandsAtOnceAndEnds)
+{
+    Player& a = Athlete(0, 0);
+    Vec3 point{-55.0f, 0.0f, 7.0f};
+    CommandRequest request;
+    request.point = &point;
+    request.clip = 44;
+    a.IssueCommand(CmdPlace, request);
+    EXPECT_EQ(a.pending.kind, CmdPlace);
+    EXPECT_FLOAT_EQ(a.pending.facing.x, 1.0f);  // toward the net from x < 0
+    a.Update(kStep);
+    EXPECT_FLOAT_EQ(a.Position().x, -55.0f);
+    EXPECT_FLOAT_EQ(a.Position().z, 7.0f);
+    EXPECT_EQ(a.animator.current.clip->slot, 44);
+    EXPECT_EQ(a.current.kind, CmdNone);
+    EXPECT_FALSE(a.HasCommand());
+}
+
+TEST_F(PlayerOrders, MoveArrivesAtItsPointAtTheGaitSpeed)
+{
+    Player& a = Athlete(0, 0);
+    const Vec3 start = a.Position();
+    Vec3 point{-100.0f, 0.0f, -40.0f};
+    CommandRequest request;
+    request.argument = 1;
+    request.point = &point;
+    request.clip = 36;
+    a.IssueCommand(CmdMove, request);
+    ASSERT_EQ(a.pending.kind, CmdMove);
+    EXPECT_FLOAT_EQ(a.pending.target.y, 0.0f);
+    float travelled = 0.0f, movingTime = 0.0f;
+    int steps = 0;
+    Vec3 last = a.Position();
+    while (a.HasCommand() && steps < 600) {
+        Step();
+        ++steps;
+        if (a.current.kind == CmdMove) {
+            travelled += GroundDistance(a.Position(), last);
+            movingTime += kStep;
+        }
+        last = a.Position();
+    }
+    EXPECT_FALSE(a.HasCommand()) << "still moving after " << steps << " steps";
+    EXPECT_LT(GroundDistance(a.Position(), point), a.MaxSlide() + 1.0f);
+    EXPECT_GT(GroundDistance(a.Position(), start), 50.0f);
+    ASSERT_GT(movingTime, 0.5f);
+    float speed = travelled / movingTime;
+    RecordProperty("ground_speed", std::to_string(speed));
+    RecordProperty("gait_speed", std::to_string(g_GaitSpeeds[1]));
+    EXPECT_NEAR(speed, g_GaitSpeeds[1], 0.15f * g_GaitSpeeds[1]) << "ground speed against the gait speed";
+}
+
+TEST_F(PlayerOrders, MoveWithoutAClipTakesTheServeWalkOrAnIdle)
+{
+    Player& a = Athlete(0, 0);
+    Vec3 point{-70.0f, 3.0f, 0.0f};
+    CommandRequest request;
+    request.argument = 4;
+    request.point = &point;
+    a.IssueCommand(CmdMove, request);
+    EXPECT_TRUE(a.pending.animation == 47 || a.pending.animation == 48);
+    request.argument = 1;
+    a.IssueCommand(CmdMove, request);
+    AnimationClip* clip = a.pending.GetAnimation();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->kind, kClipKindStanding);
+}
+
+TEST_F(PlayerOrders, AnimateStrikesAtOnceHoldingTheBall)
+{
+    Player& a = Athlete(0, 0);
+    int16_t toss = 27;
+    CommandRequest request;
+    request.clip = toss;
+    a.IssueCommand(CmdAnimate, request);
+    EXPECT_EQ(a.pending.animation, 27);
+    a.Update(kStep);  // the idle handler takes it
+    a.Update(kStep);  // the animate handler starts it
+    EXPECT_EQ(a.current.kind, CmdStriking);
+    EXPECT_TRUE(world.HoldsTouchSlot(a));
+    // The stroke handler ends it when its clip ends.
+    for (int i = 0; i < 400 && a.current.kind == CmdStriking; ++i) a.Update(kStep);
+    EXPECT_EQ(a.current.kind, CmdNone);
+    EXPECT_FALSE(world.HoldsTouchSlot(a));
+}
+
+TEST_F(PlayerOrders, KindsWithoutAnOrderIssueNothingAndAFailedPlanKeepsThePending)
+{
+    Player& a = Athlete(0, 0);
+    Vec3 point{-60.0f, 0.0f, 0.0f};
+    CommandRequest move;
+    move.argument = 1;
+    move.point = &point;
+    a.IssueCommand(CmdMove, move);
+    ASSERT_EQ(a.pending.kind, CmdMove);
+    a.IssueCommand(CmdStriking, CommandRequest{});
+    a.IssueCommand(42, CommandRequest{});
+    // No ball in flight: a reception finds no clip that fits and the emergency clip is
+    // too far for an all-computer team.
+    world.ballPosition.Set(60.0f, 0.0f, 0.0f);
+    a.IssueCommand(CmdChase, CommandRequest{});
+    EXPECT_EQ(a.pending.kind, CmdMove);
+    EXPECT_FLOAT_EQ(a.pending.target.x, -60.0f);
+}
+
+TEST_F(PlayerOrders, ChaseLetsABallLandingOutGoDuringTheOwnFirstTouch)
+{
+    Player& a = Athlete(0, 0);
+    world.teamState[0] = 4;
+    world.receiver[0] = &a;
+    LaunchThrough(world, Vec3{40.0f, 25.0f, 0.0f}, Vec3{-82.0f, 0.5f, -15.0f}, 1.4f);
+    a.IssueCommand(CmdChase, CommandRequest{});
+    EXPECT_EQ(a.pending.kind, CmdNone);
+    ASSERT_NE(a.animator.queued.clip, nullptr);
+    EXPECT_EQ(a.animator.queued.clip->slot, 114);
+}
+
+TEST_F(PlayerOrders, ReceiveWithAClipStandsWhereTheBallComesDown)
+{
+    Player& a = Athlete(0, 0);
+    AnimationClip* clip = a.pending.GetAnimation();
+    (void)clip;
+    const int slot = 21;
+    AnimationClip* reception = bank->GetClip(slot);
+    ASSERT_NE(reception, nullptr);
+    Facing toNet;
+    toNet.Set(1.0f, 0.0f);
+    Vec3 offset = reception->ContactOffset(a.GetScale(), toNet);
+    // Comes down 4 units beside her, within reach.
+    Vec3 q{a.Position().x + offset.x, offset.y, a.Position().z + offset.z + 4.0f};
+    LaunchThrough(world, Vec3{40.0f, 25.0f, 0.0f}, q, 1.3f);
+    CommandRequest request;
+    request.clip = slot;
+    request.facing = &toNet;
+    a.IssueCommand(CmdReceive, request);
+    ASSERT_EQ(a.pending.kind, CmdReceive);
+    EXPECT_EQ(a.pending.canReach, 1);
+    EXPECT_NEAR(a.pending.contactPoint.z, q.z, 0.05f);
+    EXPECT_NEAR(a.pending.target.z, a.Position().z + 4.0f, 0.05f);
+    // Far beyond the slide: she stays and cannot reach it.
+    Vec3 far{q.x - 30.0f, q.y, q.z + 30.0f};
+    LaunchThrough(world, Vec3{40.0f, 25.0f, 0.0f}, far, 1.3f);
+    a.IssueCommand(CmdReceive, request);
+    EXPECT_EQ(a.pending.canReach, 0);
+    EXPECT_FLOAT_EQ(a.pending.target.x, a.Position().x);
+}
+
+TEST_F(PlayerOrders, BlockPicksItsJumpByTheAttackersSide)
+{
+    Player& blocker = Athlete(1, 0);  // x > 0 end, side sign +1: s = -1
+    Player& attacker = Athlete(0, 0);
+    PlaceAt(blocker, 8.0f, 0.0f);
+    struct Case {
+        float blockerZ, attackerZ;
+        int expected;
+    };
+    // dz x s > 10 gives 67 (z < 32.5 needed), dz x s < -10 gives 68 (z > -32.5 needed).
+    const Case cases[] = {{0, -15, 67}, {0, 15, 68}, {0, 5, 66}, {35, 15, 68}, {-35, -15, 67}, {34, 50, 68}, {34, 10, 66}, {-34, -10, 66}};
+    for (const Case& c : cases) {
+        PlaceAt(blocker, 8.0f, c.blockerZ);
+        PlaceAt(attacker, -12.0f, c.attackerZ);
+        attacker.current.contactPoint.Set(-12.0f, 28.0f, c.attackerZ);
+        CommandRequest request;
+        request.other = &attacker;
+        blocker.IssueCommand(CmdBlock, request);
+        ASSERT_EQ(blocker.pending.kind, CmdBlock);
+        int got = blocker.pending.animation;
+        if (c.expected == 66)
+            EXPECT_EQ(got, 66) << c.blockerZ << " " << c.attackerZ;
+        else
+            EXPECT_TRUE(got == c.expected || got == 66) << c.blockerZ << " " << c.attackerZ << " got " << got;
+        EXPECT_GT(blocker.pending.contactPoint.x, 0.0f);
+        EXPECT_LE(std::fabs(blocker.pending.contactPoint.z), 40.0f + 1e-3f);
+        EXPECT_GT(blocker.pending.flightTime, 0.0f);
+        EXPECT_EQ(blocker.pending.GetTargetPlayer(), &attacker);
+    }
+}
+
+TEST_F(PlayerOrders, StickMovesSteerAtTheLandingPointAndStopWhenReleased)
+{
+    Player& a = Athlete(0, 0);
+    a.IssueStickMove(-1, 1, -1, nullptr);  // released while standing: nothing
+    EXPECT_EQ(a.pending.kind, CmdNone);
+    // Ball landing 30 ahead and a little to the side: a stick straight ahead snaps to it.
+    LaunchThrough(world, Vec3{40.0f, 25.0f, 0.0f}, Vec3{-10.0f, 0.0f, -15.0f + 8.0f}, 1.2f);
+    a.IssueStickMove(1, 1, -1, nullptr);
+    ASSERT_EQ(a.pending.kind, CmdMove);
+    Vec3 landing = world.LandingPoint();
+    Vec3 toLanding{landing.x - a.Position().x, 0.0f, landing.z - a.Position().z};
+    toLanding.NormalizeXZ();
+    EXPECT_NEAR(a.pending.target.x, a.Position().x + 90.0f * toLanding.x, 1e-3f);
+    EXPECT_NEAR(a.pending.target.z, a.Position().z + 90.0f * toLanding.z, 1e-3f);
+    // A diagonal away from it keeps its length.
+    a.IssueStickMove(16 | 4, 1, -1, nullptr);
+    EXPECT_NEAR(a.pending.target.x, a.Position().x - 90.0f, 1e-3f);
+    EXPECT_NEAR(a.pending.target.z, a.Position().z + 90.0f, 1e-3f);
+    a.Update(kStep);
+    a.Update(kStep);
+    ASSERT_EQ(a.current.kind, CmdMove);
+    a.IssueStickMove(-1, 1, -1, nullptr);
+    EXPECT_EQ(a.pending.kind, CmdMove);
+    EXPECT_FLOAT_EQ(a.pending.target.x, a.Position().x);
+}
+
+TEST_F(PlayerOrders, StrokeCancelsAReceptionAndAimsFromTheNet)
+{
+    Player& a = Athlete(0, 0);
+    PlaceAt(a, -30.0f, 0.0f);
+    a.current.kind = CmdReceive;
+    CommandRequest request;
+    request.argument = 0;
+    a.IssueCommand(CmdStroke, request);
+    ASSERT_EQ(a.pending.kind, CmdStroke);
+    EXPECT_EQ(a.current.kind, CmdNone);
+    EXPECT_TRUE(a.pending.animation >= 0 && a.pending.animation <= 9) << a.pending.animation;
+    EXPECT_LE(a.pending.contactPoint.x, -10.0f + 1e-3f);
+    EXPECT_EQ(a.pending.targetPlayer, kNoTargetPlayer);
+}
