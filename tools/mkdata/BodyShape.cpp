@@ -48,8 +48,9 @@ BodyShape MakeBodyShape(BodyVariant variant)
     shape.trunk = {
         {-1.0f, 1.05f, 0.75f, -0.05f}, {-0.5f, 1.5f, 0.95f, -0.1f}, {0.0f, 1.65f, 1.05f, -0.12f},
         {0.8f, 1.5f, 0.95f, -0.06f},   {1.6f, 1.22f, 0.8f, 0.0f},    {2.4f, 1.28f, 0.84f, 0.0f},
-        {3.2f, 1.4f, 0.92f, 0.0f},     {4.0f, 1.5f, 0.95f, 0.0f},    {4.8f, 1.55f, 0.92f, -0.05f},
-        {5.35f, 1.45f, 0.8f, -0.1f},   {5.75f, 0.9f, 0.6f, -0.1f},   {6.05f, 0.48f, 0.46f, -0.05f},
+        {3.2f, 1.4f, 0.92f, 0.0f},     {4.0f, 1.5f, 0.95f, 0.0f},    {4.8f, 1.6f, 0.92f, -0.05f},
+        {5.35f, 1.78f, 0.8f, -0.1f},   {5.75f, 1.3f, 0.62f, -0.1f},  {6.05f, 0.62f, 0.5f, -0.05f},
+        {6.2f, 0.46f, 0.44f, -0.02f},
     };
     float widen = 1.0f;
     if (variant == BodyVariant::Tavro) widen = 1.08f;    // broader, stronger
@@ -59,8 +60,9 @@ BodyShape MakeBodyShape(BodyVariant variant)
         shape.trunk = {
             {-1.0f, 1.1f, 0.8f, -0.05f},  {-0.5f, 1.45f, 0.95f, -0.05f}, {0.0f, 1.5f, 1.0f, -0.05f},
             {0.8f, 1.45f, 1.0f, 0.0f},    {1.6f, 1.45f, 1.0f, 0.05f},    {2.4f, 1.5f, 1.02f, 0.05f},
-            {3.2f, 1.6f, 1.05f, 0.0f},    {4.0f, 1.7f, 1.05f, 0.0f},     {4.8f, 1.75f, 1.0f, -0.05f},
-            {5.35f, 1.6f, 0.85f, -0.1f},  {5.75f, 0.95f, 0.62f, -0.1f},  {6.05f, 0.5f, 0.48f, -0.05f},
+            {3.2f, 1.6f, 1.05f, 0.0f},    {4.0f, 1.7f, 1.05f, 0.0f},     {4.8f, 1.8f, 1.0f, -0.05f},
+            {5.35f, 1.9f, 0.85f, -0.1f},  {5.75f, 1.35f, 0.64f, -0.1f},  {6.05f, 0.64f, 0.5f, -0.05f},
+            {6.2f, 0.48f, 0.46f, -0.02f},
         };
     }
     for (TrunkRing& ring : shape.trunk) ring.halfWidth *= widen;
@@ -83,7 +85,7 @@ BodyShape MakeBodyShape(BodyVariant variant)
     };
     add({10, -0.55f, 1.35f, 0.44f, 0.42f, 0.44f, 0.42f});  // neck, from inside the trunk into the head
     for (int side : {12, 15}) {
-        add({side, -0.45f, 3.05f, 0.5f, 0.37f, 0.5f, 0.38f, 0, 0, 0.04f});       // upper arm
+        add({side, -0.3f, 3.05f, 0.44f, 0.37f, 0.46f, 0.38f, 0, 0, 0.07f});      // upper arm
         add({side + 1, -0.2f, 2.72f, 0.37f, 0.26f, 0.38f, 0.27f, 0, 0, 0.03f});  // forearm
         add({side + 2, -0.1f, 1.7f, 0.15f, 0.12f, 0.34f, 0.22f, 0, 0, 0.02f});   // hand, flat
     }

@@ -58,7 +58,8 @@ public:
     // body also gets its drawing state: CPU skinning target, shadow target and, for
     // athletes (not the referee's kind), the shared and own textures, the composed skin
     // and, with a bank, the portrait; a dressed body's record gets 1 for a skin, face or
-    // hair value of 0. Without textures nothing touches OpenGL. The caller sets team.
+    // hair value of 0. Without textures (and with a library made without them)
+    // nothing touches OpenGL. The caller sets team.
     template <class Record>
     void Build(bool textures, Record* record, BodyLibrary* library, AnimationBank* bank);
     void BuildFromLooks(bool textures, const BodyLooks* looks, BodyLibrary* library, AnimationBank* bank);
@@ -167,6 +168,27 @@ public:
     BodyLooks looks;                  // as built, clamped to the library
 
 private:
+    // What the portrait's posing changes and puts back.
+    struct BodyState {
+        Animator animator;
+        Matrix4 breastBones[2];
+        std::vector<Vec3> hairNodes, hairPrevNodes;
+        Vec3 hairLag;
+        float hairTime = 0.0f;
+        HairRig hairRig;
+        Vec3 jiggleAnchors[2], jiggleMasses[2], jiggleVelocities[2];
+        uint8_t skeletonDirty = 0;
+        Aabb partBoxes[kCollisionPartCount];
+        Matrix4 partMatrices[kCollisionPartCount];
+        float previousBottoms[kCollisionPartCount] = {};
+        Matrix4 neckMatrix, chestInverse, neckInverse;
+        Aabb box;
+        Quaternion headLook;
+        float lookBlend = -1.0f;
+    };
+    BodyState SaveState() const;
+    void RestoreState(const BodyState& state);
+
     static const char* GenderFolder();  // by the match's category: "Man" or "Woman"
     void ResetState();
     void ClampLooks(const BodyLibrary* library);
