@@ -5,6 +5,7 @@
 #include "graphics/animation/Animator.h"
 
 class PlayerInfo;
+class Team;
 
 class PlayerBody {
 public:
@@ -13,4 +14,5 @@ public:
 
     Animator animator;
     PlayerInfo* info = nullptr;  // not owned
+    Team* team = nullptr;        // the athlete's side, set by its team
 };

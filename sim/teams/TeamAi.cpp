@@ -14,7 +14,8 @@
 #include "sim/ball/BallKinds.h"
 #include "sim/teams/AthleteOrders.h"
 #include "sim/teams/RallyBall.h"
-#include "sim/teams/ShotChoice.h"
+#include "sim/athletes/ShotTarget.h"
+#include "sim/athletes/SkillGaussian.h"
 #include "sim/teams/Team.h"
 #include "sim/tuning/LevelConfig.h"
 
@@ -441,13 +442,13 @@ void Team::CpuDecide()
     int event = kPlayerEventHit;
     if (attackPlanned) {
         if (planResult == 8)
-            ChooseShotTarget(a, 1, 100.0f * v, planTarget);
+            ChooseShotTarget(*a, 1, 100.0f * v, planTarget);
         ball->SetPendingHit(a, planTarget, kRallyHitShot, static_cast<float>(kShotDink), a->TimingValue(100.0f * v));
         event = kPlayerEventLob;
     } else {
         event = a->current.chained ? kPlayerEventFixed : kPlayerEventHit;
         if (planResult == 8)
-            ChooseShotTarget(a, 0, 100.0f * v, planTarget);
+            ChooseShotTarget(*a, 0, 100.0f * v, planTarget);
         Team* other = GetOpponent();
         Player* blocker = other ? other->DecideBlocker(planTarget) : nullptr;
         if (other)

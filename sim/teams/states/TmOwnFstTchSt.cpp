@@ -8,7 +8,8 @@
 #include "sim/referee/Referee.h"
 #include "sim/teams/AthleteOrders.h"
 #include "sim/teams/RallyBall.h"
-#include "sim/teams/ShotChoice.h"
+#include "sim/athletes/ShotTarget.h"
+#include "sim/athletes/SkillGaussian.h"
 #include "sim/teams/Team.h"
 #include "sim/teams/states/RallyHelpers.h"
 #include "sim/tuning/LevelConfig.h"
@@ -176,7 +177,7 @@ void TmOwnFstTchSt::CpuReception()
         const float q = std::fabs(SkillGaussian(r->EffectiveSkill(1)));
         const int layout = team->ReadOpponentLayout();
         if (layout == 4 || !team->ShouldPlanShot()) {
-            ChooseShotTarget(r, 0, q * 100.0f, target);
+            ChooseShotTarget(*r, 0, q * 100.0f, target);
             shot = 0;
         } else {
             shot = team->RandomTargetPoint(layout, target) ? 4 : 0;

@@ -9,7 +9,8 @@
 #include "sim/hooks/RallyHooks.h"
 #include "sim/teams/AthleteOrders.h"
 #include "sim/teams/RallyBall.h"
-#include "sim/teams/ShotChoice.h"
+#include "sim/athletes/ShotTarget.h"
+#include "sim/athletes/SkillGaussian.h"
 #include "sim/teams/Team.h"
 #include "sim/teams/states/RallyHelpers.h"
 #include "sim/tuning/LevelConfig.h"
@@ -149,7 +150,7 @@ void TmOwnSndTchSt::ExecuteCpu()
                 const float q = std::fabs(SkillGaussian(setter->EffectiveSkill(1)));
                 const Team* other = team->GetOpponent();
                 if (other && !other->Control().IsAllCpu()) {
-                    ChooseShotTarget(setter, 1, q * 100.0f, target);
+                    ChooseShotTarget(*setter, 1, q * 100.0f, target);
                 } else {
                     PickRandomZone(&target, 1, 0);
                     target.x *= -s;

@@ -8,7 +8,8 @@
 #include "sim/hooks/RallyHooks.h"
 #include "sim/teams/AthleteOrders.h"
 #include "sim/teams/RallyBall.h"
-#include "sim/teams/ShotChoice.h"
+#include "sim/athletes/ShotTarget.h"
+#include "sim/athletes/SkillGaussian.h"
 #include "sim/teams/Team.h"
 
 namespace {
@@ -97,7 +98,7 @@ void TmWaitSrvcSt::CpuServe(float dt)
     Vec3 target;
     float passHeight = 0.0f;
     if (server->SkillRoll(1, false)) {
-        ChooseShotTarget(server, serveClip == kJumpServeClip ? 3 : 2, q * 100.0f, target);
+        ChooseShotTarget(*server, serveClip == kJumpServeClip ? 3 : 2, q * 100.0f, target);
         passHeight = static_cast<float>(NextRandom() & 15) + 21.5f;
     } else {
         // A deliberate fault: a straight line that meets the net below its tape.

@@ -1,0 +1,86 @@
+#include "sim/statistics/MatchStatistics.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stand-in athletes: only their addresses are used.
+struct Athlete {
+    int team, index;
+};
+
+class Statistics : public ::testing::Test {
+protected:
+    const Player* Key(int i) const { return reinterpret_cast<const Player*>(&athletes[i]); }
+    void Stroke(int i, int clipKind)
+    {
+        stats.CountAction(Key(i), clipKind, athletes[i].team, athletes[i].index);
+    }
+
+    Athlete athletes[4] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    MatchStatistics stats;
+};
+
+TEST_F(Statistics, AceCountsTheServiceWonAndAServeFaultOnlyTried)
+{
+    Stroke(0, 0);
+    stats.CountPoint(0);
+    Stroke(0, 0);
+    stats.CountPoint(1);  // a serve fault
+    EXPECT_EQ(stats.GetPlayerTotal(0, 0, kStatService, kStatAttempts), 2);
+    EXPECT_EQ(stats.GetPlayerTotal(0, 0, kStatService, kStatWon), 1);
+    EXPECT_EQ(stats.GetTeamTotal(1, kStatService, kStatWon), 0);
+}
+
+TEST_F(Statistics, AnInterveningStrokeOfAnotherKindTakesTheWinAway)
+{
+    Stroke(0, 1);  // attack
+    Stroke(2, 2);  // the other team digs it (a bump ends the last kind)
+    stats.CountPoint(0);
+    EXPECT_EQ(stats.GetTeamTotal(0, kStatAttack, kStatAttempts), 1);
+    EXPECT_EQ(stats.GetTeamTotal(0, kStatAttack, kStatWon), 0);
+    Stroke(3, 3);  // a block that scores
+    stats.CountPoint(1);
+    EXPECT_EQ(stats.GetTeamSetCount(1, 0, kStatBlock, kStatWon), 1);
+}
+
+TEST_F(Statistics, BestRunsAreRecordedWhileTheyRunAndPerSet)
+{
+    for (int i = 0; i < 3; ++i) {
+        Stroke(1, 0);
+        stats.CountPoint(0);
+        EXPECT_EQ(stats.GetBestTeamRun(0, 0), i + 1);
+    }
+    EXPECT_EQ(stats.GetBestPlayerRun(0, 1, 0), 3);
+    stats.CountPoint(1);  // no stroke of team 1 counted: the player run ends
+    EXPECT_EQ(stats.GetBestTeamRun(1, 0), 1);
+    EXPECT_EQ(stats.GetBestTeamRun(0, 0), 3);
+    EXPECT_EQ(stats.runPlayer, nullptr);
+
+    stats.ResetRuns();
+    stats.SetSetIndex(1);
+    for (int i = 0; i < 5; ++i) stats.CountPoint(0);
+    EXPECT_EQ(stats.GetBestTeamRun(0, 1), 5);
+    EXPECT_EQ(stats.GetBestTeamRunOfMatch(0), 5);
+    EXPECT_EQ(stats.GetBestTeamRun(0, 0), 3);
+}
+
+TEST_F(Statistics, SetIndexRallyStartAndBadWinnersAreGuarded)
+{
+    stats.SetSetIndex(7);  // a one-set match counts in slot 2; beyond clamps there
+    Stroke(2, 1);
+    EXPECT_EQ(stats.GetTeamSetCount(1, 2, kStatAttack, kStatAttempts), 1);
+    stats.StartRally();
+    stats.CountPoint(1);  // the attack was in the rally before
+    EXPECT_EQ(stats.GetTeamTotal(1, kStatAttack, kStatWon), 0);
+    stats.CountPoint(5);
+    stats.CountPoint(-1);
+    EXPECT_EQ(stats.GetBestTeamRun(1, 2), 1);
+    EXPECT_EQ(stats.GetPlayerTotal(3, 0, 0, 0), 0);
+    EXPECT_EQ(stats.GetTeamSetCount(0, 3, 0, 0), 0);
+    stats.Reset();
+    EXPECT_EQ(stats.GetTeamTotal(1, kStatAttack, kStatAttempts), 0);
+    EXPECT_EQ(stats.lastKind, kStatNone);
+}
+
+}  // namespace
