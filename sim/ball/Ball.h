@@ -12,8 +12,10 @@
 #include "sim/ball/BallKinds.h"
 #include "sim/ball/TouchSlot.h"
 
+class Arena;
 class BallObstacles;
 class LevelConfig;
+class Net;
 class Model;
 class Player;
 class Referee;
@@ -47,6 +49,8 @@ public:
 
     // Per step. dt is ball time (the step divided by the ball scale).
     void Update(float dt, BallObstacles& obstacles);
+    // The step against the match's net and venue (either may be null).
+    void Update(float dt, Net* net, Arena* arena);
     void Simulate(float dt, BallObstacles& obstacles);
 
     // Touch slots

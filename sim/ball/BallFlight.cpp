@@ -11,6 +11,7 @@
 #include "sim/ball/Ball.h"
 #include "sim/ball/BallObstacles.h"
 #include "sim/ball/BallWorld.h"
+#include "sim/ball/VenueObstacles.h"
 #include "sim/hooks/MatchHooks.h"
 #include "sim/statistics/MatchStatistics.h"
 
@@ -144,6 +145,12 @@ void Ball::Update(float dt, BallObstacles& obstacles)
         if (!(IsClient() && hooks.NetPointEnded())) PredictLanding();
         ProcessContact();
     }
+}
+
+void Ball::Update(float dt, Net* net, Arena* arena)
+{
+    VenueObstacles obstacles(net, arena);
+    Update(dt, obstacles);
 }
 
 // The hit of a slot whose athlete has the ball: true when the step ends here (the

@@ -33,6 +33,8 @@ public:
     // Network session, host side
     virtual void SendBallHit(const Ball& /*ball*/, const Player& /*hitter*/) {}
     virtual void SendBallBodyCollision(const Ball& /*ball*/) {}
+    // The ball's state after the net moved it (repeated until the clients confirm).
+    virtual void SendBallStatus(const Ball& /*ball*/) {}
     virtual void UpdateConfirmTimers(float /*dt*/) {}
 
     // Network session, client side
