@@ -1,0 +1,198 @@
+// Spikes (authored for the right hand) and blocks at the net.
+#include <cmath>
+
+#include "tools/mkdata/clips/ClipLibrary.h"
+
+namespace {
+
+struct SpikeShape {
+    float takeOff, landing, height;  // the jump
+    float travel;                    // root travel forward at the landing
+    float drift = 0.0f;              // root travel to the left at the landing
+    float approach = 0.0f;           // start of the last step before the take-off
+    float swing = 162.0f;            // the hitting arm's flex at the contact
+    float reachSide = 6.0f;          // the hitting arm's abduction at the contact
+    float twist = 0.0f;              // trunk turned at the contact (positive to the left)
+    float follow = 40.0f;            // the arm's flex after the hit
+};
+
+Stance Cocked()
+{
+    // In the air: the left arm points at the ball, the right is drawn back behind the head.
+    Stance s = Upright();
+    s.chestBend = -12.0f;
+    s.chestTwist = 25.0f;
+    s.headBend = -30.0f;
+    s.leftArm = Limb{150.0f, 10.0f, 0.0f, 10.0f};
+    s.rightArm = Limb{150.0f, 45.0f, 0.0f, 120.0f};
+    s.leftLeg = Limb{20.0f, 8.0f, 0.0f, 50.0f};
+    s.rightLeg = Limb{10.0f, 8.0f, 0.0f, 60.0f};
+    return s;
+}
+
+Stance Strike(const SpikeShape& k)
+{
+    Stance s = Upright();
+    s.chestBend = 8.0f;
+    s.chestTwist = -15.0f + k.twist;
+    s.headBend = -25.0f;
+    s.leftArm = Limb{60.0f, 10.0f, 0.0f, 60.0f};
+    s.rightArm = Limb{k.swing, k.reachSide, 0.0f, 8.0f};
+    s.rightWrist = 10.0f;
+    s.leftLeg = Limb{25.0f, 8.0f, 0.0f, 40.0f};
+    s.rightLeg = Limb{15.0f, 8.0f, 0.0f, 45.0f};
+    return s;
+}
+
+Stance Loaded()
+{
+    // The plant before the jump: deep knees, both arms swung back.
+    Stance s = Upright();
+    s.pitch = 35.0f;
+    s.headBend = -35.0f;
+    s.leftLeg = s.rightLeg = Limb{55.0f, 10.0f, 0.0f, 90.0f};
+    s.leftArm = s.rightArm = Limb{-55.0f, 12.0f, 0.0f, 10.0f};
+    return s;
+}
+
+Stance Stride(bool leftForward)
+{
+    Stance s = Upright();
+    s.pitch = 18.0f;
+    Limb front{35.0f, 6.0f, 0.0f, 30.0f}, back{-20.0f, 6.0f, 0.0f, 40.0f};
+    s.leftLeg = leftForward ? front : back;
+    s.rightLeg = leftForward ? back : front;
+    s.leftArm = Limb{leftForward ? -20.0f : 30.0f, 10.0f, 0.0f, 30.0f};
+    s.rightArm = Limb{leftForward ? 30.0f : -20.0f, 10.0f, 0.0f, 30.0f};
+    return s;
+}
+
+ClipMotion Spike(const SpikeShape& k)
+{
+    const float apex = 0.5f * (k.takeOff + k.landing);
+    const float ct = std::round(apex * 30.0f) / 30.0f;
+    std::vector<Key> keys = {{0.0f, ReadyStance()}};
+    const float dx = k.drift, dz = k.travel;
+    if (k.approach > 0.25f) {
+        keys.push_back({k.approach * 0.5f, Stride(true), 0.0f, dx * 0.15f, dz * 0.25f});
+        keys.push_back({k.approach, Stride(false), 0.0f, dx * 0.4f, dz * 0.55f});
+    } else if (k.approach > 0.0f) {
+        keys.push_back({k.approach, Stride(false), 0.0f, dx * 0.3f, dz * 0.4f});
+    }
+    keys.push_back({k.takeOff - 0.06f, Loaded(), 0.0f, dx * 0.7f, dz * 0.75f});
+    keys.push_back({k.takeOff + 0.08f, Cocked(), 0.0f, dx * 0.78f, dz * 0.82f});
+    keys.push_back({ct - 0.08f, Cocked(), 0.0f, dx * 0.88f, dz * 0.9f});
+    keys.push_back({ct, Strike(k), 0.0f, dx * 0.92f, dz * 0.94f});
+    Stance after = Strike(k);
+    after.rightArm = Limb{k.follow, 10.0f, 0.0f, 20.0f};
+    after.chestBend = 25.0f;
+    keys.push_back({ct + 0.14f, after, 0.0f, dx * 0.97f, dz * 0.98f});
+    Stance land = Loaded();
+    land.leftArm = land.rightArm = Limb{20.0f, 20.0f, 0.0f, 30.0f};
+    keys.push_back({k.landing + 0.05f, land, 0.0f, dx, dz});
+    keys.push_back({k.landing + 0.45f, ReadyStance(), 0.0f, dx, dz});
+    Keyframes frames(keys);
+    frames.Jump(k.takeOff, k.landing, k.height);
+    ClipEvent event{kClipEventPoint, ct, BallSite::RightPalm};
+    return KeyedMotion(frames, event);
+}
+
+struct BlockShape {
+    float step = 0.0f;     // root travel to the left before the jump
+    float press = 0.0f;    // hands pressed over the net (degrees less than straight up)
+    bool swing = false;    // arms swung from below
+};
+
+constexpr float kBlockTakeOff = 0.3f, kBlockLanding = 0.9f, kBlockHeight = 4.6f;
+
+Stance BlockHands(float press, float knee)
+{
+    Stance s = Upright();
+    s.headBend = -20.0f;
+    s.leftArm = s.rightArm = Limb{165.0f - press, -9.0f, 0.0f, 6.0f};
+    s.leftWrist = s.rightWrist = -15.0f;
+    s.leftLeg = s.rightLeg = Limb{10.0f, 8.0f, 0.0f, knee};
+    return s;
+}
+
+ClipMotion BlockFrom(const BlockShape& b)
+{
+    Stance wait = Upright();
+    wait.leftLeg = wait.rightLeg = Limb{15.0f, 10.0f, 0.0f, 30.0f};
+    wait.leftArm = wait.rightArm = Limb{95.0f, 25.0f, 0.0f, 100.0f};
+    wait.leftHandTwist = wait.rightHandTwist = 180.0f;
+    Stance crouch = wait;
+    crouch.leftLeg = crouch.rightLeg = Limb{35.0f, 10.0f, 0.0f, 75.0f};
+    crouch.pitch = 12.0f;
+    if (b.swing) crouch.leftArm = crouch.rightArm = Limb{-30.0f, 15.0f, 0.0f, 20.0f};
+    Stance step = wait;
+    step.leftLeg = Limb{20.0f, 25.0f, 0.0f, 40.0f};
+    step.rightLeg = Limb{15.0f, 5.0f, 0.0f, 35.0f};
+    const float ct = 0.6f;
+    std::vector<Key> keys = {{0.0f, wait}};
+    if (b.step != 0.0f) keys.push_back({0.14f, step, 0.0f, b.step * 0.6f, 0.0f});
+    keys.push_back({kBlockTakeOff - 0.04f, crouch, 0.0f, b.step * 0.9f, 0.0f});
+    keys.push_back({kBlockTakeOff + 0.15f, BlockHands(0.0f, 25.0f), 0.0f, b.step, 0.5f});
+    keys.push_back({ct, BlockHands(b.press, 15.0f), 0.0f, b.step, 1.0f});
+    keys.push_back({kBlockLanding - 0.05f, BlockHands(0.0f, 20.0f), 0.0f, b.step, 1.0f});
+    keys.push_back({kBlockLanding + 0.1f, crouch, 0.0f, b.step, 0.8f});
+    keys.push_back({kBlockLanding + 0.45f, wait, 0.0f, b.step, 0.5f});
+    Keyframes frames(keys);
+    frames.Jump(kBlockTakeOff, kBlockLanding, kBlockHeight);
+    return KeyedMotion(frames, ClipEvent{kClipEventPoint, ct, BallSite::BothPalms});
+}
+
+}  // namespace
+
+ClipMotion AttackMotion(Attack kind)
+{
+    switch (kind) {
+    case Attack::Full: return Spike({0.62f, 1.26f, 5.2f, 20.0f, 0.0f, 0.45f});
+    case Attack::Quick: return Spike({0.3f, 0.9f, 4.6f, 6.0f, 0.0f, 0.15f});
+    case Attack::Slide: {
+        SpikeShape k{0.4f, 0.98f, 4.2f, 5.0f, -7.0f, 0.2f};
+        k.twist = 10.0f;
+        return Spike(k);
+    }
+    case Attack::Drift: return Spike({0.62f, 1.26f, 5.0f, 16.0f, 7.0f, 0.45f});
+    case Attack::Standing: return Spike({0.22f, 0.82f, 4.4f, 2.5f, 0.0f, 0.0f});
+    case Attack::Still: {
+        SpikeShape k{0.22f, 0.82f, 4.4f, 0.0f};
+        k.follow = 70.0f;
+        return Spike(k);
+    }
+    case Attack::Shoulder: {
+        SpikeShape k{0.22f, 0.82f, 4.2f, 0.0f};
+        k.swing = 185.0f, k.twist = 30.0f, k.follow = 150.0f;
+        return Spike(k);
+    }
+    case Attack::Roll: {
+        SpikeShape k{0.3f, 0.9f, 5.4f, 4.0f, 0.0f, 0.15f};
+        k.swing = 150.0f, k.follow = 110.0f;
+        return Spike(k);
+    }
+    case Attack::DirectRight: {
+        SpikeShape k{0.22f, 0.82f, 5.0f, 1.0f};
+        k.twist = -30.0f, k.reachSide = 30.0f;
+        return Spike(k);
+    }
+    case Attack::DirectLeft: {
+        SpikeShape k{0.22f, 0.82f, 4.4f, 1.0f};
+        k.twist = 30.0f, k.reachSide = 8.0f;
+        return Spike(k);
+    }
+    }
+    return Spike({0.62f, 1.26f, 5.0f, 20.0f});
+}
+
+ClipMotion BlockMotion(Block kind)
+{
+    switch (kind) {
+    case Block::Straight: return BlockFrom({0.0f, 0.0f});
+    case Block::StepRight: return BlockFrom({-10.0f, 0.0f});
+    case Block::StepLeft: return BlockFrom({10.0f, 0.0f});
+    case Block::Soft: return BlockFrom({0.0f, -15.0f});
+    case Block::Swing: return BlockFrom({0.0f, 10.0f, true});
+    }
+    return BlockFrom({});
+}

@@ -1,0 +1,147 @@
+// Locomotion cycles. The athlete's own code moves the body at the gait speed, so the
+// clips keep the root over the same spot and carry only the gait: each foot stays
+// planted while it sweeps back under the body at that speed, then swings forward.
+#include <cmath>
+
+#include "graphics/animation/GaitSpeeds.h"
+#include "tools/mkdata/clips/ClipLibrary.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kAnkleHeight = 0.7f;
+
+struct GaitShape {
+    float speed;        // units a second: the travel the planted foot matches
+    float cycle;        // seconds for two steps
+    float stance;       // share of the cycle a foot is planted
+    float height;       // root height
+    float bob;          // root rise at mid-flight
+    float footLift;
+    Vec3 travel;        // direction of travel in the body frame
+    float lag = 0.5f;   // the right foot's phase after the left
+    float width = 1.1f; // half the distance between the feet
+    float armSwing = 20.0f, elbow = 20.0f;
+    Stance upper;       // the trunk and arms the cycle starts from
+};
+
+// Foot position along the travel at a phase: planted (sweeping back) then swinging.
+float Sweep(float phase, float stance, float& lift)
+{
+    phase -= std::floor(phase);
+    if (phase < stance) {
+        lift = 0.0f;
+        return 0.5f - phase / stance;  // +0.5 to -0.5 of the stride
+    }
+    const float u = (phase - stance) / (1.0f - stance);
+    lift = std::sin(u * kPi);
+    return -0.5f + (0.5f - 0.5f * std::cos(u * kPi));
+}
+
+ClipMotion Cycle(const GaitShape& g, BallSite hold, bool holdsBall)
+{
+    ClipMotion motion;
+    motion.duration = g.cycle;
+    motion.pose = [g](float t) {
+        const float phase = t / g.cycle;
+        Stance s = g.upper;
+        const float swing = std::sin(2.0f * kPi * phase);
+        if (g.armSwing > 0.0f) {
+            s.leftArm.flex += g.armSwing * swing;
+            s.rightArm.flex -= g.armSwing * swing;
+        }
+        s.leftArm.bend += g.elbow;
+        s.rightArm.bend += g.elbow;
+        BodyPose pose = MakePose(s);
+        const float height = g.height + g.bob * std::fabs(std::sin(2.0f * kPi * phase));
+        const float stride = g.speed * g.stance * g.cycle;
+        for (int leg = 0; leg < 2; ++leg) {
+            float lift;
+            const float along = Sweep(phase + (leg == 1 ? g.lag : 0.0f), g.stance, lift) * stride;
+            Vec3 ankle;
+            const float side = leg == 0 ? g.width : -g.width;
+            ankle.Set(side + g.travel.x * along, kAnkleHeight + g.footLift * lift - height, 0.3f + g.travel.z * along);
+            PlaceFoot(pose, leg, ankle);
+        }
+        pose.root.Set(0.0f, height, 0.0f);
+        return pose;
+    };
+    if (holdsBall) {
+        motion.event.kind = kClipEventTrack;
+        motion.event.toClipEnd = true;
+        motion.event.site = motion.event.holdSite = hold;
+    }
+    return motion;
+}
+
+Stance Trunk(float lean, float armFlex, float armBend)
+{
+    Stance s = Upright();
+    s.pitch = lean;
+    s.headBend = -lean;
+    s.leftArm = s.rightArm = Limb{armFlex, 10.0f, 0.0f, armBend};
+    return s;
+}
+
+}  // namespace
+
+ClipMotion GaitMotion(Gait kind)
+{
+    const Vec3 forward{0.0f, 0.0f, 1.0f}, backward{0.0f, 0.0f, -1.0f}, right{-1.0f, 0.0f, 0.0f}, left{1.0f, 0.0f, 0.0f};
+    const float walk = g_GaitSpeeds[0], run = g_GaitSpeeds[1], shuffle = g_GaitSpeeds[3];
+    switch (kind) {
+    case Gait::Walk:
+        return Cycle({walk, 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, forward, 0.5f, 1.0f, 18.0f, 15.0f, Trunk(3.0f, 0.0f, 10.0f)},
+                     BallSite::RightPalm, false);
+    case Gait::BallWalk: {
+        Stance s = Trunk(3.0f, 0.0f, 10.0f);
+        s.rightArm = Limb{25.0f, 10.0f, 0.0f, 75.0f};
+        s.rightHandTwist = 180.0f;
+        s.rightWrist = -10.0f;
+        GaitShape g{walk, 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, forward, 0.5f, 1.0f, 0.0f, 0.0f, s};
+        return Cycle(g, BallSite::RightPalm, true);
+    }
+    case Gait::BackWalk:
+        return Cycle({walk, 0.9f, 0.55f, 8.4f, 0.1f, 0.8f, backward, 0.5f, 1.0f, 10.0f, 15.0f, Trunk(-2.0f, 0.0f, 10.0f)},
+                     BallSite::RightPalm, false);
+    case Gait::Turn: {
+        GaitShape g{walk * 0.5f, 0.9f, 0.55f, 8.6f, 0.1f, 0.8f, right, 0.5f, 1.2f, 0.0f, 15.0f, Trunk(2.0f, 5.0f, 10.0f)};
+        g.upper.headTurn = -20.0f;
+        g.upper.chestTwist = -10.0f;
+        return Cycle(g, BallSite::RightPalm, false);
+    }
+    case Gait::Run:
+    case Gait::Jog: {
+        const float speed = kind == Gait::Run ? run : run * 0.6f;
+        return Cycle({speed, 0.66f, 0.28f, 8.0f, 0.4f, 2.5f, forward, 0.5f, 0.9f, 40.0f, 70.0f, Trunk(14.0f, 0.0f, 20.0f)},
+                     BallSite::RightPalm, false);
+    }
+    case Gait::Backpedal:
+        return Cycle({run, 0.6f, 0.3f, 8.0f, 0.3f, 1.8f, backward, 0.5f, 1.1f, 25.0f, 60.0f, Trunk(6.0f, 10.0f, 20.0f)},
+                     BallSite::RightPalm, false);
+    case Gait::SideWalkRight:
+    case Gait::SideWalkLeft:
+        return Cycle({walk, 0.7f, 0.5f, 8.5f, 0.1f, 0.8f, kind == Gait::SideWalkRight ? right : left, 0.12f, 1.6f, 0.0f,
+                      20.0f, Trunk(4.0f, 10.0f, 10.0f)},
+                     BallSite::RightPalm, false);
+    case Gait::ShuffleRight:
+    case Gait::ShuffleLeft: {
+        // The block shuffle along the net: low, hands up in front of the shoulders.
+        Stance s = Trunk(6.0f, 95.0f, 100.0f);
+        s.leftArm.abduct = s.rightArm.abduct = 25.0f;
+        s.leftHandTwist = s.rightHandTwist = 180.0f;
+        return Cycle({shuffle, 0.36f, 0.5f, 8.2f, 0.3f, 1.2f, kind == Gait::ShuffleRight ? right : left, 0.12f, 1.8f,
+                      0.0f, 0.0f, s},
+                     BallSite::RightPalm, false);
+    }
+    case Gait::RunShuffleRight:
+    case Gait::RunShuffleLeft: {
+        Stance s = Trunk(16.0f, 35.0f, 50.0f);
+        return Cycle({run, 0.34f, 0.5f, 7.8f, 0.3f, 1.4f, kind == Gait::RunShuffleRight ? right : left, 0.12f, 1.9f,
+                      0.0f, 0.0f, s},
+                     BallSite::RightPalm, false);
+    }
+    }
+    return Cycle({walk, 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, forward, 0.5f, 1.0f, 18.0f, 15.0f, Upright()},
+                 BallSite::RightPalm, false);
+}

@@ -1,0 +1,381 @@
+// Standing, waiting, reactions and the ball-holding waits.
+#include <cmath>
+
+#include "tools/mkdata/clips/ClipLibrary.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+Stance Arms(Stance s, float flex, float abduct, float bend)
+{
+    s.leftArm = s.rightArm = Limb{flex, abduct, 0.0f, bend};
+    return s;
+}
+
+Stance HandsOnHips(Stance s)
+{
+    s.leftArm = s.rightArm = Limb{-15.0f, 40.0f, -60.0f, 100.0f};
+    s.leftWrist = s.rightWrist = 20.0f;
+    return s;
+}
+
+Stance FoldArms(Stance s)
+{
+    s.leftArm = s.rightArm = Limb{35.0f, 12.0f, 0.0f, 120.0f};
+    s.leftHandTwist = s.rightHandTwist = 90.0f;
+    return s;
+}
+
+// A breathing loop between two stances that ends where it began.
+ClipMotion Loop(const Stance& a, const Stance& b, float length)
+{
+    return KeyedMotion(Keyframes({{0.0f, a}, {length * 0.5f, b}, {length, a}}));
+}
+
+ClipMotion Sequence(std::vector<Key> keys)
+{
+    return KeyedMotion(Keyframes(std::move(keys)));
+}
+
+Stance Lying()
+{
+    Stance s;
+    s.pitch = 85.0f;
+    s.headBend = -50.0f;
+    s.leftArm = s.rightArm = Limb{150.0f, 20.0f, 0.0f, 20.0f};
+    s.leftLeg = s.rightLeg = Limb{0.0f, 8.0f, 0.0f, 10.0f};
+    return s;
+}
+
+Stance Kneeling()
+{
+    Stance s;
+    s.pitch = 10.0f;
+    s.leftLeg = Limb{90.0f, 5.0f, 0.0f, 90.0f};
+    s.rightLeg = Limb{-10.0f, 5.0f, 0.0f, 110.0f};
+    s.leftArm = Limb{30.0f, 10.0f, 0.0f, 50.0f};
+    s.rightArm = Limb{10.0f, 15.0f, 0.0f, 20.0f};
+    return s;
+}
+
+Stance Seated()
+{
+    Stance s;
+    s.pitch = -20.0f;
+    s.waistBend = 15.0f;
+    s.chestBend = 10.0f;
+    s.leftLeg = s.rightLeg = Limb{85.0f, 12.0f, 0.0f, 95.0f};
+    s.leftArm = s.rightArm = Limb{-25.0f, 20.0f, 0.0f, 10.0f};
+    return s;
+}
+
+}  // namespace
+
+Stance Upright()
+{
+    Stance s;
+    s.leftArm = s.rightArm = Limb{5.0f, 8.0f, 0.0f, 12.0f};
+    s.leftLeg = s.rightLeg = Limb{4.0f, 4.0f, 0.0f, 6.0f};
+    s.leftAnkle = s.rightAnkle = 2.0f;
+    return s;
+}
+
+Stance ReadyStance()
+{
+    Stance s;
+    s.pitch = 22.0f;
+    s.waistBend = 8.0f;
+    s.headBend = -25.0f;
+    s.leftLeg = s.rightLeg = Limb{28.0f, 14.0f, 0.0f, 52.0f};
+    s.leftAnkle = s.rightAnkle = -12.0f;
+    s.leftArm = s.rightArm = Limb{40.0f, 14.0f, 0.0f, 55.0f};
+    return s;
+}
+
+ClipMotion IdleMotion(Idle kind)
+{
+    Stance up = Upright();
+    switch (kind) {
+    case Idle::Ready: {
+        Stance low = ReadyStance();
+        Stance lower = low;
+        lower.leftLeg.bend = lower.rightLeg.bend = 58.0f;
+        lower.leftArm.flex = lower.rightArm.flex = 44.0f;
+        return Loop(low, lower, 2.4f);
+    }
+    case Idle::Relaxed: {
+        Stance a = up, b = up;
+        a.roll = 3.0f, a.leftLeg.bend = 14.0f, a.headTurn = 10.0f;
+        b.roll = -3.0f, b.rightLeg.bend = 14.0f, b.headTurn = -12.0f;
+        return Sequence({{0.0f, up}, {0.8f, a}, {1.8f, a}, {2.6f, b}, {3.4f, b}, {4.0f, up}});
+    }
+    case Idle::Lively:
+    case Idle::Shake: {
+        Stance a = Arms(up, 20.0f, 25.0f, 20.0f), b = Arms(up, 10.0f, 10.0f, 50.0f);
+        a.leftWrist = a.rightWrist = 30.0f;
+        b.leftWrist = b.rightWrist = -30.0f;
+        if (kind == Idle::Shake) a.headTurn = 20.0f, b.headTurn = -20.0f;
+        std::vector<Key> keys = {{0.0f, up}};
+        for (int i = 1; i <= 8; ++i) keys.push_back({0.3f * i, i % 2 ? a : b, i % 2 ? 0.4f : 0.0f});
+        keys.push_back({2.8f, up});
+        return Sequence(keys);
+    }
+    case Idle::Bounce: {
+        Stance a = ReadyStance();
+        a.pitch = 12.0f, a.leftLeg.bend = a.rightLeg.bend = 30.0f, a.leftLeg.flex = a.rightLeg.flex = 16.0f;
+        std::vector<Key> keys;
+        for (int i = 0; i <= 8; ++i) keys.push_back({0.3f * i, a, i % 2 ? 0.8f : 0.0f});
+        return Sequence(keys);
+    }
+    case Idle::Tired: {
+        Stance bent;
+        bent.pitch = 25.0f, bent.waistBend = 30.0f, bent.chestBend = 15.0f, bent.headBend = -35.0f;
+        bent.leftLeg = bent.rightLeg = Limb{30.0f, 10.0f, 0.0f, 35.0f};
+        bent.leftArm = bent.rightArm = Limb{55.0f, 5.0f, 0.0f, 15.0f};
+        Stance breathe = bent;
+        breathe.chestBend = 8.0f, breathe.headBend = -45.0f;
+        return Sequence({{0.0f, bent}, {0.9f, breathe}, {1.8f, bent}, {2.7f, breathe}, {3.6f, bent}});
+    }
+    case Idle::Crouch: {
+        Stance a = ReadyStance();
+        a.leftLeg.bend = a.rightLeg.bend = 75.0f, a.leftLeg.flex = a.rightLeg.flex = 45.0f;
+        a.pitch = 30.0f;
+        a.leftArm = a.rightArm = Limb{55.0f, 18.0f, 0.0f, 30.0f};
+        Stance b = a;
+        b.roll = 4.0f, b.headTurn = 8.0f;
+        return Loop(a, b, 2.6f);
+    }
+    case Idle::Brush: {
+        Stance bend = up;
+        bend.pitch = 20.0f, bend.waistBend = 25.0f, bend.headBend = 20.0f;
+        bend.leftLeg.bend = bend.rightLeg.bend = 20.0f;
+        Stance a = bend, b = bend;
+        a.rightArm = Limb{20.0f, -5.0f, 0.0f, 10.0f}, a.leftArm = Limb{25.0f, -5.0f, 0.0f, 10.0f};
+        b.rightArm = Limb{-5.0f, 5.0f, 0.0f, 30.0f}, b.leftArm = Limb{0.0f, 5.0f, 0.0f, 30.0f};
+        return Sequence({{0.0f, up}, {0.5f, bend}, {0.8f, a}, {1.1f, b}, {1.4f, a}, {1.7f, b}, {2.3f, up}});
+    }
+    case Idle::Stretch: {
+        Stance high = Arms(up, 175.0f, 15.0f, 10.0f);
+        high.chestBend = -8.0f, high.headBend = -15.0f;
+        Stance left = high, right = high;
+        left.chestSide = -15.0f, right.chestSide = 15.0f;
+        return Sequence({{0.0f, up}, {0.7f, high}, {1.3f, left}, {2.0f, right}, {2.6f, high}, {3.3f, up}});
+    }
+    case Idle::Look: {
+        Stance a = up, b = up;
+        a.headTurn = 50.0f, a.chestTwist = 15.0f;
+        b.headTurn = -50.0f, b.chestTwist = -15.0f;
+        return Sequence({{0.0f, up}, {0.8f, a}, {1.6f, a}, {2.4f, b}, {3.2f, b}, {4.0f, up}});
+    }
+    case Idle::HipsHands:
+    case Idle::Watch: {
+        Stance a = HandsOnHips(up);
+        Stance b = a;
+        b.roll = 3.0f, b.leftLeg.bend = 12.0f, b.headTurn = kind == Idle::Watch ? 25.0f : 8.0f;
+        return Loop(a, b, 3.0f);
+    }
+    case Idle::Adjust: {
+        Stance hands = up;
+        hands.rightArm = Limb{120.0f, 40.0f, 0.0f, 140.0f};
+        hands.leftArm = Limb{110.0f, 40.0f, 0.0f, 140.0f};
+        hands.headBend = 10.0f;
+        return Sequence({{0.0f, up}, {0.6f, hands}, {1.6f, hands}, {2.2f, up}, {2.6f, up}});
+    }
+    case Idle::NetSignal: {
+        // Facing the net, the hands behind the back show the partner the signals.
+        Stance a = ReadyStance();
+        a.pitch = 15.0f;
+        a.leftArm = a.rightArm = Limb{-30.0f, 10.0f, 0.0f, 40.0f};
+        Stance one = a, two = a;
+        one.rightWrist = 40.0f;
+        two.leftWrist = 40.0f;
+        return Sequence({{0.0f, a}, {1.0f, one}, {2.5f, one}, {3.5f, two}, {5.0f, two}, {6.0f, a}});
+    }
+    case Idle::BlockWait: {
+        Stance a = up;
+        a.leftLeg = a.rightLeg = Limb{15.0f, 10.0f, 0.0f, 30.0f};
+        a.pitch = 5.0f;
+        a.leftArm = a.rightArm = Limb{95.0f, 25.0f, 0.0f, 100.0f};
+        a.leftHandTwist = a.rightHandTwist = 180.0f;
+        Stance b = a;
+        b.leftLeg.bend = b.rightLeg.bend = 38.0f;
+        return Loop(a, b, 5.0f);
+    }
+    case Idle::Neutral: {
+        Stance shrug = up;
+        shrug.leftArm = shrug.rightArm = Limb{20.0f, 25.0f, 0.0f, 80.0f};
+        shrug.leftHandTwist = shrug.rightHandTwist = 180.0f;
+        shrug.headBend = 10.0f, shrug.headTurn = 20.0f;
+        return Sequence({{0.0f, up}, {0.6f, shrug}, {1.6f, shrug}, {2.4f, HandsOnHips(up)}, {3.2f, up}});
+    }
+    case Idle::FoldedArms: {
+        Stance a = FoldArms(up), b = FoldArms(up);
+        b.headTurn = 20.0f, b.roll = 2.0f;
+        return Loop(a, b, 4.0f);
+    }
+    case Idle::Sitting: {
+        Stance a = Seated(), b = Seated();
+        b.headTurn = 25.0f;
+        return Loop(a, b, 4.0f);
+    }
+    case Idle::GetUp:
+    case Idle::GetUpRoll: {
+        Stance lie = Lying();
+        if (kind == Idle::GetUpRoll) lie.roll = 20.0f;
+        Stance push = lie;
+        push.pitch = 55.0f, push.leftArm = push.rightArm = Limb{80.0f, 15.0f, 0.0f, 40.0f};
+        push.leftLeg = push.rightLeg = Limb{60.0f, 10.0f, 0.0f, 100.0f};
+        return Sequence({{0.0f, lie}, {0.4f, push}, {0.8f, Kneeling()}, {1.3f, ReadyStance()}, {1.7f, up}});
+    }
+    }
+    return Loop(up, up, 2.0f);
+}
+
+ClipMotion ReactionMotion(Reaction kind)
+{
+    const Stance up = Upright();
+    switch (kind) {
+    case Reaction::FistPump: {
+        Stance pump = up;
+        pump.rightArm = Limb{60.0f, 20.0f, 0.0f, 130.0f};
+        pump.pitch = 10.0f, pump.leftLeg.bend = pump.rightLeg.bend = 25.0f;
+        Stance down = pump;
+        down.rightArm = Limb{10.0f, 15.0f, 0.0f, 130.0f};
+        return Sequence({{0.0f, up}, {0.4f, pump}, {0.7f, down}, {1.0f, pump}, {1.3f, down}, {2.2f, up}});
+    }
+    case Reaction::ArmsUp:
+    case Reaction::JumpJoy: {
+        Stance high = Arms(up, 170.0f, 25.0f, 10.0f);
+        high.headBend = -20.0f;
+        Stance crouch = up;
+        crouch.leftLeg = crouch.rightLeg = Limb{35.0f, 8.0f, 0.0f, 60.0f};
+        crouch.pitch = 20.0f;
+        Keyframes keys({{0.0f, up}, {0.35f, crouch}, {0.55f, high}, {0.95f, high}, {1.15f, crouch}, {1.7f, high},
+                        {2.4f, up}});
+        keys.Jump(0.5f, 0.95f, kind == Reaction::JumpJoy ? 3.0f : 1.5f);
+        return KeyedMotion(keys);
+    }
+    case Reaction::DoubleFist: {
+        Stance pump = up;
+        pump.leftArm = pump.rightArm = Limb{40.0f, 30.0f, 0.0f, 135.0f};
+        pump.pitch = 15.0f, pump.headBend = -20.0f;
+        pump.leftLeg = pump.rightLeg = Limb{30.0f, 15.0f, 0.0f, 50.0f};
+        return Sequence({{0.0f, up}, {0.4f, pump}, {1.4f, pump}, {2.2f, up}});
+    }
+    case Reaction::Clap:
+    case Reaction::Applaud: {
+        Stance open = up, shut = up;
+        const float flex = kind == Reaction::Clap ? 60.0f : 40.0f;
+        open.leftArm = open.rightArm = Limb{flex, 25.0f, 0.0f, 80.0f};
+        shut.leftArm = shut.rightArm = Limb{flex, -8.0f, 0.0f, 80.0f};
+        open.leftHandTwist = open.rightHandTwist = shut.leftHandTwist = shut.rightHandTwist = 90.0f;
+        std::vector<Key> keys = {{0.0f, up}, {0.4f, open}};
+        for (int i = 0; i < 8; ++i) keys.push_back({0.55f + 0.22f * i, i % 2 ? open : shut});
+        keys.push_back({2.6f, up});
+        return Sequence(keys);
+    }
+    case Reaction::Wave: {
+        Stance a = up, b = up;
+        a.rightArm = Limb{150.0f, 40.0f, 0.0f, 30.0f};
+        b.rightArm = Limb{150.0f, 10.0f, 0.0f, 30.0f};
+        a.headTurn = b.headTurn = -20.0f;
+        return Sequence({{0.0f, up}, {0.5f, a}, {0.8f, b}, {1.1f, a}, {1.4f, b}, {1.7f, a}, {2.4f, up}});
+    }
+    case Reaction::HighTen:
+    case Reaction::HighFive: {
+        Stance reach = up;
+        reach.rightArm = Limb{150.0f, 10.0f, 0.0f, 15.0f};
+        if (kind == Reaction::HighTen) reach.leftArm = reach.rightArm;
+        reach.rightWrist = reach.leftWrist = -30.0f;
+        Stance slap = reach;
+        slap.rightArm.flex = 135.0f;
+        if (kind == Reaction::HighTen) slap.leftArm.flex = 135.0f;
+        return Sequence({{0.0f, up}, {0.5f, reach}, {0.7f, slap}, {1.0f, reach}, {1.8f, up}});
+    }
+    case Reaction::Drink: {
+        Stance sip = up;
+        sip.rightArm = Limb{70.0f, 10.0f, 0.0f, 140.0f};
+        sip.headBend = -30.0f, sip.chestBend = -5.0f;
+        return Sequence({{0.0f, up}, {0.6f, sip}, {2.0f, sip}, {2.6f, up}, {3.0f, up}});
+    }
+    case Reaction::Handshake:
+    case Reaction::HandshakeLeft: {
+        Stance shake = up;
+        Limb& arm = kind == Reaction::Handshake ? shake.rightArm : shake.leftArm;
+        arm = Limb{55.0f, 0.0f, 0.0f, 35.0f};
+        if (kind == Reaction::Handshake) shake.rightHandTwist = 90.0f; else shake.leftHandTwist = 90.0f;
+        shake.pitch = 8.0f;
+        Stance pumped = shake;
+        (kind == Reaction::Handshake ? pumped.rightArm : pumped.leftArm).flex = 45.0f;
+        return Sequence({{0.0f, up}, {0.6f, shake}, {0.9f, pumped}, {1.2f, shake}, {1.5f, pumped}, {2.2f, up}});
+    }
+    case Reaction::KickSand: {
+        Stance back = up, kick = up;
+        back.rightLeg = Limb{-25.0f, 5.0f, 0.0f, 40.0f};
+        kick.rightLeg = Limb{45.0f, 5.0f, 0.0f, 10.0f};
+        kick.leftArm = kick.rightArm = Limb{-10.0f, 25.0f, 0.0f, 20.0f};
+        kick.headBend = 20.0f;
+        return Sequence({{0.0f, up}, {0.4f, back}, {0.6f, kick}, {1.0f, up}, {1.6f, HandsOnHips(up)}, {2.4f, up}});
+    }
+    case Reaction::HandsOnHead: {
+        Stance head = up;
+        head.leftArm = head.rightArm = Limb{110.0f, 45.0f, 0.0f, 150.0f};
+        head.headBend = -20.0f, head.chestBend = -6.0f;
+        Stance bowed = head;
+        bowed.headBend = 25.0f, bowed.pitch = 10.0f;
+        return Sequence({{0.0f, up}, {0.5f, head}, {1.3f, bowed}, {2.2f, head}, {2.9f, up}});
+    }
+    case Reaction::SitDejected: {
+        Stance sit = Seated();
+        sit.headBend = 35.0f, sit.waistBend = 30.0f;
+        sit.leftArm = sit.rightArm = Limb{60.0f, 5.0f, 0.0f, 30.0f};
+        return Sequence({{0.0f, up}, {0.8f, Kneeling()}, {1.5f, sit}, {3.5f, sit}, {4.0f, sit}});
+    }
+    case Reaction::LetGo: {
+        Stance aside = up;
+        aside.leftArm = aside.rightArm = Limb{10.0f, -10.0f, 0.0f, 110.0f};
+        aside.leftHandTwist = aside.rightHandTwist = 180.0f;
+        aside.pitch = -8.0f, aside.headTurn = -25.0f;
+        aside.leftLeg = Limb{10.0f, 18.0f, 0.0f, 20.0f};
+        return Sequence({{0.0f, up}, {0.3f, aside}, {1.1f, aside}, {1.5f, up}});
+    }
+    case Reaction::GiveUp: {
+        Stance out = up;
+        out.leftArm = out.rightArm = Limb{40.0f, 55.0f, 0.0f, 10.0f};
+        out.leftHandTwist = out.rightHandTwist = 180.0f;
+        out.headBend = -15.0f, out.chestBend = -10.0f;
+        return Sequence({{0.0f, up}, {0.35f, out}, {0.9f, out}, {1.3f, up}});
+    }
+    }
+    return Loop(up, up, 2.0f);
+}
+
+ClipMotion HoldMotion(Hold kind)
+{
+    // The ball rests on the right palm in front of the hip; the bounce and the spin
+    // move it between the hands.
+    Stance hold = Upright();
+    hold.rightArm = Limb{25.0f, 10.0f, 0.0f, 75.0f};
+    hold.rightHandTwist = 180.0f;
+    hold.rightWrist = -10.0f;
+    ClipEvent event;
+    event.kind = kClipEventTrack;
+    event.toClipEnd = true;
+    event.site = event.holdSite = BallSite::RightPalm;
+    Stance a = hold, b = hold;
+    switch (kind) {
+    case Hold::Bounce:
+        a.headBend = 15.0f, a.rightArm.bend = 85.0f;
+        b.headTurn = 20.0f, b.roll = 2.0f;
+        return KeyedMotion(Keyframes({{0.0f, hold}, {0.8f, a}, {1.6f, hold}, {2.4f, b}, {3.0f, hold}}), event);
+    case Hold::Spin:
+        a.rightArm.flex = 35.0f, a.rightArm.bend = 65.0f, a.headBend = 20.0f;
+        a.leftArm = Limb{40.0f, -8.0f, 0.0f, 70.0f};
+        return KeyedMotion(Keyframes({{0.0f, hold}, {0.7f, a}, {1.7f, a}, {2.4f, hold}}), event);
+    case Hold::Loop:
+        b.roll = -2.0f, b.headTurn = -15.0f;
+        return KeyedMotion(Keyframes({{0.0f, hold}, {1.2f, b}, {2.4f, hold}}), event);
+    }
+    return KeyedMotion(Keyframes({{0.0f, hold}, {2.0f, hold}}), event);
+}
