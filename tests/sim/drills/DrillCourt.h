@@ -1,0 +1,148 @@
+// A training drill played headless on the generated data set: the installed clips
+// and level tuning, the drill team (and for the block drill the far team) in the
+// drill's state, the real ball and net, the ball answering the rally's ball interface, and a pad
+// whose records the test scripts frame by frame. Steps as the training state does.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/animation/AnimationBank.h"
+#include "shell/input/ControllerState.h"
+#include "sim/athletes/MatchAthleteWorld.h"
+#include "sim/ball/Ball.h"
+#include "sim/ball/VenueObstacles.h"
+#include "sim/ball/BallWorld.h"
+#include "sim/drills/DrillHost.h"
+#include "sim/drills/DrillStates.h"
+#include "sim/teams/RallyBall.h"
+#include "sim/teams/Team.h"
+#include "sim/tuning/LevelConfig.h"
+#include "states/GameStateTraining.h"
+#include "tests/support/TempDir.h"
+#include "world/net/Net.h"
+
+// The rally's ball interface over the running ball.
+class BallRallyBall : public RallyBall {
+public:
+    explicit BallRallyBall(Ball& playBall) : ball(playBall) {}
+
+    Player* LastToucher() const override { return ball.lastToucher; }
+    void ForgetLastToucher() override { ball.lastToucher = nullptr; }
+    void SetFirstTouchFlag(bool on) override { ball.firstTouch = on ? 1 : 0; }
+    int UnderNetSide() const override { return ball.underNetSide; }
+    void SetUnderNetSide(int side) override { ball.underNetSide = side; }
+    bool HasBounced() const override { return ball.HasBounced(); }
+    void ReleaseTouchSlots() override { ball.ReleaseTouchSlots(); }
+    void ReleaseTouchSlot(Player& athlete) override { ball.ReleaseTouchSlot(&athlete); }
+    void TakeTouchSlot(Player& athlete, bool locked) override { ball.TakeTouchSlot(&athlete, locked); }
+    bool IsReachedBy(const Player& athlete) const override { return ball.IsReachedBy(&athlete); }
+    void SetAttackerHold(bool on) override { ball.attackerHold = on ? 1 : 0; }
+    Vec3 Position() const override { return ball.GetPosition(); }
+    Vec3 Velocity() const override { return ball.velocity; }
+    Vec3 LandingPoint() override;
+    float LandingTime() override { return ball.GetLandingTime(); }
+    bool Predict(int mode, float value, Vec3* point, float* time) override
+    {
+        return ball.Predict(mode, value, point, time, nullptr);
+    }
+    bool WillCrossNetLow() const override { return false; }
+    void SetPendingHit(Player* athlete, const Vec3& target, int kind, float param1, float param2) override;
+    int GetPendingHitKind() const override { return static_cast<int>(ball.hitKind); }
+    Vec3 GetHitTarget() const override { return ball.hitTarget; }
+    void GetHitParams(float& param1, float& param2) const override;
+
+    Ball& ball;
+};
+
+// The ball's questions answered from the teams.
+class CourtBallWorld : public BallWorld {
+public:
+    bool BallAtHand(Player& athlete, float dt, Vec3& hand) override;
+    float SkillPower(Player& athlete) override;
+    int TeamIndex(const Player& athlete) const override;
+    int IndexInTeam(const Player& athlete) const override;
+    int TeamStateId(const Player& athlete) const override;
+    bool IsTeamHitter(const Player& athlete) const override;
+    Player* CourtAthlete(int order) const override;
+};
+
+// A drill host that counts what the training state would show.
+class CountingHost : public DrillHost {
+public:
+    // A scene runs until the end of the frame that started it (the headless scenes are
+    // empty), so the drill does not step meanwhile.
+    void StartScript(const char* name) override
+    {
+        scripts.push_back(name);
+        sceneRunning = true;
+    }
+    // The run's end closes play: the pause menu is open and the drill stands still.
+    void EndRun() override
+    {
+        DrillHost::EndRun();
+        playEnded = true;
+    }
+    void StartFade() override { ++fades; }
+    int32_t BallContactKind() const override { return g_Ball ? g_Ball->contact.kind : -1; }
+
+    std::vector<std::string> scripts;
+    bool sceneRunning = false;
+    bool playEnded = false;
+    int fades = 0;
+    std::vector<int32_t> results;  // every result message, in order
+};
+
+// One frame of the scripted pad.
+struct PadFrame {
+    int x = 0, y = 0;        // -1000, 0, +1000
+    bool button0 = false;
+    bool button1 = false;
+    bool alternate = false;  // button 5: the stick's second x direction
+};
+
+// The stick that aims a human stroke at a cell (of a grid with rows), as the human
+// control reads it with no camera; false when no stick does.
+bool StickForCell(int cell, int sideSign, int rows, bool freeDepth, PadFrame& pad);
+
+class DrillCourt : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the drill's teams and enters the drill (14 to 18).
+    void StartDrill(int drillId);
+    // One frame of the training state with the pad as the script gives it.
+    void Frame(const PadFrame& pad);
+    // Frames until the run ends (or a suit is granted); false when it does not in time.
+    bool PlayRun(const std::function<PadFrame()>& script, int maxFrames = 60 * 60 * 10);
+    // A pad that presses button 0 for a few frames whenever the drill waits at step 3.
+    PadFrame PressAtWait();
+
+    DrillCounters& Counters() { return host.counters; }
+    Team& DrillTeam() { return *GetTeam(0); }
+    Player& Human() { return *DrillTeam().PlayerByIndex(DrillTeam().GetHumanSlot()); }
+
+    TempDir folder;
+    std::unique_ptr<AnimationBank> bank;
+    LevelConfig tuning;
+    Ball ball;
+    Net net;
+    VenueObstacles court{&net, nullptr};  // the net, no venue
+    BallObstacles beach;                  // an open beach
+    bool withNet = true;
+    BallRallyBall rallyBall{ball};
+    CourtBallWorld ballWorld;
+    MatchAthleteWorld athleteWorld;
+    CountingHost host;
+    GameStateTraining training;
+    std::unique_ptr<DrillStates> drills[2];
+    std::vector<PadFrame> padRecord;  // every frame's pad, as played
+    int pressFrames = 0;
+    uint8_t savedDifficulty = 0;
+};
