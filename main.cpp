@@ -1,3 +1,9 @@
 #include "app/WinMain.h"
+#include "platform/QuitSignals.h"
 
-int main() { return WinMain(); }
+int main()
+{
+    int status = WinMain();
+    FinishQuitSignal();  // after a SIGINT or SIGTERM: ends as interrupted, once shut down
+    return status;
+}

@@ -17,7 +17,7 @@
 #include "shell/sound/SoundDevice.h"
 #include "shell/sound/UiSounds.h"
 
-void AppInit()
+bool AppInit()
 {
     SetGameStateTable(MakeGameState);
     g_SkipNextUpdate = false;
@@ -32,7 +32,7 @@ void AppInit()
     g_ComputerIni.GetInt8("GRAPHICS", "Device", device, -1);
     g_ComputerIni.GetInt8("GRAPHICS", "Resolution", resolution, -1);
     g_ComputerIni.GetInt8("GRAPHICS", "Frequency", rate, -1);
-    InitDisplay(device, resolution, rate);
+    if (!InitDisplay(device, resolution, rate)) return false;
     CompileSkinPrograms();  // may switch vertex programs off
     InitControllers();
 
@@ -53,6 +53,7 @@ void AppInit()
     g_GameState->id = kStatePlaceholder;
     SetMatchSetupDefaults();
     g_RequestedStateId = kStateLoghi;
+    return true;
 }
 
 void AppShutdown()

@@ -2,5 +2,7 @@
 // main loop.
 #pragma once
 
-void AppInit();
+// False when the display gave no OpenGL context; nothing after the display is then
+// started, and the caller ends the program.
+bool AppInit();
 void AppShutdown();

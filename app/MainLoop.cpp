@@ -2,6 +2,7 @@
 
 #include "shell/session/NetRole.h"
 #include "platform/Clock.h"
+#include "platform/QuitSignals.h"
 #include "platform/SystemServices.h"
 #include "platform/Window.h"
 #include "shell/display/Display.h"
@@ -24,6 +25,11 @@ MainLoop::MainLoop()
 
 void MainLoop::Turn()
 {
+    // A quit signal ends the loop as the menus' quit does.
+    if (QuitSignalReceived()) {
+        running_ = false;
+        return;
+    }
     if (PeekWindowMessage()) {
         WindowMessage message;
         running_ = GetWindowMessage(message);

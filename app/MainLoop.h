@@ -1,6 +1,6 @@
 // The main loop: one window message per turn, or, when none waits, one frame of
 // the game timed by the performance counter. In the background without a network
-// session no frame runs and no game time passes.
+// session no frame runs and no game time passes. SIGINT or SIGTERM ends it.
 #pragma once
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 #include "shell/session/NetRole.h"
 #include "net/NetServer.h"
 #include "platform/Clock.h"
+#include "platform/QuitSignals.h"
 #include "platform/Random.h"
 #include "platform/SystemServices.h"
 #include "app/AppInit.h"
@@ -11,8 +12,10 @@
 #include "shell/input/Controllers.h"
 #include "shell/launcher/Launcher.h"
 #include "app/MainLoop.h"
+#include "shell/display/Display.h"
 #include "shell/display/MainWindow.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -36,6 +39,12 @@ const char* SlowMachineMessage(int bits)
 
 int WinMain()
 {
+    InstallQuitSignals();
+    if (!OpenDisplayConnection()) {
+        fprintf(stderr, "dunaveer: cannot open the display (%s); the game needs an X server: set DISPLAY, or run it "
+                        "under xvfb-run\n", DisplayConnectionError());
+        return 1;
+    }
     if (const char* message = SlowMachineMessage(GetSlowMachineBits())) {
         ShowSystemMessageBox("SORRY", message);
         return 1;
@@ -47,12 +56,28 @@ int WinMain()
     g_ComputerIni.SetFile("computer.ini");
     g_ComputerIni.Load();
     ShowLauncher();
+    if (QuitSignalReceived()) {  // interrupted in the launcher: nothing else was started
+        SetScreenSaverActive(screenSaverWasActive);
+        return 0;
+    }
 
     g_MainWindow = CreateMainWindow();
+    if (!g_MainWindow) {
+        fprintf(stderr, "dunaveer: cannot create the game window (%s)\n", DisplayConnectionError());
+        SetScreenSaverActive(screenSaverWasActive);
+        return 1;
+    }
     g_MainDC = g_MainWindow;
     ClearControllerState(g_Controllers[0]);
     ClearControllerState(g_Controllers[1]);
-    AppInit();
+    if (!AppInit()) {
+        fprintf(stderr, "dunaveer: the display gave no OpenGL context (%s)\n", DisplayConnectionError());
+        ShutdownDisplay();
+        DestroyPlatformWindow(g_MainWindow);
+        g_MainWindow = g_MainDC = nullptr;
+        SetScreenSaverActive(screenSaverWasActive);
+        return 1;
+    }
 
     MainLoop loop;
     ShowMouseCursor(false);

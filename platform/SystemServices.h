@@ -2,6 +2,11 @@
 // display awake, and the one message box shown before the game window exists.
 #pragma once
 
+// Connects to the display server (the X server of DISPLAY); false, with the
+// reason in DisplayConnectionError, when there is none to connect to.
+bool OpenDisplayConnection();
+const char* DisplayConnectionError();
+
 // Bits of the slow-machine report; no Linux source gives any, so this is 0.
 int GetSlowMachineBits();
 bool IsScreenSaverActive();

@@ -1,6 +1,7 @@
 #include "shell/display/Display.h"
 
 #include "platform/GlContext.h"
+#include "platform/ProcessExit.h"
 #include "shell/display/DisplayMode.h"
 #include "shell/display/GlExtensions.h"
 #include "shell/display/MainWindow.h"
@@ -64,6 +65,7 @@ void SwitchToFullscreen(int device)
     g_FullscreenDevMode = mode;
     SetWindowBorderless(g_DisplayWindow, true);
     g_FullscreenSet = EnterFullscreen(g_DisplayWindow, device, g_FullscreenDevMode);
+    if (g_FullscreenSet) SetProcessExitHook(ShutdownDisplay);
     if (!g_FullscreenSet) {
         // The display kept its mode: the window still takes the mode's place and size.
         int x = 0, y = 0;
@@ -80,7 +82,7 @@ void SwitchToFullscreen(int device)
 
 }  // namespace
 
-void InitDisplay(int8_t device, int8_t resolution, int8_t)
+bool InitDisplay(int8_t device, int8_t resolution, int8_t)
 {
     g_DisplayWindow = g_MainDC;
     g_FullscreenSet = false;
@@ -95,15 +97,17 @@ void InitDisplay(int8_t device, int8_t resolution, int8_t)
         if (resolution != 0) SwitchToFullscreen(device);
     }
 
-    CreateGlContext(g_MainDC);
+    if (!CreateGlContext(g_MainDC)) return false;
     InitGLExtensions();
     SetFixedState();
+    return true;
 }
 
 void ShutdownDisplay()
 {
     if (g_FullscreenSet) LeaveFullscreen(g_DisplayWindow);
     g_FullscreenSet = false;
+    SetProcessExitHook(nullptr);
 }
 
 void RestoreDesktopMode()

@@ -19,8 +19,10 @@ extern DisplayDevice g_DisplayDevice;
 extern PlatformDisplayMode g_FullscreenDevMode;  // the full-screen mode set, set again on return
 
 // Set-up and shutdown. device, resolution and rate are GRAPHICS Device, Resolution
-// and Frequency; the rate used is the first of g_DisplayMode's rates.
-void InitDisplay(int8_t device, int8_t resolution, int8_t rate);
+// and Frequency; the rate used is the first of g_DisplayMode's rates. False when no
+// OpenGL context could be made. While a full-screen mode is set, the process exit
+// hook gives the desktop its mode back, however the process ends.
+bool InitDisplay(int8_t device, int8_t resolution, int8_t rate);
 void ShutdownDisplay();
 
 // The main loop leaves the full-screen mode while the game is in the background

@@ -2,6 +2,7 @@
 
 #include "shell/settings/GameOptions.h"
 #include "platform/LauncherWindow.h"
+#include "platform/QuitSignals.h"
 #include "shell/launcher/LauncherBitmaps.h"
 #include "shell/launcher/LauncherDialog.h"
 #include "shell/launcher/LauncherShape.h"
@@ -64,7 +65,8 @@ void ShowLauncher()
     g_RunningWindow = window;
 
     std::vector<LauncherEvent> events;
-    for (int frame = 0; !dialog.Done(); ++frame) {
+    // A quit signal closes the dialog without saving its choices.
+    for (int frame = 0; !dialog.Done() && !QuitSignalReceived(); ++frame) {
         PollLauncherEvents(window, kIdleWaitMs, events);
         for (const LauncherEvent& event : events) {
             int x = 0, y = 0, newX = 0, newY = 0;

@@ -1,6 +1,7 @@
 // The launcher dialog shown before the game window exists: the player picks the
 // display, the mode, the rate, the texture quality and the renderer's switches,
-// and OK saves them in computer.ini. OK is the only way out.
+// and OK saves them in computer.ini. OK is the only way out (apart from SIGINT or
+// SIGTERM, which close it unsaved).
 #pragma once
 
 class LauncherDialog;

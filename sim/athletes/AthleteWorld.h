@@ -1,8 +1,8 @@
 // What an athlete asks of the match around it: its team and partner, the team's
 // state and control, the ball's predictions and touch slots, and the network
-// session. The match installs a world that answers from the teams and the ball;
-// the base answers as an empty court does (no team, a ball at rest), and tests
-// install worlds of their own.
+// session. The world in place unless another is installed answers from the teams
+// and the ball of the running play state (MatchAthleteWorld); the base answers as
+// an empty court does (no team, a ball at rest), and tests install worlds of their own.
 #pragma once
 #include "shell/maths/Maths.h"
 
@@ -64,7 +64,7 @@ public:
     virtual void SetNetServePhase() {}
 };
 
-// The installed world; never null (the base when none, or null, was installed).
+// The installed world; never null (the match world when none, or null, was installed).
 AthleteWorld& GetAthleteWorld();
 void SetAthleteWorld(AthleteWorld* world);
 

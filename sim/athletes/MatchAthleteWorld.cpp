@@ -14,7 +14,15 @@ constexpr int kLastDrillState = 18;
 
 }  // namespace
 
-Team* MatchAthleteWorld::TeamOf(const Player& p) { return p.team; }
+Team* MatchAthleteWorld::TeamOf(const Player& p)
+{
+    if (p.team) return p.team;
+    // A team that did not tell its athletes whose they are: find them in the teams.
+    for (int index = 0; index < 2; ++index)
+        if (Team* team = FindTeam(index))
+            if (team->players[0] == &p || team->players[1] == &p) return team;
+    return nullptr;
+}
 
 int MatchAthleteWorld::TeamIndex(const Player& p) const
 {

@@ -58,7 +58,8 @@ void Player::StoreCommand(PlayerCommand& command, bool stoppedReceive)
 {
     AthleteWorld& world = GetAthleteWorld();
     const bool hostSends = g_NetRole == kNetRoleHost && !GetMatchHooks().CutSceneRunning();
-    if (command.kind != CmdNone && command.animation != -1) {
+    // A clip slot the bank leaves empty counts as no clip: the order is dropped.
+    if (command.kind != CmdNone && command.animation != -1 && command.GetAnimation()) {
         world.LockPlayer(*this);
         pending = command;
         world.UnlockPlayer(*this);

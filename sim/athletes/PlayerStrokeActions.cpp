@@ -209,9 +209,14 @@ void Player::ActStroke(float)
     // clip started would otherwise end the stroke before it plays. A stroke clip that a
     // follow-up replaced in the queue before it began is queued again.
     AnimationClip* strokeClip = current.GetAnimation();
+    if (!strokeClip) {
+        current.Reset(CmdNone);  // nothing to play: the stroke is over
+        if (g_NetRole != kNetRoleClient) world.ReleaseTouchSlot(*this);
+        return;
+    }
     const bool playing = animator.current.clip == strokeClip;
     const bool waiting = animator.target.clip == strokeClip || animator.queued.clip == strokeClip;
-    if (strokeClip && !playing && !waiting) {
+    if (!playing && !waiting) {
         animator.StartClip(strokeClip, current.facing);
         return;
     }

@@ -1,6 +1,7 @@
 #include "sim/ball/BallWorld.h"
 
 #include "sim/athletes/Player.h"
+#include "sim/hooks/MatchHooks.h"
 #include "world/sand/SandSpurts.h"
 
 namespace {
@@ -15,6 +16,10 @@ const Animator* BallWorld::AthleteAnimator(const Player& athlete) const { return
 Vec3 BallWorld::AthletePosition(const Player& athlete) const { return athlete.animator.position; }
 
 uint32_t BallWorld::CommandKind(const Player& athlete) const { return athlete.current.kind; }
+
+void BallWorld::PlayEffect(int slot) { GetMatchHooks().PlayEffect(slot); }
+
+void BallWorld::PlayVoice(int row, int column) { GetMatchHooks().PlayVoice(row, column); }
 
 void BallWorld::SpawnSandSpurt(float x, float z, float strength)
 {

@@ -64,9 +64,9 @@ public:
     virtual int RefereeStateId() const { return 0; }
     virtual void PostToReferee(int /*message*/, const void* /*data*/, int /*length*/) {}
 
-    // Sounds of the running play state: an effect slot, a voice row and column.
-    virtual void PlayEffect(int /*slot*/) {}
-    virtual void PlayVoice(int /*row*/, int /*column*/) {}
+    // Sounds of the running play state (through the match hooks).
+    virtual void PlayEffect(int slot);
+    virtual void PlayVoice(int row, int column);
     // A puff of sand where the ball hits it.
     virtual void SpawnSandSpurt(float x, float z, float strength);
 

@@ -30,6 +30,10 @@ public:
     virtual void SetPendingReplayMark(int /*mark*/) {}
     virtual void ClearReplayMarks() {}
 
+    // Sounds of the running play state: an effect slot, a voice row and column.
+    virtual void PlayEffect(int /*slot*/) {}
+    virtual void PlayVoice(int /*row*/, int /*column*/) {}
+
     // Network session, host side
     virtual void SendBallHit(const Ball& /*ball*/, const Player& /*hitter*/) {}
     virtual void SendBallBodyCollision(const Ball& /*ball*/) {}

@@ -38,6 +38,8 @@ public:
 
     // Statistics of the match (the match state feeds its MatchStatistics)
     virtual void CountPoint(int /*team*/) {}
+    // A computer attacker reached the set too late and played a plain reception.
+    virtual void NoteLateStroke() {}
     virtual void ResetRuns() {}
     // Reseeds the shared generator after each point (from the tick count unless a
     // seeded run keeps its sequence).

@@ -10,10 +10,10 @@ bool ValidSide(int value) { return value == 0 || value == 1; }
 int StatKindOfClip(int clipKind)
 {
     switch (clipKind) {
-    case 0: return kStatService;
-    case 1: return kStatAttack;
-    case 3: return kStatBlock;
-    default: return kStatNone;
+    case 0: return kCountService;
+    case 1: return kCountAttack;
+    case 3: return kCountBlock;
+    default: return kCountNone;
     }
 }
 
@@ -39,7 +39,7 @@ void MatchStatistics::ResetRuns()
 
 void MatchStatistics::StartRally()
 {
-    lastKind = kStatNone;
+    lastKind = kCountNone;
     lastActor = nullptr;
     lastActorTeam = lastActorIndex = -1;
 }
@@ -49,18 +49,18 @@ void MatchStatistics::SetSetIndex(int set) { setIndex = std::clamp(set, 0, kStat
 void MatchStatistics::CountAction(const Player* athlete, int clipKind, int team, int indexInTeam)
 {
     const bool known = athlete && ValidSide(team) && ValidSide(indexInTeam);
-    lastKind = known ? StatKindOfClip(clipKind) : kStatNone;
+    lastKind = known ? StatKindOfClip(clipKind) : kCountNone;
     lastActor = known ? athlete : nullptr;
     lastActorTeam = known ? static_cast<int8_t>(team) : -1;
     lastActorIndex = known ? static_cast<int8_t>(indexInTeam) : -1;
-    if (lastKind != kStatNone) ++counters[team][indexInTeam][setIndex][lastKind][kStatAttempts];
+    if (lastKind != kCountNone) ++counters[team][indexInTeam][setIndex][lastKind][kCountAttempts];
 }
 
 void MatchStatistics::CountPoint(int winner)
 {
     if (!ValidSide(winner)) return;
-    if (lastKind != kStatNone && lastActor && lastActorTeam == winner)
-        ++counters[winner][lastActorIndex][setIndex][lastKind][kStatWon];
+    if (lastKind != kCountNone && lastActor && lastActorTeam == winner)
+        ++counters[winner][lastActorIndex][setIndex][lastKind][kCountWon];
 
     if (runTeam == winner) {
         ++teamRun;

@@ -9,16 +9,16 @@ class Player;
 constexpr int kStatSets = 3;
 constexpr int kStatKinds = 3;  // service, attack, block
 
-enum StatKind : int32_t {
-    kStatNone = -1,
-    kStatService = 0,
-    kStatAttack = 1,
-    kStatBlock = 2,
+enum CountKind : int32_t {
+    kCountNone = -1,
+    kCountService = 0,
+    kCountAttack = 1,
+    kCountBlock = 2,
 };
 
-enum StatColumn : int32_t {
-    kStatWon = 0,
-    kStatAttempts = 1,
+enum CountColumn : int32_t {
+    kCountWon = 0,
+    kCountAttempts = 1,
 };
 
 class MatchStatistics {
@@ -52,7 +52,7 @@ public:
     int GetSetIndex() const { return setIndex; }
 
     // State
-    int32_t lastKind = kStatNone;
+    int32_t lastKind = kCountNone;
     const Player* lastActor = nullptr;
     int8_t lastActorTeam = -1;
     int8_t lastActorIndex = -1;

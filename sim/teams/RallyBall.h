@@ -35,11 +35,11 @@ public:
     virtual bool IsReachedBy(const Player& athlete) const = 0;
     virtual void SetAttackerHold(bool on) = 0;
 
-    // Where it is and where it goes (times in real seconds)
+    // Where it is and where it goes (Predict times in real seconds)
     virtual Vec3 Position() const = 0;
     virtual Vec3 Velocity() const = 0;
     virtual Vec3 LandingPoint() = 0;   // predicts again
-    virtual float LandingTime() = 0;
+    virtual float LandingTime() = 0;   // ball-seconds to the landing
     // Mode 1: where and when it comes down through a height; false when it does not.
     virtual bool Predict(int mode, float value, Vec3* point, float* time) = 0;
     virtual bool WillCrossNetLow() const = 0;

@@ -2,11 +2,13 @@
 
 #include "shell/session/NetRole.h"
 #include "platform/Clock.h"
+#include "platform/QuitSignals.h"
 #include "platform/Window.h"
 #include "shell/GameState.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <vector>
 
 namespace {
@@ -124,4 +126,19 @@ TEST_F(MainLoopTest, QuitMessageEndsTheLoopWithItsCode)
     loop.Turn();
     EXPECT_FALSE(loop.Running());
     EXPECT_EQ(loop.ExitCode(), 3);
+}
+
+TEST_F(MainLoopTest, QuitSignalEndsTheLoopBeforeAnyFurtherFrame)
+{
+    InstallQuitSignals();
+    MainLoop loop = MakeLoop();
+    loop.Turn();
+    raise(SIGTERM);
+    clock.now += 16;
+    loop.Turn();
+    EXPECT_FALSE(loop.Running());
+    EXPECT_EQ(loop.ExitCode(), 0);
+    EXPECT_EQ(state->frames.size(), 1u);
+    EXPECT_EQ(QuitSignalReceived(), SIGTERM);
+    ClearQuitSignal();
 }

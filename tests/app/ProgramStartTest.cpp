@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -61,4 +65,21 @@ TEST(ProgramStart, RunsFromTheLogosToTheMenusAndShutsDown)
     EXPECT_EQ(g_Seen, (std::vector<int>{kStateLoghi}));
     EXPECT_EQ(g_GameState, nullptr);
     EXPECT_EQ(g_NetRole, kNetRoleNone);
+}
+
+TEST(ProgramStart, WithoutADisplaySaysSoAndFails)
+{
+    TempDir dir;
+    CopyDataSet(dir);
+    const std::string command = "cd '" + dir.Path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 '" +
+                                DNV_DUNAVEER_BINARY + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("dunaveer: cannot open the display"), std::string::npos) << output;
 }

@@ -3,12 +3,7 @@
 #include <cmath>
 
 #include "sim/athletes/Player.h"
-
-namespace {
-
-constexpr float kGravity = 98.1f;
-
-}  // namespace
+#include "sim/ball/Ball.h"
 
 AthleteTestWorld::AthleteTestWorld() { SetAthleteWorld(this); }
 AthleteTestWorld::~AthleteTestWorld() { SetAthleteWorld(nullptr); }
@@ -48,8 +43,19 @@ Player* AthleteTestWorld::PlayerByIndex(int team, int index) const
     return players[team][index];
 }
 
+Vec3 AthleteTestWorld::BallPosition() const { return realBall ? realBall->position : ballPosition; }
+Vec3 AthleteTestWorld::BallVelocity() const { return realBall ? realBall->velocity : ballVelocity; }
+
+Vec3 AthleteTestWorld::PredictLanding()
+{
+    if (!realBall) return LandingPoint();
+    realBall->PredictLanding();
+    return realBall->GetLandingPoint();
+}
+
 Vec3 AthleteTestWorld::LandingPoint() const
 {
+    if (realBall) return realBall->GetLandingPoint();
     float vy = ballVelocity.y, y = ballPosition.y;
     float t = (vy + std::sqrt(std::max(0.0f, vy * vy + 2.0f * kGravity * y))) / kGravity;
     return Vec3{ballPosition.x + ballVelocity.x * t, 0.0f, ballPosition.z + ballVelocity.z * t};
@@ -57,6 +63,7 @@ Vec3 AthleteTestWorld::LandingPoint() const
 
 bool AthleteTestWorld::Predict(int mode, float value, Vec3* point, float* time) const
 {
+    if (realBall) return realBall->Predict(mode, value, point, time, nullptr);
     const Vec3& b = ballPosition;
     const Vec3& v = ballVelocity;
     float t = 0.0f;
@@ -74,8 +81,9 @@ bool AthleteTestWorld::Predict(int mode, float value, Vec3* point, float* time) 
     return q.y > 1.0f;
 }
 
-void AthleteTestWorld::TakeTouchSlot(Player& p, bool)
+void AthleteTestWorld::TakeTouchSlot(Player& p, bool contactGiven)
 {
+    if (realBall) return realBall->TakeTouchSlot(&p, contactGiven);
     for (int i = 0; i < 2; ++i)
         if (touchSlots[i] == &p) return;
     for (int i = 0; i < 2; ++i)
@@ -88,6 +96,7 @@ void AthleteTestWorld::TakeTouchSlot(Player& p, bool)
 
 void AthleteTestWorld::ReleaseTouchSlot(Player& p)
 {
+    if (realBall) return realBall->ReleaseTouchSlot(&p);
     for (int i = 0; i < 2; ++i)
         if (touchSlots[i] == &p) {
             touchSlots[i] = nullptr;
@@ -97,9 +106,14 @@ void AthleteTestWorld::ReleaseTouchSlot(Player& p)
 
 bool AthleteTestWorld::IsReachedBy(const Player& p) const
 {
+    if (realBall) return realBall->IsReachedBy(&p);
     for (int i = 0; i < 2; ++i)
         if (touchSlots[i] == &p && reached[i]) return true;
     return false;
 }
 
-bool AthleteTestWorld::HoldsTouchSlot(const Player& p) const { return touchSlots[0] == &p || touchSlots[1] == &p; }
+bool AthleteTestWorld::HoldsTouchSlot(const Player& p) const
+{
+    if (realBall) return realBall->HoldsTouchSlot(&p);
+    return touchSlots[0] == &p || touchSlots[1] == &p;
+}

@@ -1,10 +1,13 @@
 // A court for athlete tests: two teams of up to two athletes, team 0 at the x < 0
 // end, a ball that flies a plain parabola under the game's gravity, two touch slots
-// and settable team state. Installed as the athletes' world while it lives.
+// and settable team state. Installed as the athletes' world while it lives. With a
+// real ball set (realBall) the ball questions go to that ball instead.
 #pragma once
 #include <array>
 
 #include "sim/athletes/AthleteWorld.h"
+
+class Ball;
 
 class AthleteTestWorld : public AthleteWorld {
 public:
@@ -29,9 +32,10 @@ public:
     bool AllCpu(const Player& p) const override { return allCpu[TeamIndex(p)]; }
     bool TrainingDrill() const override { return training; }
 
-    Vec3 BallPosition() const override { return ballPosition; }
-    Vec3 BallVelocity() const override { return ballVelocity; }
+    Vec3 BallPosition() const override;
+    Vec3 BallVelocity() const override;
     Vec3 LandingPoint() const override;
+    Vec3 PredictLanding() override;
     bool Predict(int mode, float value, Vec3* point, float* time) const override;
     void TakeTouchSlot(Player& p, bool contactGiven) override;
     void ReleaseTouchSlot(Player& p) override;
@@ -44,6 +48,7 @@ public:
     std::array<bool, 2> allCpu{true, true};
     std::array<Player*, 2> active{}, receiver{}, setter{}, attacker{};
     bool training = false;
+    Ball* realBall = nullptr;  // not owned
     Vec3 ballPosition;
     Vec3 ballVelocity;
     std::array<Player*, 2> touchSlots{};

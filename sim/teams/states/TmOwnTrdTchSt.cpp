@@ -34,6 +34,7 @@ void TmOwnTrdTchSt::Enter()
                 team->formation.thirdTouchSlot = kNoSlot;
                 attacker->current.Reset(CmdNone);
                 attacker = nullptr;
+                GetRallyHooks().NoteLateStroke();
             }
         }
     }

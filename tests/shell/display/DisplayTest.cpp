@@ -3,6 +3,7 @@
 #include "platform/DisplayModes.h"
 #include "platform/Files.h"
 #include "platform/GlContext.h"
+#include "platform/ProcessExit.h"
 #include "shell/display/DisplayMode.h"
 #include "shell/display/GlExtensions.h"
 #include "shell/display/MainWindow.h"
@@ -209,4 +210,8 @@ TEST_F(DisplayTest, FullScreenModeOnThePrimaryDisplay)
     glClearColor(0, 0.5f, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     EXPECT_EQ(PixelAt(10, 10), (std::vector<uint8_t>{0, 128, 0}));
+
+    // However the process ends from here, its exit hook gives the desktop back.
+    RunProcessExitHook();
+    EXPECT_FALSE(IsWindowFullscreen(g_MainWindow));
 }

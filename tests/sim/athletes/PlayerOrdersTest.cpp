@@ -228,7 +228,7 @@ TEST_F(PlayerOrders, StickMovesSteerAtTheLandingPointAndStopWhenReleased)
 TEST_F(PlayerOrders, StrokeCancelsAReceptionAndAimsFromTheNet)
 {
     Player& a = Athlete(0, 0);
-    PlaceAt(a, -30.0f, 0.0f);
+    PlaceAt(a, -45.0f, 0.0f);
     a.current.kind = CmdReceive;
     CommandRequest request;
     request.argument = 0;
@@ -238,4 +238,34 @@ TEST_F(PlayerOrders, StrokeCancelsAReceptionAndAimsFromTheNet)
     EXPECT_TRUE(a.pending.animation >= 0 && a.pending.animation <= 9) << a.pending.animation;
     EXPECT_LE(a.pending.contactPoint.x, -10.0f + 1e-3f);
     EXPECT_EQ(a.pending.targetPlayer, kNoTargetPlayer);
+}
+
+TEST_F(PlayerOrders, EmptyBankSlotsDropTheOrdersThatNeedThem)
+{
+    Player& blocker = Athlete(1, 0);
+    Player& attacker = Athlete(0, 0);
+    PlaceAt(blocker, 8.0f, 0.0f);
+    for (int slot : {66, 67, 68, 21, 0, 1, 6, 7, 8, 9}) bank->slots[slot].reset();
+    CommandRequest block;
+    block.other = &attacker;
+    blocker.IssueCommand(CmdBlock, block);
+    EXPECT_EQ(blocker.pending.kind, CmdNone);
+
+    Facing toNet;
+    toNet.Set(1.0f, 0.0f);
+    CommandRequest receive;
+    receive.clip = 21;
+    receive.facing = &toNet;
+    attacker.IssueCommand(CmdReceive, receive);
+    EXPECT_EQ(attacker.pending.kind, CmdNone);
+    CommandRequest stroke;
+    stroke.argument = 0;
+    attacker.IssueCommand(CmdStroke, stroke);
+    EXPECT_EQ(attacker.pending.kind, CmdNone);
+
+    // A stroke whose clip went missing ends instead of waiting for ever.
+    attacker.current.Reset(CmdStriking);
+    attacker.current.animation = 21;
+    attacker.Update(kStep);
+    EXPECT_EQ(attacker.current.kind, CmdNone);
 }

@@ -193,8 +193,8 @@ TEST_F(BallFlight, BallReachingAHandNeitherMovesNorSounds)
     EXPECT_EQ(ball.contact.kind, kContactStroke);
     EXPECT_GT(ball.velocity.x, 0.0f);
     EXPECT_FALSE(ball.HasBounced());
-    EXPECT_EQ(world.statistics.lastKind, kStatAttack);
-    EXPECT_EQ(world.statistics.GetPlayerTotal(0, 0, kStatAttack, kStatAttempts), 1);
+    EXPECT_EQ(world.statistics.lastKind, kCountAttack);
+    EXPECT_EQ(world.statistics.GetPlayerTotal(0, 0, kCountAttack, kCountAttempts), 1);
     EXPECT_EQ(world.effects.size(), 1u);
 }
 

@@ -27,9 +27,9 @@ TEST_F(Statistics, AceCountsTheServiceWonAndAServeFaultOnlyTried)
     stats.CountPoint(0);
     Stroke(0, 0);
     stats.CountPoint(1);  // a serve fault
-    EXPECT_EQ(stats.GetPlayerTotal(0, 0, kStatService, kStatAttempts), 2);
-    EXPECT_EQ(stats.GetPlayerTotal(0, 0, kStatService, kStatWon), 1);
-    EXPECT_EQ(stats.GetTeamTotal(1, kStatService, kStatWon), 0);
+    EXPECT_EQ(stats.GetPlayerTotal(0, 0, kCountService, kCountAttempts), 2);
+    EXPECT_EQ(stats.GetPlayerTotal(0, 0, kCountService, kCountWon), 1);
+    EXPECT_EQ(stats.GetTeamTotal(1, kCountService, kCountWon), 0);
 }
 
 TEST_F(Statistics, AnInterveningStrokeOfAnotherKindTakesTheWinAway)
@@ -37,11 +37,11 @@ TEST_F(Statistics, AnInterveningStrokeOfAnotherKindTakesTheWinAway)
     Stroke(0, 1);  // attack
     Stroke(2, 2);  // the other team digs it (a bump ends the last kind)
     stats.CountPoint(0);
-    EXPECT_EQ(stats.GetTeamTotal(0, kStatAttack, kStatAttempts), 1);
-    EXPECT_EQ(stats.GetTeamTotal(0, kStatAttack, kStatWon), 0);
+    EXPECT_EQ(stats.GetTeamTotal(0, kCountAttack, kCountAttempts), 1);
+    EXPECT_EQ(stats.GetTeamTotal(0, kCountAttack, kCountWon), 0);
     Stroke(3, 3);  // a block that scores
     stats.CountPoint(1);
-    EXPECT_EQ(stats.GetTeamSetCount(1, 0, kStatBlock, kStatWon), 1);
+    EXPECT_EQ(stats.GetTeamSetCount(1, 0, kCountBlock, kCountWon), 1);
 }
 
 TEST_F(Statistics, BestRunsAreRecordedWhileTheyRunAndPerSet)
@@ -69,18 +69,18 @@ TEST_F(Statistics, SetIndexRallyStartAndBadWinnersAreGuarded)
 {
     stats.SetSetIndex(7);  // a one-set match counts in slot 2; beyond clamps there
     Stroke(2, 1);
-    EXPECT_EQ(stats.GetTeamSetCount(1, 2, kStatAttack, kStatAttempts), 1);
+    EXPECT_EQ(stats.GetTeamSetCount(1, 2, kCountAttack, kCountAttempts), 1);
     stats.StartRally();
     stats.CountPoint(1);  // the attack was in the rally before
-    EXPECT_EQ(stats.GetTeamTotal(1, kStatAttack, kStatWon), 0);
+    EXPECT_EQ(stats.GetTeamTotal(1, kCountAttack, kCountWon), 0);
     stats.CountPoint(5);
     stats.CountPoint(-1);
     EXPECT_EQ(stats.GetBestTeamRun(1, 2), 1);
     EXPECT_EQ(stats.GetPlayerTotal(3, 0, 0, 0), 0);
     EXPECT_EQ(stats.GetTeamSetCount(0, 3, 0, 0), 0);
     stats.Reset();
-    EXPECT_EQ(stats.GetTeamTotal(1, kStatAttack, kStatAttempts), 0);
-    EXPECT_EQ(stats.lastKind, kStatNone);
+    EXPECT_EQ(stats.GetTeamTotal(1, kCountAttack, kCountAttempts), 0);
+    EXPECT_EQ(stats.lastKind, kCountNone);
 }
 
 }  // namespace

@@ -1,0 +1,269 @@
+#include "sim/match/HeadlessMatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "graphics/animation/AnimationBank.h"
+#include "graphics/animation/AnimationClip.h"
+#include "platform/Random.h"
+#include "shell/data/FolderLists.h"
+#include "shell/settings/GameOptions.h"
+#include "shell/settings/MatchSetup.h"
+#include "sim/athletes/MatchAthleteWorld.h"
+#include "sim/athletes/PlayBank.h"
+#include "sim/athletes/Player.h"
+#include "sim/ball/Ball.h"
+#include "sim/hooks/RallyHooks.h"
+#include "sim/match/NetObstacles.h"
+#include "sim/match/StatisticsLink.h"
+#include "sim/teams/BallRallyBall.h"
+#include "sim/teams/Team.h"
+#include "sim/teams/TeamBallWorld.h"
+#include "sim/teamfiles/TeamInfo.h"
+#include "sim/tuning/LevelConfig.h"
+
+namespace {
+
+constexpr float kStep = 0.0166f;
+constexpr uint8_t kWomen = 1;
+
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// What a rally was made of: the team of each touch, from the serve on.
+struct Rally {
+    std::vector<int> touchTeams;
+    int attacks = 0;
+    int blocks = 0;
+    bool faultWithoutReason = false;
+};
+
+class RallyRecorder : public RallyHooks {
+public:
+    RallyRecorder(HeadlessMatchReport& r, MatchStatistics* s) : report(r), statistics(s) { reseedFromClock = false; }
+
+    void CountPoint(int winner) override
+    {
+        StatisticsCountPoint(statistics, winner);
+        Referee* referee = FindReferee();
+        Team* w = FindTeam(winner);
+        Team* l = FindTeam(1 - winner);
+        if (!referee || !w || !l)
+            return;
+        if (expectSetEnd)
+            Fail("a set went on after it was won");
+        ++report.points;
+        const int reason = referee->GetPointReason();
+        ++report.pointsByReason[reason];
+        if (reason == kReasonNone && !rally.faultWithoutReason)
+            Fail("a point ended without a reason");
+        // The serving flags still stand as they were for the rally.
+        const int server = w->IsServing() ? winner : 1 - winner;
+        ++report.serves;
+        const int touches = static_cast<int>(rally.touchTeams.size());
+        report.rallyTouches += touches;
+        const bool fault = reason == kReasonServeZone || reason == kReasonServeTime || (touches <= 1 && winner != server);
+        if (fault) {
+            ++report.serveFaults;
+        } else {
+            ++report.servesIn;
+            if (touches >= 2 && rally.touchTeams[1] != server)
+                ++report.receptions;
+        }
+        report.attacks += rally.attacks;
+        report.blocks += rally.blocks;
+        if (rally.attacks >= 2)
+            ++report.ralliesWithTwoAttacks;
+        rally = Rally{};
+        expectSetEnd = IsSetWon(w->GetPoints(), l->GetPoints(), referee->GetPointsToWin());
+        const int toWin = referee->IsDecidingSet() ? 15 : 21;
+        if (referee->GetPointsToWin() != toWin)
+            Fail("the points to win do not follow the set");
+    }
+
+    void StoreSetScore(int set, int team, int points) override
+    {
+        RallyHooks::StoreSetScore(set, team, points);
+        if (!expectSetEnd)
+            Fail("a set ended before it was won");
+        if (set >= 0 && set < 3 && (team == 0 || team == 1)) {
+            report.setScores[set][team] = points;
+            report.setsPlayed = std::max(report.setsPlayed, set + 1);
+        }
+        ++storedScores;
+        if (storedScores % 2 == 0)
+            expectSetEnd = false;
+    }
+
+    void ResetRuns() override { StatisticsResetRuns(statistics); }
+    void NoteLateStroke() override { ++report.lateStrokes; }
+
+    void Fail(const char* what)
+    {
+        if (report.failure.empty())
+            report.failure = what;
+    }
+
+    HeadlessMatchReport& report;
+    MatchStatistics* statistics;
+    Rally rally;
+    bool expectSetEnd = false;
+    int storedScores = 0;
+};
+
+class RecordingBallWorld : public TeamBallWorld {
+public:
+    RecordingBallWorld(MatchStatistics* s, RallyRecorder& r) : TeamBallWorld(s), recorder(r) {}
+
+    void PostToReferee(int message, const void* data, int length) override
+    {
+        if (message == kRefTouchLeftHalf || message == kRefTouchRightHalf) {
+            const Player* toucher = g_Ball ? g_Ball->lastToucher : nullptr;
+            const Team* team = toucher ? TeamOf(*toucher) : nullptr;
+            if (team && FindReferee() &&
+                (FindReferee()->GetStateId() == kRfPlay || FindReferee()->GetStateId() == kRfStartPoint)) {
+                recorder.rally.touchTeams.push_back(team->GetIndex());
+                const AnimationClip* clip = toucher->animator.current.clip;
+                if (clip && clip->kind == 3)
+                    ++recorder.rally.blocks;
+            }
+        }
+        if (message == kRefFault && !data)
+            recorder.rally.faultWithoutReason = true;
+        TeamBallWorld::PostToReferee(message, data, length);
+    }
+
+    void CountTeamShot(Player& athlete, int shot) override
+    {
+        TeamBallWorld::CountTeamShot(athlete, shot);
+        if (shot == 0 || shot == 4)
+            ++recorder.rally.attacks;
+    }
+
+    RallyRecorder& recorder;
+};
+
+bool EnsureTeamLists()
+{
+    static bool built = false;
+    if (!built) {
+        BuildArenaAndTeamLists(ReadTeamTitle);
+        built = true;
+    }
+    return g_TeamCounts[kWomen] >= 2;
+}
+
+}  // namespace
+
+bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& report)
+{
+    report = HeadlessMatchReport{};
+    if (!EnsureTeamLists())
+        return false;
+    SeedRandom(config.seed);
+    g_GameOptions.difficult = static_cast<uint8_t>(std::clamp(config.level, 0, 4));
+    g_GameOptions.numset = config.sets == 1 ? 1 : 3;
+    const int start = config.startPoint;
+    g_GameOptions.startpoint = static_cast<uint8_t>((start == 5 || start == 10 || start == 15) ? start : 0);
+    g_MatchSetup.category = kWomen;
+    const int count = g_TeamCounts[kWomen];
+    const int a = config.teamA >= 0 && config.teamA < count ? config.teamA : NextRandom() % count;
+    int b = config.teamB >= 0 && config.teamB < count && config.teamB != a ? config.teamB : NextRandom() % count;
+    if (b == a)
+        b = (a + 1) % count;
+    g_MatchSetup.teams[0] = static_cast<uint8_t>(a);
+    g_MatchSetup.teams[1] = static_cast<uint8_t>(b);
+    for (uint8_t& c : g_MatchSetup.controllers)
+        c = kComputerController;
+
+    auto bank = std::make_unique<AnimationBank>();
+    bank->Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
+    LevelConfig level;
+    level.Load("levelOpt.ini", g_GameOptions.difficult);
+    SetPlayBank(bank.get());
+    std::unique_ptr<MatchStatistics, void (*)(MatchStatistics*)> statistics(NewMatchStatistics(),
+                                                                            DeleteMatchStatistics);
+    RallyRecorder recorder(report, statistics.get());
+    RecordingBallWorld ballWorld(statistics.get(), recorder);
+    MatchAthleteWorld athleteWorld;
+    SetRallyHooks(&recorder);
+    SetBallWorld(&ballWorld);
+    SetAthleteWorld(&athleteWorld);
+
+    Referee* referee = GetReferee();
+    referee->Init(nullptr, &level, bank.get());
+    Team* teams[2] = {GetTeam(0), GetTeam(1)};
+    teams[0]->Init(static_cast<uint8_t>(a), -1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
+    teams[1]->Init(static_cast<uint8_t>(b), 1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
+    auto ball = std::make_unique<Ball>();
+    g_Ball = ball.get();
+    ball->Init(true, referee, &level);
+    BallRallyBall rallyBall(*ball);
+    SetRallyBall(&rallyBall);
+    NetObstacles obstacles;
+
+    const char* traceEnv = std::getenv("MATCHSIM_TRACE");
+    const int64_t trace = traceEnv ? std::atoll(traceEnv) : 0;
+    const std::clock_t began = std::clock();
+    for (report.steps = 0; report.steps < config.maxSteps && !recorder.matchEnded; ++report.steps) {
+        referee->Update(kStep);
+        const bool leftHalf = ball->position.x < 0.0f;
+        Team* first = referee->GetLeftTeam() && leftHalf ? referee->GetLeftTeam() : referee->GetRightTeam();
+        if (!first)
+            first = teams[0];
+        first->Update(kStep);
+        first->GetOpponent()->Update(kStep);
+        const float scale = level.GetBallScale();
+        ball->Update(kStep / (scale > 0.0f ? scale : 1.0f), obstacles);
+        if (!Finite(ball->position) || !Finite(ball->velocity)) {
+            recorder.Fail("the ball's position or velocity is not a number");
+            break;
+        }
+        for (Team* t : teams)
+            for (int slot = 0; slot < 2; ++slot)
+                if (!Finite(t->PlayerByIndex(slot)->Position()))
+                    recorder.Fail("an athlete's position is not a number");
+        if (!report.failure.empty())
+            break;
+        if (trace && report.steps % trace == 0) {
+            std::fprintf(stderr, "step %lld ref %d teams %d/%d pts %d:%d ball (%.1f %.1f %.1f) v(%.1f %.1f %.1f) hit %u\n",
+                         static_cast<long long>(report.steps), referee->GetStateId(), teams[0]->GetStateId(),
+                         teams[1]->GetStateId(), teams[0]->GetPoints(), teams[1]->GetPoints(), ball->position.x,
+                         ball->position.y, ball->position.z, ball->velocity.x, ball->velocity.y, ball->velocity.z,
+                         ball->hitKind);
+            for (Team* t : teams)
+                for (int slot = 0; slot < 2; ++slot) {
+                    const Player* p = t->PlayerByIndex(slot);
+                    std::fprintf(stderr, "   t%d p%d (%.1f %.1f) cmd %u pend %u clip %d serving %d\n", t->GetIndex(), slot,
+                                 p->Position().x, p->Position().z, p->current.kind, p->pending.kind,
+                                 p->animator.current.clip ? p->animator.current.clip->slot : -1, t->IsServing());
+            std::fprintf(stderr, "   slots %p/%d %p/%d\n", (void*)ball->touchSlots[0].player, ball->touchSlots[0].flags,
+                         (void*)ball->touchSlots[1].player, ball->touchSlots[1].flags);
+                }
+        }
+    }
+    report.cpuSeconds = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
+    report.finished = recorder.matchEnded;
+    for (int i = 0; i < 2; ++i)
+        report.setsWon[i] = teams[i]->GetSetsWon();
+    if (report.finished) {
+        report.winner = teams[0]->GetSetsWon() >= 2 ? 0 : 1;
+        if (teams[report.winner]->GetSetsWon() != 2 || teams[1 - report.winner]->GetSetsWon() >= 2)
+            recorder.Fail("the match did not end at two sets");
+    }
+
+    SetRallyBall(nullptr);
+    g_Ball = nullptr;
+    ball.reset();
+    DeleteTeams();
+    DeleteReferee();
+    SetRallyHooks(nullptr);
+    SetBallWorld(nullptr);
+    SetAthleteWorld(nullptr);
+    SetPlayBank(nullptr);
+    return true;
+}

@@ -1,0 +1,48 @@
+// A computer-against-computer match played with no window: teams and referee from the
+// installed data set, athletes without bodies, fixed steps of 0.0166 s and one seed
+// for the shared generator. It reports the result and what the rallies were made of,
+// and checks the rules as it goes.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "sim/referee/Referee.h"
+
+struct HeadlessMatchConfig {
+    uint32_t seed = 1;
+    int level = 2;          // difficulty 0 to 4
+    int sets = 3;           // 1 or 3
+    int startPoint = 0;     // 0, 5, 10 or 15
+    int teamA = -1;         // team list entries; -1 draws one
+    int teamB = -1;
+    int64_t maxSteps = 200000;  // a hang ends the match unfinished
+};
+
+struct HeadlessMatchReport {
+    // Result
+    bool finished = false;
+    int winner = -1;
+    int setsWon[2] = {};
+    int setScores[3][2] = {};
+    int setsPlayed = 0;
+    // Rallies
+    int points = 0;
+    int pointsByReason[kPointReasonCount] = {};
+    int rallyTouches = 0;          // touches of every rally together (the serve included)
+    int ralliesWithTwoAttacks = 0;
+    int serves = 0;
+    int serveFaults = 0;
+    int servesIn = 0;              // serves that crossed and were not faults
+    int receptions = 0;            // such serves touched by the receiving team
+    int attacks = 0;
+    int blocks = 0;
+    int lateStrokes = 0;
+    // Cost
+    int64_t steps = 0;
+    double cpuSeconds = 0.0;
+    // Rules: empty when every check held
+    std::string failure;
+};
+
+// The data set must be the working directory. False when it lacks what a match needs.
+bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& report);
