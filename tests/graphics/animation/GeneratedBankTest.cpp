@@ -114,9 +114,18 @@ TEST_F(GeneratedBankTest, TimingHoldsForEveryClip)
     for (int slot = 0; slot < kBankSlotCount; ++slot) {
         const AnimationClip& clip = Clip(slot);
         SCOPED_TRACE("slot " + std::to_string(slot));
+        // Clips start at their own origin (the planners place them by their contact
+        // offset alone); standing, in-place and referee clips never creep.
+        EXPECT_EQ(clip.rootTrack[0].x, 0.0f);
+        EXPECT_EQ(clip.rootTrack[0].z, 0.0f);
+        const bool stays = clip.kind == kClipKindStanding || clip.kind == kClipKindInPlace || clip.kind == kClipKindReferee;
         for (const Vec3& root : clip.rootTrack) {
             EXPECT_LT(root.y, 40.0f);
             EXPECT_GT(root.y, 0.0f);
+            if (stays) {
+                EXPECT_EQ(root.x, 0.0f);
+                EXPECT_EQ(root.z, 0.0f);
+            }
         }
         if (!(clip.clipFlags & kClipFlagRandomStart)) {
             EXPECT_GE(clip.duration, 0.4f);
@@ -263,17 +272,21 @@ TEST_F(GeneratedBankTest, HandedPairsAreMirrorImages)
 TEST_F(GeneratedBankTest, AttacksTravelAsTheirPlannersExpect)
 {
     // The full approach runs forward, the quick and fallback attacks barely, the drift
-    // spikes end 6-8 to the side.
+    // spikes end 6-8 to the side. A chained quick attack starts while the ball still
+    // flies to the setter: its contact comes later than a short quick set's flight.
     EXPECT_GE(Clip(1).RootAtEnd().z, 15.0f);
     EXPECT_LE(Clip(3).RootAtEnd().z, 10.0f);
     EXPECT_LE(Clip(9).RootAtEnd().z, 5.0f);
+    EXPECT_GE(Clip(1).EventTime(), 0.9f);
+    EXPECT_GE(Clip(3).EventTime(), 0.8f);
     EXPECT_NEAR(std::fabs(Clip(6).RootAtEnd().x), 7.0f, 1.0f);
     EXPECT_LT(Clip(6).RootAtEnd().x * Clip(7).RootAtEnd().x, 0.0f);
-    // Serves keep the server behind the line: the jump serve travels at most 9.5 to
-    // the strike, the standing serves at most 1.
+    // Serves keep the server behind the line: the jump serve of the tallest athlete
+    // (scale 1.105) travels at most 9.5 to the strike and 10 in all, the standing serves
+    // at most 1.
     const AnimationClip& jump = Clip(26);
-    EXPECT_LE(jump.rootTrack[jump.eventCount - 1].z, 9.5f);
-    EXPECT_LE(jump.RootAtEnd().z, 10.0f);
+    EXPECT_LE(jump.rootTrack[jump.eventCount - 1].z * 1.105f, 9.5f);
+    EXPECT_LE(jump.RootAtEnd().z * 1.105f, 10.0f);
     for (int slot : {27, 28, 29}) EXPECT_LE(Clip(slot).rootTrack[Clip(slot).eventCount - 1].z, 1.0f) << slot;
     // A serve strikes the ball above the head, the underhand one at the waist.
     for (int slot : {26, 27, 28}) {

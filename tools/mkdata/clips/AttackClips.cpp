@@ -147,14 +147,14 @@ ClipMotion BlockFrom(const BlockShape& b)
 ClipMotion AttackMotion(Attack kind)
 {
     switch (kind) {
-    case Attack::Full: return Spike({0.62f, 1.26f, 5.2f, 20.0f, 0.0f, 0.45f});
-    case Attack::Quick: return Spike({0.3f, 0.9f, 4.6f, 6.0f, 0.0f, 0.15f});
+    case Attack::Full: return Spike({0.67f, 1.33f, 5.2f, 20.0f, 0.0f, 0.5f});
+    case Attack::Quick: return Spike({0.56f, 1.18f, 4.6f, 6.0f, 0.0f, 0.3f});
     case Attack::Slide: {
-        SpikeShape k{0.4f, 0.98f, 4.2f, 5.0f, -7.0f, 0.2f};
+        SpikeShape k{0.56f, 1.16f, 4.4f, 5.0f, -7.0f, 0.3f};
         k.twist = 10.0f;
         return Spike(k);
     }
-    case Attack::Drift: return Spike({0.62f, 1.26f, 5.0f, 16.0f, 7.0f, 0.45f});
+    case Attack::Drift: return Spike({0.67f, 1.33f, 5.0f, 16.0f, 7.0f, 0.5f});
     case Attack::Standing: return Spike({0.22f, 0.82f, 4.4f, 2.5f, 0.0f, 0.0f});
     case Attack::Still: {
         SpikeShape k{0.22f, 0.82f, 4.4f, 0.0f};
