@@ -2,16 +2,11 @@
 
 #include <unistd.h>
 
-#include <cmath>
-#include <cstring>
-
 #include "platform/Random.h"
 #include "shell/input/Controllers.h"
 #include "shell/settings/GameOptions.h"
 #include "sim/athletes/PlayBank.h"
 #include "sim/athletes/Player.h"
-#include "sim/athletes/SkillGaussian.h"
-#include "sim/ball/BallKinds.h"
 #include "sim/statemachine/StateMachine.h"
 #include "sim/teamfiles/PlayerInfo.h"
 #include "sim/teams/StickBits.h"
@@ -39,70 +34,6 @@ bool StickForCell(int cell, int sideSign, int rows, bool freeDepth, PadFrame& pa
                 return true;
             }
     return false;
-}
-
-Vec3 BallRallyBall::LandingPoint()
-{
-    ball.PredictLanding();
-    return ball.GetLandingPoint();
-}
-
-void BallRallyBall::SetPendingHit(Player* athlete, const Vec3& target, int kind, float param1, float param2)
-{
-    uint32_t values[2] = {};
-    if (kind == kRallyHitShot) {
-        const int32_t shot = static_cast<int32_t>(param1);
-        std::memcpy(&values[0], &shot, 4);
-    } else {
-        std::memcpy(&values[0], &param1, 4);
-    }
-    std::memcpy(&values[1], &param2, 4);
-    ball.SetPendingHit(athlete, target, static_cast<uint32_t>(kind), values);
-}
-
-void BallRallyBall::GetHitParams(float& param1, float& param2) const
-{
-    if (ball.hitKind == HitShot) {
-        int32_t shot;
-        std::memcpy(&shot, &ball.hitParam1, 4);
-        param1 = static_cast<float>(shot);
-    } else {
-        std::memcpy(&param1, &ball.hitParam1, 4);
-    }
-    std::memcpy(&param2, &ball.hitParam2, 4);
-}
-
-bool CourtBallWorld::BallAtHand(Player& athlete, float dt, Vec3& hand) { return athlete.BallAtHand(dt, hand); }
-
-float CourtBallWorld::SkillPower(Player& athlete)
-{
-    return std::fabs(SkillGaussian(static_cast<float>(athlete.EffectiveSkill(kStatAttack))));
-}
-
-int CourtBallWorld::TeamIndex(const Player& athlete) const { return athlete.team ? athlete.team->GetIndex() : 0; }
-
-int CourtBallWorld::IndexInTeam(const Player& athlete) const { return athlete.index; }
-
-int CourtBallWorld::TeamStateId(const Player& athlete) const
-{
-    return athlete.team ? athlete.team->GetStateId() : 0;
-}
-
-bool CourtBallWorld::IsTeamHitter(const Player& athlete) const
-{
-    return athlete.team && athlete.team->GetHitter() == &athlete;
-}
-
-Player* CourtBallWorld::CourtAthlete(int order) const
-{
-    // 0 and 2: the right team's athletes by play order; 1 and 3 the left team's.
-    for (int index = 0; index < 2; ++index) {
-        Team* team = FindTeam(index);
-        if (!team) continue;
-        const bool right = team->GetSideSign() > 0;
-        if ((order % 2 == 0) == right) return team->PlayerByOrder(order / 2);
-    }
-    return nullptr;
 }
 
 void DrillCourt::SetUp()

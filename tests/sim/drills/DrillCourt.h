@@ -15,60 +15,15 @@
 #include "sim/athletes/MatchAthleteWorld.h"
 #include "sim/ball/Ball.h"
 #include "sim/ball/VenueObstacles.h"
-#include "sim/ball/BallWorld.h"
 #include "sim/drills/DrillHost.h"
 #include "sim/drills/DrillStates.h"
-#include "sim/teams/RallyBall.h"
+#include "sim/teams/BallRallyBall.h"
 #include "sim/teams/Team.h"
+#include "sim/teams/TeamBallWorld.h"
 #include "sim/tuning/LevelConfig.h"
 #include "states/GameStateTraining.h"
 #include "tests/support/TempDir.h"
 #include "world/net/Net.h"
-
-// The rally's ball interface over the running ball.
-class BallRallyBall : public RallyBall {
-public:
-    explicit BallRallyBall(Ball& playBall) : ball(playBall) {}
-
-    Player* LastToucher() const override { return ball.lastToucher; }
-    void ForgetLastToucher() override { ball.lastToucher = nullptr; }
-    void SetFirstTouchFlag(bool on) override { ball.firstTouch = on ? 1 : 0; }
-    int UnderNetSide() const override { return ball.underNetSide; }
-    void SetUnderNetSide(int side) override { ball.underNetSide = side; }
-    bool HasBounced() const override { return ball.HasBounced(); }
-    void ReleaseTouchSlots() override { ball.ReleaseTouchSlots(); }
-    void ReleaseTouchSlot(Player& athlete) override { ball.ReleaseTouchSlot(&athlete); }
-    void TakeTouchSlot(Player& athlete, bool locked) override { ball.TakeTouchSlot(&athlete, locked); }
-    bool IsReachedBy(const Player& athlete) const override { return ball.IsReachedBy(&athlete); }
-    void SetAttackerHold(bool on) override { ball.attackerHold = on ? 1 : 0; }
-    Vec3 Position() const override { return ball.GetPosition(); }
-    Vec3 Velocity() const override { return ball.velocity; }
-    Vec3 LandingPoint() override;
-    float LandingTime() override { return ball.GetLandingTime(); }
-    bool Predict(int mode, float value, Vec3* point, float* time) override
-    {
-        return ball.Predict(mode, value, point, time, nullptr);
-    }
-    bool WillCrossNetLow() const override { return false; }
-    void SetPendingHit(Player* athlete, const Vec3& target, int kind, float param1, float param2) override;
-    int GetPendingHitKind() const override { return static_cast<int>(ball.hitKind); }
-    Vec3 GetHitTarget() const override { return ball.hitTarget; }
-    void GetHitParams(float& param1, float& param2) const override;
-
-    Ball& ball;
-};
-
-// The ball's questions answered from the teams.
-class CourtBallWorld : public BallWorld {
-public:
-    bool BallAtHand(Player& athlete, float dt, Vec3& hand) override;
-    float SkillPower(Player& athlete) override;
-    int TeamIndex(const Player& athlete) const override;
-    int IndexInTeam(const Player& athlete) const override;
-    int TeamStateId(const Player& athlete) const override;
-    bool IsTeamHitter(const Player& athlete) const override;
-    Player* CourtAthlete(int order) const override;
-};
 
 // A drill host that counts what the training state would show.
 class CountingHost : public DrillHost {
@@ -137,7 +92,7 @@ protected:
     BallObstacles beach;                  // an open beach
     bool withNet = true;
     BallRallyBall rallyBall{ball};
-    CourtBallWorld ballWorld;
+    TeamBallWorld ballWorld{nullptr};  // a drill keeps no statistics
     MatchAthleteWorld athleteWorld;
     CountingHost host;
     GameStateTraining training;
