@@ -24,6 +24,7 @@
 #include "sim/tuning/LevelConfig.h"
 #include "tests/support/CameraPlayInput.h"
 #include "tests/support/GlTestWindow.h"
+#include "tests/support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,7 @@ TEST_F(MatchCameraPlay, EveryModeFramesBallAndToucherInSeededMatches)
         BallRallyBall rallyBall(ball);
         SetRallyBall(&rallyBall);
         NetObstacles obstacles;
+        SteppedClock clock;
 
         FramingTally tally;
         MatchCameraInput play;
@@ -150,6 +152,7 @@ TEST_F(MatchCameraPlay, EveryModeFramesBallAndToucherInSeededMatches)
             first->Update(kStep);
             first->GetOpponent()->Update(kStep);
             ball.Update(kStep / level.GetBallScale(), obstacles);
+            clock.Advance(kStep);
             FillCameraInput(play, kStateInGame, 0);
             tally.Step(play);
         }

@@ -35,6 +35,7 @@
 #include "tests/sim/camera/PlayScene.h"
 #include "tests/support/CameraPlayInput.h"
 #include "tests/support/GlTestWindow.h"
+#include "tests/support/SteppedClock.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -136,6 +137,7 @@ TEST(PlayScreenshot, ServeReceptionAndAttackInEveryCameraMode)
         BallRallyBall rallyBall(ball);
         SetRallyBall(&rallyBall);
         NetObstacles obstacles;
+        SteppedClock clock;
 
         PlayScene scene;
         ASSERT_TRUE(scene.Load("Camping", ball));
@@ -153,6 +155,7 @@ TEST(PlayScreenshot, ServeReceptionAndAttackInEveryCameraMode)
             first->Update(kStep);
             first->GetOpponent()->Update(kStep);
             ball.Update(kStep / level.GetBallScale(), obstacles);
+            clock.Advance(kStep);
             FillCameraInput(play, kStateInGame, 0);
             for (int m = 0; m < 4; ++m) {
                 if (step == 0) cameras[m].mode = kModes[m];

@@ -132,6 +132,7 @@ void DrillCourt::Frame(const PadFrame& pad)
         for (int i = 0; i < 2; ++i)
             if (Team* team = FindTeam(i == 0 ? first : 1 - first)) team->Update(dt);
         ball.Update(dt / tuning.GetBallScale(), withNet ? static_cast<BallObstacles&>(court) : beach);
+        clock.Advance(dt);
     }
     if (host.counters.attemptsLeft != attemptsBefore) host.results.push_back(host.counters.messageId);
     host.sceneRunning = false;

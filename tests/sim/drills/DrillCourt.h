@@ -22,6 +22,7 @@
 #include "sim/teams/TeamBallWorld.h"
 #include "sim/tuning/LevelConfig.h"
 #include "states/GameStateTraining.h"
+#include "tests/support/SteppedClock.h"
 #include "tests/support/TempDir.h"
 #include "world/net/Net.h"
 
@@ -84,6 +85,7 @@ protected:
     Player& Human() { return *DrillTeam().PlayerByIndex(DrillTeam().GetHumanSlot()); }
 
     TempDir folder;
+    SteppedClock clock;
     std::unique_ptr<AnimationBank> bank;
     LevelConfig tuning;
     Ball ball;
