@@ -139,7 +139,7 @@ void TmWallTrainingSt::PlayRally()
             float t = 0.0f;
             const ClipState& running = b->animator.current;
             if (b->current.kind == CmdStriking && running.clip) {
-                t = running.clip->duration - running.time;
+                t = running.TimeToEvent();  // the jump is on: the ball meets the hands at its contact
             } else if (const AnimationClip* clip = b->current.GetAnimation()) {
                 t = clip->EventTime();
             }
