@@ -137,7 +137,7 @@ void TmAtkTrainingSt::Toss()
     team->Control().KeepInputCopy(human);
 }
 
-void TmAtkTrainingSt::Attack(float)
+void TmAtkTrainingSt::Attack()
 {
     DrillCounters& c = GetDrillHost().counters;
     RallyBall& ball = *GetRallyBall();
@@ -179,7 +179,7 @@ void TmAtkTrainingSt::Execute(float dt)
         if (EndAttempt(host, kEndStep, kBitAttack) == kAttemptNext) Reset();
         return;
     }
-    if (c.step >= kPassInAir) Attack(dt);
+    if (c.step >= kPassInAir) Attack();
     if (c.step == kStepExercise && !HitPending(*ball)) AnswerPass();
     if (c.step == kStepWaiting && control.ButtonPressed(human, 0, nullptr)) {
         c.step = kStepExercise;

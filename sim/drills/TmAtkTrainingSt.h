@@ -38,7 +38,7 @@ public:
 private:
     Vec3 landing;  // the landing predicted for the ball to judge
     void Restart();
-    void Attack(float dt);
+    void Attack();
     void PlaySet();
     void AnswerPass();
     void Toss();

@@ -59,6 +59,7 @@ void PlayScene::Release(Ball& ball)
     ball.UnloadModel();
     net.Release();
     library.Free();
+    arena.Release();  // before the cache goes: the arena gives its textures back
     g_TextureManager.Clear();
 }
 
