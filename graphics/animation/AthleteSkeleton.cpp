@@ -17,14 +17,14 @@ constexpr BoneOffset kJointOffsets[kMaxSkinBones - 1] = {
     {-1.0f, -0.9f, 0.0f},  // 5 right hip
     {0.0f, -4.5f, 0.1f},   // 6 right knee
     {0.0f, -4.4f, -0.2f},  // 7 right ankle
-    {0.0f, 1.5f, 0.0f},    // 8 middle spine
-    {0.0f, 1.6f, 0.0f},    // 9 upper chest
-    {0.0f, 2.0f, 0.0f},    // 10 neck
+    {0.0f, 1.1f, 0.0f},    // 8 middle spine
+    {0.0f, 1.0f, 0.0f},    // 9 upper chest, at the height of the lowest ribs
+    {0.0f, 3.0f, 0.0f},    // 10 neck
     {0.0f, 1.0f, 0.1f},    // 11 head (its crown 2.3 higher)
-    {1.7f, 1.4f, 0.0f},    // 12 left shoulder
+    {1.7f, 2.4f, 0.0f},    // 12 left shoulder
     {0.3f, -2.9f, 0.0f},   // 13 left elbow
     {0.1f, -2.6f, 0.2f},   // 14 left wrist
-    {-1.7f, 1.4f, 0.0f},   // 15 right shoulder
+    {-1.7f, 2.4f, 0.0f},   // 15 right shoulder
     {-0.3f, -2.9f, 0.0f},  // 16 right elbow
     {-0.1f, -2.6f, 0.2f},  // 17 right wrist
     {0.0f, 0.0f, 0.0f},    // 18 left breast

@@ -1,219 +1,346 @@
 #include "tools/mkdata/BodyMeshBuilder.h"
 
-#include "graphics/animation/AthleteSkeleton.h"
-
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
-#include <vector>
+#include <map>
+#include <string>
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr int kSides = 6;
+constexpr int kLimbSides = 10;
+constexpr int kTrunkSides = 20;
 
-struct Weight {
-    int bone;
-    float weight;
-};
+Vec3 V(const BoneOffset& b) { return Vec3{b.x, b.y, b.z}; }
 
-// One segment: a tube from a to b along a bone, radii at both ends, and the bones its
-// end rings share weight with.
-struct Segment {
-    int bone;
-    BoneOffset a, b;
-    float radiusA, radiusB;
-    int rings;
-    int startBone;  // shares the first ring with this bone (-1 none)
-    int submesh;
-    float depthScale;  // the tube's front-to-back size relative to its width
-    float bulge = 0;   // added to the radius towards the middle (the head)
-};
+Vec3 BoneToBody(int bone, float x, float y, float z) { return V(FromBoneFrame(bone, {x, y, z})); }
 
-BoneOffset At(int bone, float dx = 0, float dy = 0, float dz = 0)
+Vec3 BoneDirection(int bone, float x, float y, float z)
 {
-    BoneOffset p = AthleteBindPosition(bone);
-    return {p.x + dx, p.y + dy, p.z + dz};
+    const BoneFrame& f = g_AthleteRestFrames[bone];
+    return Vec3{x * f.x.x + y * f.y.x + z * f.z.x, x * f.x.y + y * f.y.y + z * f.z.y,
+                x * f.x.z + y * f.y.z + z * f.z.z};
 }
 
-void Normalise(float& x, float& y, float& z)
+float Smooth(float t)
 {
-    const float length = std::sqrt(x * x + y * y + z * z);
-    if (length > 0) {
-        x /= length;
-        y /= length;
-        z /= length;
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+int AxisChild(int bone)
+{
+    switch (bone) {
+    case 2: case 3: case 5: case 6: case 12: case 13: case 15: case 16: return bone + 1;
+    case 10: return 11;
+    default: return -1;
     }
 }
 
-class Mesher {
-public:
-    explicit Mesher(SkinnedModelData& data) : data_(data) {}
+float BoneLength(int bone)
+{
+    const int child = AxisChild(bone);
+    if (child < 0) return 1e6f;
+    const BoneOffset& o = g_AthleteBoneOffsets[child - 1];
+    return std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
+}
 
-    void AddSegment(const Segment& s, const std::vector<Weight>* topWeights = nullptr)
-    {
-        SkinnedSubmesh& mesh = data_.submeshes[s.submesh];
-        // Axis and two directions across it.
-        float ax = s.b.x - s.a.x, ay = s.b.y - s.a.y, az = s.b.z - s.a.z;
-        Normalise(ax, ay, az);
-        float sx = 1, sy = 0, sz = 0;  // across, to the left
-        if (std::fabs(ax) > 0.9f) {
-            sx = 0;
-            sy = 1;
-        }
-        // forward = axis x across, across = forward x axis (both unit)
-        float fx = ay * sz - az * sy, fy = az * sx - ax * sz, fz = ax * sy - ay * sx;
-        Normalise(fx, fy, fz);
-        sx = fy * az - fz * ay;
-        sy = fz * ax - fx * az;
-        sz = fx * ay - fy * ax;
-        Normalise(sx, sy, sz);
-
-        const int first = mesh.vertexCount;
-        for (int ring = 0; ring < s.rings; ++ring) {
-            const float t = static_cast<float>(ring) / (s.rings - 1);
-            const float radius = s.radiusA + (s.radiusB - s.radiusA) * t + s.bulge * std::sin(kPi * t);
-            const float cx = s.a.x + (s.b.x - s.a.x) * t, cy = s.a.y + (s.b.y - s.a.y) * t,
-                        cz = s.a.z + (s.b.z - s.a.z) * t;
-            std::vector<Weight> weights;
-            if (ring == 0 && s.startBone >= 0)
-                weights = {{s.bone, 0.6f}, {s.startBone, 0.4f}};
-            else if (ring == s.rings - 1 && topWeights)
-                weights = *topWeights;
-            else
-                weights = {{s.bone, 1.0f}};
-            for (int side = 0; side <= kSides; ++side) {
-                const float angle = 2 * kPi * side / kSides;
-                const float c = std::cos(angle), d = std::sin(angle);
-                float nx = c * sx + d * fx, ny = c * sy + d * fy, nz = c * sz + d * fz;
-                const float px = cx + radius * (c * sx + d * s.depthScale * fx);
-                const float py = cy + radius * (c * sy + d * s.depthScale * fy);
-                const float pz = cz + radius * (c * sz + d * s.depthScale * fz);
-                Normalise(nx, ny, nz);
-                std::vector<Weight> vertexWeights = weights;
-                if (ring == s.rings - 1 && topWeights && vertexWeights.size() == 4) {
-                    // Near the shoulders, the side of the chest follows its arm more.
-                    vertexWeights[2].weight += 0.1f * std::max(c, 0.0f);
-                    vertexWeights[3].weight += 0.1f * std::max(-c, 0.0f);
-                }
-                AddVertex(mesh, px, py, pz, nx, ny, nz, static_cast<float>(side) / kSides, t, vertexWeights);
-            }
-        }
-        for (int ring = 0; ring + 1 < s.rings; ++ring)
-            for (int side = 0; side < kSides; ++side) {
-                const int v0 = first + ring * (kSides + 1) + side;
-                const int v1 = v0 + 1, v2 = v0 + kSides + 1, v3 = v2 + 1;
-                AddTriangle(mesh, v0, v1, v2);
-                AddTriangle(mesh, v1, v3, v2);
-            }
-        // Caps at both ends.
-        for (int end = 0; end < 2; ++end) {
-            const BoneOffset& p = end == 0 ? s.a : s.b;
-            const float sign = end == 0 ? -1.0f : 1.0f;
-            const int ring = end == 0 ? 0 : s.rings - 1;
-            std::vector<Weight> weights = {{s.bone, 1.0f}};
-            if (end == 0 && s.startBone >= 0) weights = {{s.bone, 0.6f}, {s.startBone, 0.4f}};
-            const int centre = mesh.vertexCount;
-            AddVertex(mesh, p.x, p.y, p.z, sign * ax, sign * ay, sign * az, 0.5f, end, weights);
-            for (int side = 0; side < kSides; ++side) {
-                const int v0 = first + ring * (kSides + 1) + side;
-                if (end == 0)
-                    AddTriangle(mesh, centre, v0 + 1, v0);
-                else
-                    AddTriangle(mesh, centre, v0, v0 + 1);
-            }
-        }
+// A limb's tube: rings along its x axis, weighted to the parent near its start and to
+// the child near its end.
+void AddLimb(GeoMesh& mesh, const LimbShape& s)
+{
+    const int rows = s.end - s.start > 2.5f ? 9 : 6;
+    const int parent = g_AthleteBoneParents[s.bone];
+    const int child = AxisChild(s.bone);
+    const float length = BoneLength(s.bone);
+    auto ring = [&](float t) {
+        const float k = (t - s.start) / (s.end - s.start);
+        const float bulge = s.bulge * std::sin(kPi * k);
+        return std::array<float, 3>{s.radiusStart + k * (s.radiusEnd - s.radiusStart) + bulge,
+                                    s.depthStart + k * (s.depthEnd - s.depthStart) + bulge,
+                                    s.offsetStart + k * (s.offsetEnd - s.offsetStart)};
+    };
+    auto weights = [&](float t) {
+        std::vector<GeoWeight> w;
+        const float fromParent = 0.5f * (1.0f - Smooth((t + 0.35f) / 0.7f));
+        const float toChild = child >= 0 ? 0.5f * Smooth((t - (length - 0.35f)) / 0.7f) : 0.0f;
+        w.push_back({s.bone, 1.0f - fromParent - toChild});
+        if (fromParent > 0.001f && parent >= 0) w.push_back({parent, fromParent});
+        if (toChild > 0.001f) w.push_back({child, toChild});
+        return w;
+    };
+    const int first = static_cast<int>(mesh.vertices.size());
+    mesh.AddGrid(rows, kLimbSides, true, [&](int row, int column) {
+        const float t = s.start + (s.end - s.start) * row / (rows - 1);
+        const float phi = 2.0f * kPi * column / kLimbSides;
+        const auto r = ring(t);
+        GeoVertex g;
+        g.position = BoneToBody(s.bone, t, r[2] + r[1] * std::cos(phi), r[0] * std::sin(phi));
+        g.outward = BoneDirection(s.bone, 0.0f, std::cos(phi), std::sin(phi));
+        g.u = static_cast<float>(column) / kLimbSides;
+        g.v = static_cast<float>(row) / (rows - 1);
+        g.weights = weights(t);
+        return g;
+    });
+    // Round ends: a centre a little beyond each end ring.
+    for (int end = 0; end < 2; ++end) {
+        const float t = end == 0 ? s.start : s.end;
+        const auto r = ring(t);
+        GeoVertex centre;
+        const float beyond = (end == 0 ? -1.0f : 1.0f) * 0.5f * std::min(r[0], r[1]);
+        centre.position = BoneToBody(s.bone, t + beyond, r[2], 0.0f);
+        centre.outward = BoneDirection(s.bone, end == 0 ? -1.0f : 1.0f, 0.0f, 0.0f);
+        centre.u = 0.5f;
+        centre.v = static_cast<float>(end);
+        centre.weights = weights(t);
+        mesh.AddFan(centre, first + (end == 0 ? 0 : (rows - 1) * (kLimbSides + 1)), kLimbSides + 1, false);
     }
+}
 
-private:
-    void AddVertex(SkinnedSubmesh& mesh, float x, float y, float z, float nx, float ny, float nz, float u, float v,
-                   const std::vector<Weight>& weights)
-    {
-        SkinnedVertex vertex = {};
-        float sum = 0;
-        for (const Weight& w : weights) sum += w.weight;
-        for (size_t k = 0; k < 4; ++k) {
-            SkinInfluence& influence = vertex.influences[k];
-            const int bone = k < weights.size() ? weights[k].bone : weights[0].bone;
-            // Each influence holds the vertex in its bone's rest frame.
-            const BoneOffset local = ToBoneFrame(bone, {x, y, z});
-            const BoneOffset normal = DirectionToBoneFrame(bone, {nx, ny, nz});
-            influence.x = local.x;
-            influence.y = local.y;
-            influence.z = local.z;
-            influence.bone = static_cast<float>(bone);
-            influence.nx = normal.x;
-            influence.ny = normal.y;
-            influence.nz = normal.z;
-            influence.weight = k < weights.size() ? weights[k].weight / sum : 0.0f;
+// Spine weights by height, with the arms near the shoulders and the thighs low down.
+std::vector<GeoWeight> TrunkWeights(const BodyShape& shape, const Vec3& p)
+{
+    struct Span {
+        int bone;
+        float from, to;  // blends in from the previous bone between these heights
+    };
+    const Span spans[] = {{1, 0.4f, 1.2f}, {8, 1.5f, 2.3f}, {9, 2.5f, 3.3f}};
+    std::map<int, float> w;
+    float current = 1.0f;
+    int bone = 0;
+    w[0] = 1.0f;
+    for (const Span& span : spans) {
+        const float k = Smooth((p.y - span.from) / (span.to - span.from));
+        if (k <= 0.0f) break;
+        w[bone] = current * (1.0f - k);
+        w[span.bone] = current * k;
+        bone = span.bone;
+    }
+    const TrunkRing ring = shape.TrunkAt(p.y);
+    const float side = std::clamp(std::fabs(p.x) / ring.halfWidth, 0.0f, 1.0f);
+    // The neck base follows the neck, the shoulders their arms, the groin its thighs.
+    const float neck = 0.5f * Smooth((p.y - 5.5f) / 0.55f);
+    const float arm = 0.45f * Smooth((p.y - 4.5f) / 0.8f) * Smooth((side - 0.55f) / 0.45f) * (1.0f - 2.0f * neck);
+    const float thigh = 0.4f * Smooth((-p.y - 0.2f) / 0.8f) * Smooth((side - 0.2f) / 0.6f);
+    const float rest = 1.0f - neck - arm - thigh;
+    std::vector<GeoWeight> out;
+    for (auto [b, weight] : w)
+        if (weight * rest > 0.01f) out.push_back({b, weight * rest});
+    if (neck > 0.01f) out.push_back({10, neck});
+    if (arm > 0.01f) out.push_back({p.x > 0 ? 12 : 15, arm});
+    if (thigh > 0.01f) out.push_back({p.x > 0 ? 2 : 5, thigh});
+    std::sort(out.begin(), out.end(), [](const GeoWeight& a, const GeoWeight& b) { return a.weight > b.weight; });
+    if (out.size() > 4) out.resize(4);
+    return out;
+}
+
+// The trunk between two heights (the referee's shirt and shorts meet at a seam).
+void AddTrunk(GeoMesh& mesh, const BodyShape& shape, float bottom, float top, bool capBottom, bool capTop)
+{
+    std::vector<float> heights;
+    heights.push_back(bottom);
+    for (const TrunkRing& ring : shape.trunk)
+        if (ring.y > bottom + 0.05f && ring.y < top - 0.05f) {
+            const float previous = heights.back();
+            heights.push_back(0.5f * (previous + ring.y));
+            heights.push_back(ring.y);
         }
-        vertex.u = u;
-        vertex.v = v;
-        mesh.vertices.push_back(vertex);
-        ++mesh.vertexCount;
+    heights.push_back(0.5f * (heights.back() + top));
+    heights.push_back(top);
+    const int rows = static_cast<int>(heights.size());
+    const int first = static_cast<int>(mesh.vertices.size());
+    mesh.AddGrid(rows, kTrunkSides, true, [&](int row, int column) {
+        const float y = heights[row];
+        const TrunkRing ring = shape.TrunkAt(y);
+        const float phi = 2.0f * kPi * (static_cast<float>(column) / kTrunkSides - 0.5f);  // 0 the front
+        GeoVertex g;
+        g.position.Set(ring.halfWidth * std::sin(phi), y, ring.centreZ + ring.halfDepth * std::cos(phi));
+        g.outward.Set(std::sin(phi) / ring.halfWidth, 0.0f, std::cos(phi) / ring.halfDepth);
+        g.u = static_cast<float>(column) / kTrunkSides;
+        shape.TrunkUv(g.position, g.u, g.v);
+        g.u = static_cast<float>(column) / kTrunkSides;  // exact at the seam
+        g.weights = TrunkWeights(shape, g.position);
+        return g;
+    });
+    for (int end = 0; end < 2; ++end) {
+        if ((end == 0 && !capBottom) || (end == 1 && !capTop)) continue;
+        const float y = end == 0 ? bottom - 0.15f : top + 0.1f;
+        const TrunkRing ring = shape.TrunkAt(y);
+        GeoVertex centre;
+        centre.position.Set(0.0f, y, ring.centreZ);
+        centre.outward.Set(0.0f, end == 0 ? -1.0f : 1.0f, 0.0f);
+        shape.TrunkUv(centre.position, centre.u, centre.v);
+        centre.u = 0.5f;
+        centre.weights = TrunkWeights(shape, centre.position);
+        mesh.AddFan(centre, first + (end == 0 ? 0 : (rows - 1) * (kTrunkSides + 1)), kTrunkSides + 1, false);
     }
+}
 
-    void AddTriangle(SkinnedSubmesh& mesh, int a, int b, int c)
-    {
-        mesh.indices.push_back(static_cast<uint16_t>(a));
-        mesh.indices.push_back(static_cast<uint16_t>(b));
-        mesh.indices.push_back(static_cast<uint16_t>(c));
-        mesh.indexCount += 3;
-    }
+// The head: an egg narrowing to the chin. The special athletes' heads map into the top
+// strip of the trunk's texture.
+void AddHead(GeoMesh& mesh, const BodyShape& shape, bool headStrip)
+{
+    const int rows = 13, columns = 18;
+    const Vec3 c = shape.headCentre, r = shape.headRadii;
+    mesh.AddGrid(rows, columns, true, [&](int row, int column) {
+        const float polar = kPi * row / (rows - 1);  // 0 the crown
+        const float azimuth = 2.0f * kPi * (static_cast<float>(column) / columns - 0.5f);  // 0 the face
+        const float lower = std::max(0.0f, -std::cos(polar));
+        const float jaw = 1.0f - 0.28f * lower * lower;
+        GeoVertex g;
+        const float sx = std::sin(polar) * std::sin(azimuth), sz = std::sin(polar) * std::cos(azimuth);
+        g.position.Set(c.x + r.x * jaw * sx, c.y + r.y * std::cos(polar), c.z + r.z * jaw * sz - 0.1f * lower);
+        g.outward.Set(sx, std::cos(polar), sz);
+        g.u = static_cast<float>(column) / columns;
+        g.v = 1.0f - static_cast<float>(row) / (rows - 1);
+        if (headStrip) g.v = kHeadStripV + (1.0f - kHeadStripV) * g.v;
+        g.weights = {{11, 1.0f}};
+        return g;
+    });
+}
 
-    SkinnedModelData& data_;
-};
+// A breast: a dome on the front of the chest, following its breast bone in the middle
+// and the chest at its rim, textured with the trunk so that the suit's top covers it.
+void AddBreast(GeoMesh& mesh, const BodyShape& shape, bool left)
+{
+    const int rows = 6, columns = 12;
+    Vec3 c = shape.breastCentre;
+    if (!left) c.x = -c.x;
+    const Vec3 r = shape.breastRadii;
+    const int bone = left ? 18 : 19;
+    const int first = static_cast<int>(mesh.vertices.size());
+    mesh.AddGrid(rows, columns, true, [&](int row, int column) {
+        const float theta = 0.5f * kPi * row / (rows - 1) * 1.05f;  // from the front point out to the rim
+        const float psi = 2.0f * kPi * column / columns;
+        GeoVertex g;
+        const float sx = std::sin(theta) * std::cos(psi), sy = std::sin(theta) * std::sin(psi);
+        // Breasts hang a little: the lower half is fuller.
+        const float sag = sy < 0.0f ? 1.12f : 0.9f;
+        g.position.Set(c.x + r.x * sx, c.y + r.y * sag * sy - 0.08f * (1.0f - std::cos(theta)),
+                       c.z + r.z * std::cos(theta));
+        g.outward.Set(sx, sy, std::cos(theta));
+        shape.TrunkUv(g.position, g.u, g.v);
+        // The rim moves with the trunk it sits in.
+        const float own = 1.0f - Smooth((theta - 0.55f) / 0.9f);
+        g.weights = {{bone, own}};
+        for (const GeoWeight& w : TrunkWeights(shape, g.position))
+            if (w.weight * (1.0f - own) > 0.01f && g.weights.size() < 4) g.weights.push_back({w.bone, w.weight * (1.0f - own)});
+        return g;
+    });
+    (void)first;
+}
+
+SkinnedSubmesh Finish(GeoMesh& mesh, const char* texture)
+{
+    mesh.ComputeNormals();
+    SkinnedSubmesh submesh = mesh.ToSkinned([](int bone) { return GeoFrame::OfBone(bone); });
+    NameSubmesh(submesh, texture);
+    return submesh;
+}
 
 }  // namespace
 
-BodyMeshBuilder::BodyMeshBuilder(int boneCount) : boneCount_(boneCount) {}
+void AddHairCap(GeoMesh& mesh, const BodyShape& shape, float thickness, float frontLimit, float backLimit,
+                float sideLimit, int headBone)
+{
+    const int rows = 9, columns = 18;
+    const Vec3 c = shape.headCentre, r = shape.headRadii;
+    mesh.AddGrid(rows, columns, true, [&](int row, int column) {
+        const float azimuth = 2.0f * kPi * (static_cast<float>(column) / columns - 0.5f);  // 0 the face
+        // How far down the hair reaches at this side: the forehead, the ears, the nape.
+        const float front = std::cos(azimuth), side = std::fabs(std::sin(azimuth));
+        float limit = front > 0.0f ? frontLimit + (sideLimit - frontLimit) * (1.0f - front)
+                                   : sideLimit + (backLimit - sideLimit) * (-front);
+        limit = std::clamp(limit, 0.05f, 1.0f);
+        (void)side;
+        const float polar = kPi * limit * row / (rows - 1);
+        const float lower = std::max(0.0f, -std::cos(polar));
+        const float jaw = 1.0f - 0.28f * lower * lower;
+        const float sx = std::sin(polar) * std::sin(azimuth), sz = std::sin(polar) * std::cos(azimuth);
+        // Thicker on the crown, thin at the hairline.
+        const float t = thickness * (1.0f - 0.6f * row / (rows - 1));
+        GeoVertex g;
+        g.position.Set(c.x + (r.x * jaw + t) * sx, c.y + (r.y + t) * std::cos(polar),
+                       c.z + (r.z * jaw + t) * sz - 0.1f * lower);
+        g.outward.Set(sx, std::cos(polar), sz);
+        g.u = static_cast<float>(column) / columns;
+        g.v = static_cast<float>(row) / (rows - 1);
+        g.weights = {{headBone, 1.0f}};
+        return g;
+    });
+}
+
+BodyMeshBuilder::BodyMeshBuilder(int boneCount)
+    : variant_(boneCount >= kMaxSkinBones ? BodyVariant::Athlete : BodyVariant::Referee)
+{
+}
+
+BodyMeshBuilder::BodyMeshBuilder(BodyVariant variant) : variant_(variant) {}
 
 SkinnedModelData BodyMeshBuilder::Build() const
 {
+    const BodyShape shape = MakeBodyShape(variant_);
+    const bool referee = variant_ == BodyVariant::Referee;
     SkinnedModelData data;
-    data.boneCount = static_cast<uint8_t>(boneCount_);
-    for (int i = 0; i < kMaxModelBones; ++i) {
-        if (i < kMaxSkinBones - 1 && i < boneCount_) {
-            const BoneOffset& offset = g_AthleteBoneOffsets[i];
-            data.boneOffsets[i].Set(offset.x, offset.y, offset.z);
+    data.boneCount = static_cast<uint8_t>(referee ? kSkeletonBoneCount : kMaxSkinBones);
+    for (int i = 0; i + 1 < data.boneCount; ++i) {
+        const BoneOffset& offset = g_AthleteBoneOffsets[i];
+        data.boneOffsets[i].Set(offset.x, offset.y, offset.z);
+    }
+    const float bottom = shape.trunk.front().y, top = shape.trunk.back().y;
+    if (referee) {
+        constexpr float kWaist = 0.25f;
+        GeoMesh shirt, shorts, skin, shoes, face, hair;
+        AddTrunk(shirt, shape, kWaist, top, false, true);
+        AddTrunk(shorts, shape, bottom, kWaist, true, false);
+        for (const LimbShape& limb : shape.limbs) {
+            if (limb.bone == 12 || limb.bone == 15) {
+                LimbShape sleeve = limb;  // short sleeves, a little loose
+                sleeve.radiusStart += 0.08f, sleeve.depthStart += 0.08f;
+                sleeve.radiusEnd += 0.08f, sleeve.depthEnd += 0.08f;
+                sleeve.end = 1.6f;
+                AddLimb(shirt, sleeve);
+                LimbShape arm = limb;
+                arm.start = 1.4f;
+                AddLimb(skin, arm);
+            } else if (limb.bone == 2 || limb.bone == 5) {
+                LimbShape leg = limb;
+                leg.end = 3.3f;
+                leg.radiusEnd += 0.1f, leg.depthEnd += 0.1f;
+                AddLimb(shorts, leg);
+                LimbShape knee = limb;
+                knee.start = 3.0f;
+                AddLimb(skin, knee);
+            } else if (limb.bone == 4 || limb.bone == 7) {
+                LimbShape shoe = limb;
+                shoe.radiusStart += 0.05f, shoe.radiusEnd += 0.05f, shoe.depthStart += 0.05f;
+                AddLimb(shoes, shoe);
+            } else {
+                AddLimb(skin, limb);
+            }
         }
+        AddHead(face, shape, false);
+        AddHairCap(hair, shape, 0.12f, 0.32f, 0.6f, 0.42f);
+        data.submeshes = {Finish(shirt, "Sref"), Finish(shorts, "Bref"), Finish(skin, "Skref"),
+                          Finish(shoes, "Pref"), Finish(face, "Fref"),   Finish(hair, "Href")};
+        return data;
     }
-    data.submeshes.resize(2);
-    const char* names[2] = {"main", "face"};
-    for (int s = 0; s < 2; ++s) {
-        SkinnedSubmesh& mesh = data.submeshes[s];
-        mesh.colour[0] = mesh.colour[1] = mesh.colour[2] = mesh.colour[3] = 255;
-        snprintf(mesh.textureName, sizeof mesh.textureName, "%s", names[s]);
-    }
-
-    Mesher mesher(data);
-    // Legs: thigh, lower leg, foot, for the left (2) and the right (5) side.
-    for (int side : {2, 5}) {
-        mesher.AddSegment({side, At(side), At(side + 1), 0.85f, 0.55f, 3, 0, 0, 1.0f});
-        mesher.AddSegment({side + 1, At(side + 1), At(side + 2), 0.55f, 0.35f, 3, side, 0, 1.0f});
-        mesher.AddSegment({side + 2, At(side + 2), At(side + 2, 0, -0.4f, 1.9f), 0.35f, 0.3f, 2, side + 1, 0, 0.6f});
-    }
-    // Trunk: pelvis, lower and middle spine, upper chest (whose top follows neck and arms).
-    mesher.AddSegment({0, At(0, 0, -0.9f), At(1), 1.55f, 1.35f, 2, -1, 0, 0.7f});
-    mesher.AddSegment({1, At(1), At(8), 1.35f, 1.3f, 2, 0, 0, 0.65f});
-    mesher.AddSegment({8, At(8), At(9), 1.3f, 1.5f, 2, 1, 0, 0.65f});
-    const std::vector<Weight> shoulders = {{9, 0.6f}, {10, 0.2f}, {12, 0.1f}, {15, 0.1f}};
-    mesher.AddSegment({9, At(9), At(10, 0, -0.3f), 1.5f, 1.6f, 3, 8, 0, 0.6f}, &shoulders);
-    // Neck and head (the head is its own submesh).
-    mesher.AddSegment({10, At(10, 0, -0.3f), At(11), 0.5f, 0.45f, 2, 9, 0, 1.0f});
-    mesher.AddSegment({11, At(11, 0, -0.2f), At(11, 0, 2.3f), 0.5f, 0.35f, 5, 10, 1, 1.1f, 0.5f});
-    // Arms: upper arm, forearm, hand for the left (12) and the right (15) side.
-    for (int side : {12, 15}) {
-        mesher.AddSegment({side, At(side), At(side + 1), 0.5f, 0.4f, 3, 9, 0, 1.0f});
-        mesher.AddSegment({side + 1, At(side + 1), At(side + 2), 0.4f, 0.3f, 3, side, 0, 1.0f});
-        mesher.AddSegment({side + 2, At(side + 2), At(side + 2, 0, -1.7f), 0.3f, 0.2f, 2, side + 1, 0, 0.5f});
-    }
-    if (boneCount_ >= kMaxSkinBones) {
-        // Breasts: short bumps on the front of the chest, on bones 18 (left) and 19.
-        for (int bone : {18, 19}) {
-            const float x = bone == 18 ? 0.75f : -0.75f;
-            mesher.AddSegment({bone, At(9, x, 1.0f, 0.3f), At(9, x, 1.0f, 1.25f), 0.55f, 0.3f, 2, 9, 0, 1.0f});
-        }
+    GeoMesh trunk, head, limbs;
+    AddTrunk(trunk, shape, bottom, top, true, true);
+    AddBreast(trunk, shape, true);
+    AddBreast(trunk, shape, false);
+    const bool special = variant_ != BodyVariant::Athlete;
+    for (const LimbShape& limb : shape.limbs) AddLimb(limbs, limb);
+    const char* mainName = variant_ == BodyVariant::Tavro ? "Tmain" : "main";
+    if (special) {
+        // The head takes its face from the trunk's texture: one submesh with the trunk.
+        AddHead(trunk, shape, true);
+        data.submeshes = {Finish(trunk, mainName), Finish(limbs, "body")};
+    } else {
+        AddHead(head, shape, false);
+        data.submeshes = {Finish(trunk, mainName), Finish(head, "face"), Finish(limbs, "body")};
     }
     return data;
 }

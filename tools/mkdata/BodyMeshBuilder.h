@@ -1,17 +1,30 @@
-// Builds the generated athlete and referee bodies: a tube of rings for every bone of the
-// skeleton, each ring following its bone and, near a joint, the neighbouring bones, so
-// that vertices carry up to four influences.
+// Builds the generated athlete and referee bodies as skinned meshes from their shape:
+// the trunk, the head and every limb as smooth surfaces whose vertices follow their
+// bone and, near a joint, the neighbouring ones (up to four influences).
 #pragma once
 #include "graphics/models/SkinnedModelFile.h"
+#include "tools/mkdata/BodyGeometry.h"
+#include "tools/mkdata/BodyShape.h"
 
 class BodyMeshBuilder {
 public:
-    // boneCount 20 adds the two breast bones; 18 is the referee's fixed skeleton.
+    // boneCount 20: the ordinary athlete with the two breast bones; 18: the referee's
+    // fixed skeleton.
     explicit BodyMeshBuilder(int boneCount);
+    explicit BodyMeshBuilder(BodyVariant variant);
 
-    // Submesh 0 is the body (texture "main"), submesh 1 the head (texture "face").
+    // Athletes: submeshes "main" (the trunk; "Tmain" for the first special athlete),
+    // "face" (the head; the special athletes' heads take their face from the trunk's
+    // texture) and "body" (neck and limbs). The referee: "Sref" shirt, "Bref" shorts,
+    // "Skref" skin, "Pref" shoes, "Fref" face and "Href" hair.
     SkinnedModelData Build() const;
 
 private:
-    int boneCount_;
+    BodyVariant variant_;
 };
+
+// The hair cap over a head of this shape: a shell thickness above the skull, down to
+// frontLimit of the way from the crown to the chin at the front and backLimit at the
+// back (0 crown, 1 chin), following the head bone (11 of a body, 0 of a skinned hair).
+void AddHairCap(GeoMesh& mesh, const BodyShape& shape, float thickness, float frontLimit, float backLimit,
+                float sideLimit, int headBone = 11);

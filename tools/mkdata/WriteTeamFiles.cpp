@@ -22,23 +22,25 @@ const char* const kSecondNames[2 * kTeamCount] = {
     "Ivers", "Jandro", "Kessel", "Lorne", "Marrow", "Nesbit", "Orlan", "Pellam",
     "Quarry", "Rossel", "Sandor", "Tamsin", "Umbert", "Varga", "Wrenn", "Yarrow"};
 
-// Looks stay within the rows the bodies and textures of the data set provide:
-// build, breast1 (3 reads as 2) and breast2 1 to 3, skin, face, hair style and
-// colour 1 to 2, suits 1 to 3.
+// Looks stay within the rows the bodies and textures of the data set provide (see
+// BodyTextures and HairBuilder): build, breast1 (3 reads as 2) and breast2 1 to 3, five
+// skins of four faces, six hair styles of four colours; the two athletes of a team wear
+// the team's suit. Two athletes carry the special second names with bodies of their own.
 PlayerInfo MakeAthlete(int index)
 {
     PlayerInfo athlete;
     snprintf(athlete.firstName, sizeof athlete.firstName, "%s", kFirstNames[index]);
-    snprintf(athlete.secondName, sizeof athlete.secondName, "%s", kSecondNames[index]);
+    const char* second = index == 9 ? "TAVRO" : (index == 18 ? "VOSKARA" : kSecondNames[index]);
+    snprintf(athlete.secondName, sizeof athlete.secondName, "%s", second);
     athlete.height = static_cast<uint8_t>(170 + 2 * (index * 7 % 21));
     athlete.build = static_cast<uint8_t>(1 + index % 3);
     athlete.breast1 = static_cast<uint8_t>(1 + index % 2);
     athlete.breast2 = static_cast<uint8_t>(1 + index / 2 % 3);
-    athlete.hair1 = static_cast<uint8_t>(1 + index / 3 % 2);
-    athlete.skin = static_cast<uint8_t>(1 + index / 4 % 2);
-    athlete.suit = static_cast<uint8_t>(1 + index / 2 % 3);
-    athlete.face = static_cast<uint8_t>(1 + index % 2);
-    athlete.hair2 = static_cast<uint8_t>(1 + index / 5 % 2);
+    athlete.hair1 = static_cast<uint8_t>(1 + (index * 5 + index / 6) % 6);
+    athlete.skin = static_cast<uint8_t>(1 + (index * 3 + index / 5) % 5);
+    athlete.suit = static_cast<uint8_t>(1 + (index / 2 * 7) % 41);
+    athlete.face = static_cast<uint8_t>(1 + (index + index / 4) % 4);
+    athlete.hair2 = static_cast<uint8_t>(1 + (index * 3 + index / 7) % 4);
     athlete.physique = static_cast<int8_t>(50 + 5 * (index * 3 % 11));
     athlete.attack = static_cast<int8_t>(50 + 5 * (index * 5 % 11));
     athlete.defence = static_cast<int8_t>(50 + 5 * (index * 7 % 11));

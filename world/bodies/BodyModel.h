@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -112,6 +113,8 @@ public:
     const Matrix4& ChestMatrix() const { return parts[kPartChest].matrix; }
     float SizeFactor() const { return sizeFactor; }             // height / 190, or 1 without a record
     bool HasTextures() const { return textured; }
+    // The composed skin's side for the display height: 128 below 256, 256 below 512, else 512.
+    static int ComposedSkinSize();
 
     // State. The animator plays the clips and owns the world matrix, the scale and the
     // 18 skeleton bone matrices; the breast bones are kept after them in the palette.
@@ -164,11 +167,19 @@ public:
     BodyLooks looks;                  // as built, clamped to the library
 
 private:
+    static const char* GenderFolder();  // by the match's category: "Man" or "Woman"
     void ResetState();
+    void ClampLooks(const BodyLibrary* library);
+    void SetBindPose();
+    std::span<const Vec3, kBoneOffsetCount> BoneOffsets() const;
+    Vec3 JiggleAnchor(int side) const;
+    void FreeHairChain();
     void RunBreastJiggle(float dt);
     void KickSand();
     void SwapTextures();
     Vec3 HairRoot() const;
+    bool HardwareSkinning() const;
+    void SanitiseHeadMatrix();
 
     float sizeFactor = 1.0f;
     bool textured = false;

@@ -156,7 +156,8 @@ void Net::Draw()
         glBlendFunc(GL_ZERO, GL_SRC_COLOR);
         BindTexture(shadowTexture);
         DisableLighting();
-        glColor4f(0.5f, 0.5f, 0.5f, 1.0f);
+        // At half strength the strip would darken the sand by half even between the cords.
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         if (shadowBuffer) {
             glBindBufferARB(GL_ARRAY_BUFFER_ARB, shadowBuffer);
             glInterleavedArrays(GL_T2F_V3F, 20, nullptr);

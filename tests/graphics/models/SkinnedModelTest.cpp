@@ -58,6 +58,7 @@ protected:
         // The body's textures, from the working folder.
         WriteTexture("main.kqt", 8, 8, 3, {230, 180, 150});
         WriteTexture("face.kqt", 8, 8, 3, {240, 200, 170});
+        WriteTexture("body.kqt", 8, 8, 3, {225, 175, 145});
         g_TextureManager.SetFolder(0, "");
     }
 
@@ -163,7 +164,7 @@ protected:
 TEST_F(SkinnedModelTest, VertexProgramsAndProcessorSkinningDrawTheSamePixels)
 {
     LoadBody();
-    ASSERT_EQ(body_->maxInfluences, 4);
+    ASSERT_GE(body_->maxInfluences, 3);  // shoulders follow chest, neck and arm
     Quaternion rotations[kMaxSkinBones];
     for (Quaternion& q : rotations) q = AxisAngle(0, 1, 0, 0);
     // Matrix4::FromQuaternion turns the other way round the axis from the usual

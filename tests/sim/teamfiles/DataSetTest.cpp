@@ -12,6 +12,7 @@
 #include "sim/tuning/LevelConfig.h"
 #include "sim/tuning/SkillStuff.h"
 #include "sim/teamfiles/TeamFile.h"
+#include "world/bodies/BodyLibrary.h"
 
 namespace {
 
@@ -30,7 +31,15 @@ bool ReadTeamFile(const std::string& path, TeamInfo& team, size_t& size)
 
 TEST(DataSetTest, TeamFilesHoldTwoPlausibleAthletes)
 {
+    // The looks must stay within what the women's body library counts.
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
+    BodyLibrary library;
+    library.Init(false, false, false);
+    ASSERT_EQ(chdir(previous), 0);
     std::set<std::string> names;
+    int special = 0;
     for (const char* teamName : kTeams) {
         for (const char* file : {"TeamInfo.qwl", "backup.qwl"}) {
             std::string path = std::string(DNV_TEST_DATA) + "/Team/Woman/" + teamName + "/" + file;
@@ -46,15 +55,28 @@ TEST(DataSetTest, TeamFilesHoldTwoPlausibleAthletes)
                     EXPECT_GE(value, 50);
                     EXPECT_LE(value, 100);
                 }
-                for (uint8_t look : {p.build, p.breast1, p.breast2, p.skin, p.face, p.hair1, p.hair2, p.suit}) {
+                for (uint8_t look : {p.build, p.breast1, p.breast2}) {
                     EXPECT_GE(look, 1);
                     EXPECT_LE(look, 3);
                 }
+                EXPECT_GE(p.skin, 1);
+                EXPECT_LE(p.skin, library.skinCount);
+                EXPECT_GE(p.face, 1);
+                EXPECT_LE(p.face, library.FaceCount(p.skin));
+                EXPECT_GE(p.hair1, 1);
+                EXPECT_LE(p.hair1, library.hairCount);
+                EXPECT_GE(p.hair2, 1);
+                EXPECT_LE(p.hair2, library.HairColourCount(p.hair1));
+                EXPECT_GE(p.suit, 1);
+                EXPECT_LE(p.suit, library.suitCount);
+                const std::string second = p.secondName;
+                if (std::string(file) == "TeamInfo.qwl" && (second == "TAVRO" || second == "VOSKARA")) ++special;
                 if (std::string(file) == "TeamInfo.qwl") names.insert(std::string(p.firstName) + " " + p.secondName);
             }
         }
     }
     EXPECT_EQ(names.size(), 24u);
+    EXPECT_EQ(special, 2);  // one athlete for each body of its own
     for (const char* venue : {"Camping", "City", "Countryside", "Light House", "Mansion", "Tropical island"})
         EXPECT_TRUE(DirectoryExists((std::string(DNV_TEST_DATA) + "/Palazzetti/" + venue).c_str())) << venue;
 }

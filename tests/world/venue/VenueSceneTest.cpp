@@ -1,0 +1,314 @@
+// Each venue drawn as a match draws it, from a spectator's seat: saved for a person
+// to look at, and checked for sky, sand, sea and crowd where they belong.
+#include "graphics/camera/Camera.h"
+#include "graphics/models/Model.h"
+#include "graphics/render/RenderHelpers.h"
+#include "graphics/textures/TextureManager.h"
+#include "platform/Random.h"
+#include "shell/display/DisplayMode.h"
+#include "shell/display/GlExtensions.h"
+#include "shell/display/RenderSwitches.h"
+#include "shell/settings/GameOptions.h"
+#include "tests/support/GlTestWindow.h"
+#include "world/net/Net.h"
+#include "world/venue/Arena.h"
+#include "graphics/textures/TextureImage.h"
+#include "platform/Files.h"
+#include "tests/support/TempDir.h"
+#include "world/venue/PitchFile.h"
+#include "world/venue/sea/Sea.h"
+#include "world/venue/sky/Cloud.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel ReadAt(int x, int yFromTop)
+{
+    uint8_t rgb[3];
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, kHeight - 1 - yFromTop, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    return {rgb[0], rgb[1], rgb[2]};
+}
+
+class VenueScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
+        ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
+        window_ = std::make_unique<GlTestWindow>(kWidth, kHeight);
+        ASSERT_TRUE(window_->Ok());
+        g_UseVertexBuffers = g_UseDrawRangeElements = true;
+        g_UseTextureCompression = false;
+        g_TextureQuality = 0;
+        InitGLExtensions();
+        g_DisplayMode.width = kWidth;
+        g_DisplayMode.height = kHeight;
+        InitAxisVectors();
+        InitRenderHelpers();
+        g_GameOptions.shadow = 2;
+        SeedRandom(5);
+    }
+    void TearDown() override
+    {
+        g_TextureManager.Clear();
+        window_.reset();
+        ASSERT_EQ(chdir(previous_), 0);
+    }
+
+    // The match's scene order for what the venue and the net draw.
+    void DrawScene(Arena& arena, Net& net, Camera& camera)
+    {
+        glClearColor(0, 0, 0, 1);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        camera.BeginFrame();
+        glMatrixMode(GL_MODELVIEW);
+        arena.sea->DrawDeepWater();
+        arena.DrawOpaque();
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_BLEND);
+        EnableLighting();
+        arena.refereeChair->Draw();
+        DisableLighting();
+        UseClientArrays();
+        glEnable(GL_BLEND);
+        arena.sea->DrawShore();
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        arena.DrawShadows();
+        glDepthMask(GL_TRUE);
+        glEnable(GL_BLEND);
+        arena.DrawTransparent();
+        EnableLighting();
+        net.Draw();
+        DisableLighting();
+        // The 2D pass.
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_ALWAYS);
+        UseClientArrays();
+        const Vec3 ball{0, 30, 0};
+        arena.DrawLensFlare(0.016f, &net, &ball, {});
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+    }
+
+    std::unique_ptr<GlTestWindow> window_;
+    char previous_[4096] = {};
+};
+
+const char* const kVenues[] = {"Camping", "City", "Countryside", "Light House", "Mansion", "Tropical island"};
+
+}  // namespace
+
+TEST_F(VenueScene, EveryVenueDrawsCourtStandsSkyAndSea)
+{
+    for (const char* venue : kVenues) {
+        SCOPED_TRACE(venue);
+        Arena arena;
+        ASSERT_TRUE(arena.LoadPitch(venue));
+        ASSERT_TRUE(arena.Load(venue));
+        ASSERT_NE(arena.crowdTexture, nullptr);
+        ASSERT_NE(arena.crowdFrames[2][5], nullptr);
+        EXPECT_EQ(arena.sponsorQuadCount, 11u);
+        EXPECT_GT(arena.sponsorGlId, 0u);
+        EXPECT_LT(arena.firstAlphaMesh, arena.meshCount);
+        for (Texture* flare : arena.flareTextures) EXPECT_NE(flare, nullptr);
+        g_TextureManager.folderCount = 2;
+        g_TextureManager.SetFolder(0, (std::string("Palazzetti\\") + venue + "\\Textures\\").c_str());
+        g_TextureManager.SetFolder(1, "Palazzetti\\Textures\\");
+        Net net;
+        net.Init();
+        ASSERT_NE(net.lowModel, nullptr);
+        ASSERT_NE(net.shadowTexture, nullptr);
+        arena.BakeChairShadow();
+        ASSERT_NE(arena.chairShadow, nullptr);
+        arena.sponsorsRunning = 1;
+        for (int i = 0; i < 30; ++i) arena.Update(0.1f);  // crowd and boards move
+        // Every crowd mesh shows the calm crowd's present frame.
+        EXPECT_EQ(arena.crowdTexture->glId, arena.crowdFrames[0][static_cast<int>(arena.crowdClock)]->glId);
+        arena.SetCrowdMood(2);
+
+        Camera camera;
+        camera.Set(Vec3{-100, 40, 100}, Vec3{60, 4, -40}, 55, 1, 5000);
+        DrawScene(arena, net, camera);
+        const std::string name = std::string("venue_") + venue;
+        std::string file = name;
+        for (char& c : file)
+            if (c == ' ') c = '_';
+        EXPECT_TRUE(window_->SaveScreenshot(file.c_str()));
+
+        const Pixel sky = ReadAt(320, 8);
+        EXPECT_GT(sky.b, sky.r) << "sky at the top";
+        const Pixel sand = ReadAt(200, 330);
+        EXPECT_GT(sand.r, sand.b) << "sand in front";
+        const Pixel sea = ReadAt(600, 190);
+        EXPECT_GT(sea.b, sea.r) << "sea on the right";
+        camera.Set(Vec3{0, 15, -70}, Vec3{0, 12, -130}, 50, 1, 5000);
+        DrawScene(arena, net, camera);
+        EXPECT_TRUE(window_->SaveScreenshot((file + "_stand").c_str()));
+        // The two service views, from behind each end, and the chair from near by.
+        camera.Set(Vec3{-170, 28, 10}, Vec3{40, 6, 0}, 50, 1, 5000);
+        DrawScene(arena, net, camera);
+        EXPECT_TRUE(window_->SaveScreenshot((file + "_end_west").c_str()));
+        camera.Set(Vec3{170, 28, -10}, Vec3{-40, 6, 0}, 50, 1, 5000);
+        DrawScene(arena, net, camera);
+        EXPECT_TRUE(window_->SaveScreenshot((file + "_end_east").c_str()));
+        camera.Set(Vec3{30, 25, -20}, Vec3{0, 8, -57}, 50, 1, 5000);
+        DrawScene(arena, net, camera);
+        EXPECT_TRUE(window_->SaveScreenshot((file + "_chair").c_str()));
+        const float shore = arena.sea->shorelineX;
+        for (int i = 0; i < 50; ++i) arena.Update(0.1f);  // foam half way in
+        camera.Set(Vec3{shore - 60, 14, 60}, Vec3{shore + 60, 0, 0}, 50, 1, 5000);
+        DrawScene(arena, net, camera);
+        EXPECT_TRUE(window_->SaveScreenshot((file + "_shore").c_str()));
+        net.Release();
+    }
+}
+
+TEST_F(VenueScene, MenuSeaSwimsWithFish)
+{
+    g_TextureManager.folderCount = 1;
+    g_TextureManager.SetFolder(0, "Palazzetti\\Textures\\");
+    Sea sea;
+    sea.Init(nullptr, true);
+    ASSERT_NE(sea.waveFrames[7], nullptr);
+    ASSERT_NE(sea.fishFrames[10], nullptr);
+    for (int i = 0; i < 40; ++i) sea.Update(0.1f, true);
+    while (sea.FishCount() < 8) sea.AddFish()->Swim(2.0f);
+    Camera camera;
+    camera.Set(Vec3{40, 120, 0}, Vec3{115, 0, 0}, 55, 1, 5000);
+    glClearColor(0.85f, 0.75f, 0.55f, 1);  // the menu's sand
+    glEnable(GL_DEPTH_TEST);
+    camera.BeginFrame();
+    glMatrixMode(GL_MODELVIEW);
+    DisableLighting();
+    sea.DrawShore();
+    sea.DrawFish();
+    EXPECT_TRUE(window_->SaveScreenshot("menu_sea"));
+    int orange = 0;
+    std::vector<uint8_t> pixels(kWidth * kHeight * 3);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    for (size_t i = 0; i < pixels.size(); i += 3)
+        if (pixels[i] > 200 && pixels[i + 1] > 100 && pixels[i + 1] < 180 && pixels[i + 2] < 90) ++orange;
+    EXPECT_GT(orange, 20) << "fish show";
+    sea.Release();
+}
+
+namespace {
+
+int BrightPixels()
+{
+    std::vector<uint8_t> pixels(kWidth * kHeight * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    int bright = 0;
+    for (size_t i = 0; i < pixels.size(); i += 3)
+        if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 300) ++bright;
+    return bright;
+}
+
+}  // namespace
+
+TEST_F(VenueScene, LensFlareShinesInClearSkyAndDimsBehindTheBall)
+{
+    Arena arena;
+    ASSERT_TRUE(arena.LoadPitch("Camping"));
+    ASSERT_TRUE(arena.Load("Camping"));
+    arena.cloud->imageBuffer.assign(kCloudSize * kCloudSize, 0);  // a clear sky
+    Net net;
+    net.InitSimulation();
+    const Vec3 eye{0, 20, 100};
+    Vec3 sun;
+    sun.Add(eye, Vec3{-45, 45, -45});
+    Camera camera;
+    camera.Set(eye, sun, 50, 1, 5000);
+    const auto flare = [&](const Vec3* ball) {
+        glClearColor(0, 0, 0, 1);
+        camera.BeginFrame();
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_DEPTH_TEST);
+        DisableLighting();
+        arena.DrawLensFlare(0.016f, &net, ball, {});
+        return BrightPixels();
+    };
+    const int clear = flare(nullptr);
+    EXPECT_TRUE(window_->SaveScreenshot("lens_flare"));
+    Vec3 ball;
+    ball.MulAdd(eye, Vec3{-45, 45, -45}, 0.5f);  // exactly between the eye and the sun
+    const int hidden = flare(&ball);
+    EXPECT_GT(clear, 2000);
+    EXPECT_LT(hidden, clear / 2);
+    // Looking away from the sun: no flare at all.
+    camera.Set(eye, Vec3{45, 20, 145}, 50, 1, 5000);
+    EXPECT_EQ(flare(nullptr), 0);
+}
+
+TEST_F(VenueScene, VenueMissingACrowdFrameHasNoCrowd)
+{
+    TempDir dir;
+    dir.Enter();
+    std::vector<ArenaMesh> meshes(1);
+    ArenaMesh& crowd = meshes[0];
+    crowd.vertices.resize(3);
+    crowd.vertices[0].x = 140;
+    crowd.vertices[1].x = 150;
+    crowd.vertices[2].y = 10;
+    crowd.indices = {0, 1, 2};
+    crowd.vertexCount = 3;
+    crowd.indexCount = 3;
+    snprintf(crowd.textureName, kArenaNameSize, "Pub2-00");
+    ByteWriter writer;
+    ASSERT_TRUE(PitchFile::Write(writer, meshes));
+    MakeDirectories("Palazzetti/Test/Textures");
+    ASSERT_TRUE(writer.Save("Palazzetti/Test/Pitch.qpt"));
+    TextureImage image;
+    image.width = image.height = 8;
+    image.channels = 4;
+    image.pixels.assign(8 * 8 * 4, 200);
+    ASSERT_TRUE(image.Write("Palazzetti/Test/Textures/Pub2-00.kqt", 1));
+    for (const char* mood : {"calmi", "agitati", "esultanza"}) {
+        MakeDirectories((std::string("Palazzetti/Test/textures/") + mood).c_str());
+        for (int frame = 0; frame < 6; ++frame) {
+            if (std::string(mood) == "esultanza" && frame == 4) continue;  // the missing one
+            char path[96];
+            snprintf(path, sizeof path, "Palazzetti/Test/textures/%s/Pub2-%02i.kqt", mood, frame);
+            ASSERT_TRUE(image.Write(path, 1));
+        }
+    }
+    Arena arena;
+    ASSERT_TRUE(arena.LoadPitch("Test"));
+    ASSERT_NE(arena.meshes[0].texture, nullptr);
+    EXPECT_FALSE(arena.Load("Test"));  // no chair here either
+    EXPECT_EQ(arena.crowdTexture, nullptr);
+    for (auto& mood : arena.crowdFrames)
+        for (Texture* frame : mood) EXPECT_EQ(frame, nullptr);
+    const GLuint own = arena.meshes[0].texture->glId;
+    arena.Update(1.0f);
+    EXPECT_EQ(arena.meshes[0].texture->glId, own);  // the crowd stands still
+}

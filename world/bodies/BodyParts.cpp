@@ -1,0 +1,125 @@
+// The body's twelve collision parts: their boxes every step, the ball's sphere against
+// their triangles and segments against their boxes.
+#include "graphics/models/Model.h"
+#include "graphics/render/RenderHelpers.h"
+#include "world/bodies/BodyModel.h"
+
+namespace {
+
+constexpr float kTolerance = 0.001f;
+
+bool InsideGrown(const Aabb& box, const Vec3& p, float grow)
+{
+    return p.x >= box.min.x - grow && p.x <= box.max.x + grow && p.y >= box.min.y - grow &&
+           p.y <= box.max.y + grow && p.z >= box.min.z - grow && p.z <= box.max.z + grow;
+}
+
+}  // namespace
+
+void BodyModel::SetUpParts(BodyLibrary* library)
+{
+    for (int i = 0; i < kCollisionPartCount; ++i) {
+        BodyPart& part = parts[i];
+        partModels[i] = library ? library->GetCollisionPart(static_cast<uint8_t>(i)) : nullptr;
+        const Model* mesh = partModels[i];
+        part.triangleCount = mesh && mesh->submeshCount > 0 ? mesh->submeshes[0].indexCount / 3 : 0;
+        part.triangles.assign(part.triangleCount, BodyTriangle{});
+        part.trianglesCurrent = 0;
+    }
+    const Model* chest = partModels[kPartChest];
+    if (!chest) return;
+    const Aabb& b = chest->box;
+    const float r = 0.25f * b.max.x;
+    chestShape[0] = b.min.x;
+    chestShape[1] = 0.75f * b.min.y;
+    chestShape[2] = 0.6f * b.min.z;
+    chestShape[3] = 0.75f * b.max.x;
+    chestShape[4] = chestShape[1] + 2.0f * r;
+    chestShape[5] = 0.6f * b.max.z;
+    chestShape[6] = r;
+    chestShape[7] = r * r;
+}
+
+void BodyModel::UpdatePartBoxes(bool)
+{
+    box.Reset();
+    for (int i = 0; i < kCollisionPartCount; ++i) {
+        BodyPart& part = parts[i];
+        part.box.Reset();
+        part.trianglesCurrent = 0;
+        part.matrix.Multiply(animator.world, animator.boneMatrices[g_BodyPartBones[i]]);
+        if (const Model* mesh = partModels[i]; mesh && mesh->box.IsValid()) {
+            const Aabb& own = mesh->box;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 local{corner & 1 ? own.max.x : own.min.x, corner & 2 ? own.max.y : own.min.y,
+                                 corner & 4 ? own.max.z : own.min.z};
+                Vec3 world;
+                part.matrix.TransformPoint(world, local);
+                part.box.Extend(world);
+            }
+        } else {
+            Vec3 joint;
+            part.matrix.GetTranslation(joint);
+            part.box.Extend(joint);
+        }
+        box.Extend(part.box.min);
+        box.Extend(part.box.max);
+    }
+    neckMatrix.Multiply(animator.world, animator.boneMatrices[10]);
+}
+
+bool BodyModel::CollideSphere(const Vec3& centre, float radius)
+{
+    const float grow = radius + kTolerance;
+    if (!InsideGrown(box, centre, grow)) return false;
+    float best = -1.0f;
+    for (int i = 0; i < kCollisionPartCount; ++i) {
+        BodyPart& part = parts[i];
+        const Model* mesh = partModels[i];
+        if (!mesh || part.triangleCount == 0 || !InsideGrown(part.box, centre, grow)) continue;
+        const ModelSubmesh& first = mesh->submeshes[0];
+        if (!part.trianglesCurrent) {
+            part.trianglesCurrent = 1;
+            for (int t = 0; t < part.triangleCount; ++t) {
+                Vec3 corners[3];
+                for (int k = 0; k < 3; ++k) {
+                    const size_t slot = static_cast<size_t>(3 * t + k);
+                    const uint16_t index = slot < first.indices.size() ? first.indices[slot] : 0;
+                    // An index past the vertices gives a degenerate triangle that touches nothing.
+                    if (index < first.vertices.size()) {
+                        const ModelVertex& v = first.vertices[index];
+                        part.matrix.TransformPoint(corners[k], Vec3{v.x, v.y, v.z});
+                    }
+                }
+                part.triangles[t].Build(corners[0], corners[1], corners[2]);
+            }
+        }
+        for (const BodyTriangle& triangle : part.triangles) {
+            Vec3 point, normal;
+            const float d = triangle.HitFace(centre, radius, point, normal);
+            if (d > 0.0f && (best < 0.0f || d < best)) {
+                best = d;
+                contactPoint = point;
+                contactNormal = normal;
+            }
+        }
+    }
+    return best >= 0.0f;
+}
+
+bool BodyModel::SegmentHits(const Vec3& a, const Vec3& b)
+{
+    // A box below the sand is tested mirrored (in place, as the culling then sees it).
+    if (box.max.y < 1.0f) {
+        const float oldMin = box.min.y;
+        box.min.y = -box.max.y;
+        box.max.y = -oldMin;
+    }
+    if ((a.x < box.min.x && b.x < box.min.x) || (a.x > box.max.x && b.x > box.max.x) ||
+        (a.y < box.min.y && b.y < box.min.y) || (a.y > box.max.y && b.y > box.max.y) ||
+        (a.z < box.min.z && b.z < box.min.z) || (a.z > box.max.z && b.z > box.max.z))
+        return false;
+    for (const BodyPart& part : parts)
+        if (SegmentHitsBox(a, b, part.box)) return true;
+    return false;
+}

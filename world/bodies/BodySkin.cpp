@@ -1,0 +1,197 @@
+// A dressed body's own images: the skin composed with its suit, and its portrait.
+// Both are drawn into the back buffer and read back.
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <GL/glu.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "graphics/animation/AnimationClip.h"
+#include "graphics/camera/Camera.h"
+#include "graphics/models/Model.h"
+#include "graphics/models/SkinnedModel.h"
+#include "graphics/render/RenderHelpers.h"
+#include "graphics/textures/TextureManager.h"
+#include "shell/display/DisplayMode.h"
+#include "shell/display/RenderSwitches.h"
+#include "shell/settings/GameOptions.h"
+#include "world/bodies/BodyModel.h"
+#include "world/bodies/SkeletonPose.h"
+
+namespace {
+
+constexpr int kPortraitSize = 128;
+constexpr int kPortraitClip = 36;
+constexpr float kPortraitHeading = 0.785375f;
+constexpr float kSkinSpecular[3] = {0.5078125f, 0.34635416f, 0.28125f};
+
+int ComposedSize()
+{
+    if (g_DisplayMode.height < 256) return 128;
+    if (g_DisplayMode.height < 512) return 256;
+    return 512;
+}
+
+void DrawLayer(Texture* layer)
+{
+    if (!layer) return;  // a missing layer is left out
+    layer->Bind();
+    DrawFullScreenQuad(255, true, false);
+}
+
+}  // namespace
+
+int BodyModel::ComposedSkinSize() { return ComposedSize(); }
+
+void BodyModel::ComposeSkin(uint8_t skin, uint8_t suit)
+{
+    if (!textured) return;
+    const int size = ComposedSize();
+    glViewport(0, 0, size, size);
+    delete composedSkin;
+    composedSkin = nullptr;
+    std::vector<uint8_t> pixels(static_cast<size_t>(size) * size * 3);
+
+    const bool tavro = looks.BodyIndex() == 1;
+    g_TextureManager.folderCount = 1;
+    g_TextureManager.SetFolder(0, ".\\");
+    char name[kTextureNameSize];
+    if (tavro)
+        snprintf(name, sizeof name, "Models\\textures\\Tmain");
+    else
+        snprintf(name, sizeof name, "Models\\%s\\Skin\\%03i\\main", GenderFolder(), skin);
+    Texture* skinLayer = g_TextureManager.Get(name, nullptr, true);
+    snprintf(name, sizeof name, "Models\\%s\\Suit\\%03i", GenderFolder(), suit);
+    Texture* suitLayer = g_TextureManager.Get(name, nullptr, true);
+
+    for (Model* model : {cpuTarget}) {
+        if (!model) continue;
+        for (ModelSubmesh& submesh : model->submeshes)
+            for (int i = 0; i < 3; ++i) submesh.specular[i] = kSkinSpecular[i];
+    }
+    if (body)
+        for (SkinnedSubmesh& submesh : body->submeshes)
+            for (int i = 0; i < 3; ++i) submesh.specular[i] = kSkinSpecular[i];
+
+    composedSkin = new Texture;
+    composedSkin->width = composedSkin->height = static_cast<uint16_t>(size);
+
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    DrawLayer(skinLayer);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);  // the suit's alpha lets the skin show
+    DrawLayer(suitLayer);
+    glDisable(GL_BLEND);
+    glFlush();
+    glFinish();
+
+    glEnable(GL_TEXTURE_2D);
+    glGenTextures(1, &composedSkin->glId);
+    glBindTexture(GL_TEXTURE_2D, composedSkin->glId);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size, size, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    Texture::UploadMipmaps(g_UseTextureCompression ? GL_COMPRESSED_RGB_ARB : GL_RGB8, GL_RGB, 3, size, size,
+                           pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+
+    if (suitLayer) g_TextureManager.Release(suitLayer);
+    if (skinLayer) g_TextureManager.Release(skinLayer);
+    if (tavro) {
+        // The special body names "Tmain": that record takes the composed image.
+        g_TextureManager.folderCount = 1;
+        g_TextureManager.SetFolder(0, "Models\\textures\\");
+        if (Texture* tmain = g_TextureManager.Get("Tmain", nullptr, true)) {
+            std::swap(tmain->glId, composedSkin->glId);
+            g_TextureManager.Release(tmain);
+            sharedMain = nullptr;
+            delete composedSkin;  // now holds the old "Tmain" image
+            composedSkin = nullptr;
+        }
+    }
+    glViewport(0, 0, g_DisplayMode.width, g_DisplayMode.height);
+}
+
+void BodyModel::RenderPortrait()
+{
+    if (!textured || !animator.bank) return;
+    const uint8_t hardware = g_GameOptions.useHardware;
+    g_GameOptions.useHardware = 0;
+    glViewport(0, 0, kPortraitSize, kPortraitSize);
+    delete portrait;
+    portrait = new Texture;
+    portrait->width = portrait->height = kPortraitSize;
+    glEnable(GL_TEXTURE_2D);
+    glGenTextures(1, &portrait->glId);
+    glBindTexture(GL_TEXTURE_2D, portrait->glId);
+    glClearColor(99.0f / 255.0f, 169.0f / 255.0f, 46.0f / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    animator.StartClipByIndex(kPortraitClip);
+    animator.facing.Set(std::sin(kPortraitHeading), -std::cos(kPortraitHeading));
+    Update(1.0f, g_WorldOrigin);
+    UpdatePartBoxes();
+    Vec3 z = AxisOf(animator.world, 2), head;
+    HeadMatrix().GetTranslation(head);
+    Vec3 eye;
+    eye.MulAdd(head, z, 10.0f);
+    if (AnimationClip* clip = animator.current.clip) {
+        clip->clipFlags |= kClipFlagHeadLook;
+        Pose(eye, 1.0f);
+        clip->clipFlags &= static_cast<uint8_t>(~kClipFlagHeadLook);
+    }
+    head.y += animator.scale;
+    eye.y += animator.scale * 0.5f;
+
+    Camera local;
+    Camera* camera = g_CurrentCamera ? g_CurrentCamera : &local;
+    Camera* previous = g_CurrentCamera;
+    g_CurrentCamera = camera;
+    camera->Set(eye, head, 20.0f, 1.0f, 5000.0f);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(20.0, 1.0, 1.0, 5000.0);
+    glMatrixMode(GL_MODELVIEW);
+    UpdateSkeleton();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    Draw();
+    DrawHair();
+    glFlush();
+    glFinish();
+
+    std::vector<uint8_t> pixels(kPortraitSize * kPortraitSize * 4);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, portrait->glId);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kPortraitSize, kPortraitSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Texture::UploadMipmaps(GL_RGBA8, GL_RGBA, 4, kPortraitSize, kPortraitSize, pixels.data());
+
+    camera->Set(Vec3{101.0f, 101.0f, 101.0f}, Vec3{100.0f, 100.0f, 100.0f}, 45.0f, 1.0f, 5000.0f);
+    g_CurrentCamera = previous;
+    glDepthFunc(GL_ALWAYS);
+    glViewport(0, 0, g_DisplayMode.width, g_DisplayMode.height);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    g_GameOptions.useHardware = hardware;
+}
