@@ -4,8 +4,8 @@
 #include <cstdio>
 
 namespace {
-constexpr int kStacks = 8;
-constexpr int kSlices = 12;
+constexpr int kStacks = 16;
+constexpr int kSlices = 24;
 constexpr float kPi = 3.14159265f;
 }  // namespace
 

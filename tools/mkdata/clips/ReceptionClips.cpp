@@ -132,8 +132,8 @@ ClipMotion SetMotion(int direction)
     }
     const float ct = s.contact;
     Stance ready = ReadyStance();
-    Stance up = Overhead(s, 120.0f, 100.0f, 45.0f);
-    Stance hit = Overhead(s, 135.0f, 85.0f, 30.0f);
+    Stance up = Overhead(s, 118.0f, 85.0f, 45.0f);
+    Stance hit = Overhead(s, 132.0f, 62.0f, 30.0f);
     Stance push = Overhead(s, 165.0f - s.arch * 0.3f, 15.0f, 8.0f);
     push.leftWrist = push.rightWrist = 10.0f;
     ClipEvent event;
@@ -153,8 +153,8 @@ ClipMotion SetVariantMotion(SetStyle style)
         s.oneHand = style == SetStyle::OneHand;
         const float ct = 0.45f;
         Stance ready = ReadyStance();
-        Stance load = Overhead(s, 110.0f, 100.0f, 60.0f);
-        Stance hit = Overhead(s, 140.0f, 80.0f, 10.0f);
+        Stance load = Overhead(s, 118.0f, 85.0f, 60.0f);
+        Stance hit = Overhead(s, 132.0f, 62.0f, 10.0f);
         Stance push = Overhead(s, 165.0f, 15.0f, 10.0f);
         Keyframes keys({{0.0f, ready}, {0.2f, load}, {ct, hit}, {ct + 0.15f, push}, {ct + 0.35f, ready}, {ct + 0.7f, ready}});
         keys.Jump(0.25f, 0.72f, 2.5f);

@@ -14,6 +14,15 @@ Stance Holding()
     return s;
 }
 
+Stance HoldingLeft()
+{
+    Stance s = Upright();
+    s.leftArm = Limb{25.0f, 10.0f, 0.0f, 75.0f};
+    s.leftHandTwist = 180.0f;
+    s.leftWrist = -10.0f;
+    return s;
+}
+
 Stance Toss(bool rightHand, float height)
 {
     Stance s = Upright();
@@ -55,6 +64,7 @@ ClipMotion ServeMotion(Serve kind)
     switch (kind) {
     case Serve::Jump: {
         // A one-hand toss high and forward, three steps, the jump and the strike at the top.
+        // A server of 2.1 m (scale 1.105) still strikes behind the 70.5 line from 80.
         const float release = 0.9f, takeOff = 1.55f, landing = 2.17f, strike = 1.87f;
         Stance load = Holding();
         load.rightArm = Limb{-20.0f, 10.0f, 0.0f, 40.0f};
@@ -76,16 +86,16 @@ ClipMotion ServeMotion(Serve kind)
         after.chestBend = 25.0f;
         Keyframes keys({{0.0f, Holding()},
                         {0.5f, load},
-                        {release, Toss(true, 150.0f), 0.0f, 0.0f, 0.5f},
-                        {1.15f, stepL, 0.0f, 0.0f, 2.5f},
-                        {1.35f, stepR, 0.0f, 0.0f, 5.0f},
-                        {takeOff - 0.05f, plant, 0.0f, 0.0f, 7.0f},
-                        {takeOff + 0.1f, air, 0.0f, 0.0f, 8.0f},
-                        {strike - 0.08f, air, 0.0f, 0.0f, 8.6f},
-                        {strike, Hit(170.0f), 0.0f, 0.0f, 9.0f},
-                        {strike + 0.14f, after, 0.0f, 0.0f, 9.3f},
-                        {landing + 0.05f, plant, 0.0f, 0.0f, 9.6f},
-                        {landing + 0.5f, ReadyStance(), 0.0f, 0.0f, 9.6f}});
+                        {release, Toss(true, 150.0f), 0.0f, 0.0f, 0.45f},
+                        {1.15f, stepL, 0.0f, 0.0f, 2.3f},
+                        {1.35f, stepR, 0.0f, 0.0f, 4.6f},
+                        {takeOff - 0.05f, plant, 0.0f, 0.0f, 6.5f},
+                        {takeOff + 0.1f, air, 0.0f, 0.0f, 7.4f},
+                        {strike - 0.08f, air, 0.0f, 0.0f, 8.0f},
+                        {strike, Hit(170.0f), 0.0f, 0.0f, 8.4f},
+                        {strike + 0.14f, after, 0.0f, 0.0f, 8.6f},
+                        {landing + 0.05f, plant, 0.0f, 0.0f, 8.9f},
+                        {landing + 0.5f, ReadyStance(), 0.0f, 0.0f, 8.9f}});
         keys.Jump(takeOff, landing, 4.6f);
         event.time = strike;
         event.release = release;
@@ -97,7 +107,7 @@ ClipMotion ServeMotion(Serve kind)
         // and strikes it at full reach.
         const bool topspin = kind == Serve::Topspin;
         const float release = topspin ? 0.8f : 0.75f, strike = topspin ? 1.5f : 1.3f;
-        Stance stand = Holding();
+        Stance stand = HoldingLeft();
         Stance both = Upright();
         both.leftArm = Limb{60.0f, -10.0f, 0.0f, 20.0f};
         both.leftHandTwist = 180.0f;
@@ -139,7 +149,7 @@ ClipMotion ServeMotion(Serve kind)
         Stance after = hold;
         after.rightArm = Limb{110.0f, 0.0f, 0.0f, 10.0f};
         after.leftArm = Limb{10.0f, 10.0f, 0.0f, 10.0f};
-        Keyframes keys({{0.0f, Holding()}, {0.5f, hold}, {0.85f, back}, {1.1f, hit}, {1.3f, after}, {1.9f, Upright()}});
+        Keyframes keys({{0.0f, HoldingLeft()}, {0.5f, hold}, {0.85f, back}, {1.1f, hit}, {1.3f, after}, {1.9f, Upright()}});
         event.time = 1.1f;
         event.holdSite = event.site = BallSite::LeftPalm;
         return KeyedMotion(keys, event);
