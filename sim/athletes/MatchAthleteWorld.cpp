@@ -3,6 +3,7 @@
 #include "shell/session/NetRole.h"
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
+#include "sim/ball/BallWorld.h"
 #include "sim/hooks/MatchHooks.h"
 #include "sim/statemachine/StateMachine.h"
 #include "sim/teams/Team.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kFirstDrillState = 14;
 constexpr int kLastDrillState = 18;
+constexpr int kChaseShoutRow = 15;  // the voice rows "gmia01" to "gmia03"
 
 }  // namespace
 
@@ -124,6 +126,13 @@ void MatchAthleteWorld::ClearStrokeLatch(Player& p)
     if (!team) return;
     for (int slot = 0; slot < 2; ++slot)
         if (team->Control().GetPlayer(slot) == &p) team->Control().latches[slot] = 0;
+}
+
+void MatchAthleteWorld::PlayChaseShout(Player& p, int which)
+{
+    Team* team = TeamOf(p);
+    const int voiceSet = (team ? team->GetVoiceOffset() : 0) + p.index;
+    GetBallWorld().PlayVoice(kChaseShoutRow + (which % 3), voiceSet);
 }
 
 bool MatchAthleteWorld::TrainingDrill() const

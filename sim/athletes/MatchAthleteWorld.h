@@ -23,6 +23,7 @@ public:
     bool InterceptFlag(const Player& p) const override;
     void HumanReplan(Player& p, const Vec3& landing) override;
     void ClearStrokeLatch(Player& p) override;
+    void PlayChaseShout(Player& p, int which) override;
     bool TrainingDrill() const override;
 
     Vec3 BallPosition() const override;

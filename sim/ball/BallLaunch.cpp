@@ -73,11 +73,7 @@ float Ball::GetBallScale() const
 
 void Ball::SetBallScale(float scale)
 {
-    if (!level) return;
-    if (!std::isfinite(scale)) {
-        scale = std::isfinite(level->ballScaleRead) ? level->ballScaleRead : kDefaultBallScale;
-    }
-    level->ballScale = std::fmin(std::fmax(scale, kMinBallScale), kMaxBallScale);
+    if (level) level->SetBallScale(scale);
 }
 
 void Ball::RestoreBallScale()

@@ -269,3 +269,60 @@ TEST_F(PlayerOrders, EmptyBankSlotsDropTheOrdersThatNeedThem)
     attacker.Update(kStep);
     EXPECT_EQ(attacker.current.kind, CmdNone);
 }
+
+TEST_F(PlayerOrders, PassToATeammateChainsItsFlightTime)
+{
+    Player& setter = Athlete(0, 0);
+    Player& attacker = Athlete(0, 1);
+    PlaceAt(setter, -30.0f, -10.0f);
+    PlaceAt(attacker, -40.0f, 20.0f);
+    world.teamState[0] = 5;
+    world.setter[0] = &setter;
+    world.attacker[0] = &attacker;
+    // A reception comes down near the setter.
+    LaunchThrough(world, Vec3{-45.0f, 10.0f, 10.0f}, Vec3{-28.0f, 20.0f, -9.0f}, 1.2f);
+    uint8_t chained = 1;
+    CommandRequest request;
+    request.other = &attacker;
+    request.chained = &chained;
+    setter.IssueCommand(CmdPassTo, request);
+    ASSERT_NE(setter.pending.kind, CmdNone);
+    EXPECT_EQ(setter.pending.GetTargetPlayer(), &attacker);
+    EXPECT_EQ(setter.pending.gait, 1);
+    if (setter.pending.chained) {
+        const float d = GroundDistance(attacker.pending.contactPoint, setter.pending.target);
+        EXPECT_NEAR(setter.pending.flightTime, tuning.ActionTime(kActionFastSet, d) * tuning.GetBallScale(), 1e-4f);
+    }
+}
+
+TEST_F(PlayerOrders, NoPlannedClipTakesABallArrivingTooSoon)
+{
+    Player& a = Athlete(0, 0);
+    Facing toNet;
+    toNet.Set(1.0f, 0.0f);
+    // A ball driven down in front of her passes every reception height within 0.1 s.
+    world.Launch(Vec3{a.Position().x + 5.0f, 30.0f, a.Position().z}, Vec3{-10.0f, -400.0f, 0.0f});
+    for (int slot : {17, 18, 19, 20, 21, 22, 24, 25, 71, 75})
+        EXPECT_EQ(a.TryStrokeAnimation(slot, toNet, nullptr, false), 0.0f) << slot;
+}
+
+TEST_F(PlayerOrders, AnIdlePartnerStepsOutOfTheTouchPlayersWay)
+{
+    Player& t = Athlete(0, 0);
+    Player& mate = Athlete(0, 1);
+    PlaceAt(t, -40.0f, 0.0f);
+    PlaceAt(mate, -25.0f, 12.0f);  // in front of the receiver, who faces the net
+    world.teamState[0] = 4;
+    world.receiver[0] = &t;
+    t.current.Reset(CmdNone);
+    mate.current.Reset(CmdNone);
+    // The receiver is busy (not standing in an idle): the partner makes room.
+    t.PlayAnimation(21, t.GetFacing());
+    for (int i = 0; i < 15; ++i) t.Update(kStep);
+    ASSERT_EQ(t.animator.current.clip->slot, 21);
+    mate.Update(kStep);
+    ASSERT_EQ(mate.pending.kind == CmdMove || mate.current.kind == CmdMove, true);
+    const Vec3& goal = mate.pending.kind == CmdMove ? mate.pending.target : mate.current.target;
+    EXPECT_GT(std::fabs(goal.z), std::fabs(mate.Position().z));
+    EXPECT_LE(goal.x, -10.0f);
+}
