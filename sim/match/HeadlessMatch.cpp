@@ -19,7 +19,7 @@
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
 #include "sim/hooks/RallyHooks.h"
-#include "sim/ball/MatchBallWorld.h"
+#include "sim/teams/TeamBallWorld.h"
 #include "sim/ball/VenueObstacles.h"
 #include "sim/match/StatisticsLink.h"
 #include "sim/teams/BallRallyBall.h"
@@ -129,9 +129,9 @@ Team* TeamOfAthlete(const Player& athlete)
     return nullptr;
 }
 
-class RecordingBallWorld : public MatchBallWorld {
+class RecordingBallWorld : public TeamBallWorld {
 public:
-    RecordingBallWorld(Referee* referee, MatchStatistics* s, RallyRecorder& r) : MatchBallWorld(referee, s), recorder(r) {}
+    RecordingBallWorld(Referee* referee, MatchStatistics* s, RallyRecorder& r) : TeamBallWorld(referee, s), recorder(r) {}
 
     void PostToReferee(int message, const void* data, int length) override
     {
@@ -148,12 +148,12 @@ public:
         }
         if (message == kRefFault && !data)
             recorder.rally.faultWithoutReason = true;
-        MatchBallWorld::PostToReferee(message, data, length);
+        TeamBallWorld::PostToReferee(message, data, length);
     }
 
     void CountTeamShot(Player& athlete, int shot) override
     {
-        MatchBallWorld::CountTeamShot(athlete, shot);
+        TeamBallWorld::CountTeamShot(athlete, shot);
         if (shot == 0 || shot == 4)
             ++recorder.rally.attacks;
     }

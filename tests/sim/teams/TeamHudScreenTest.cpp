@@ -6,6 +6,7 @@
 
 #include "graphics/textures/TextureManager.h"
 #include "world/venue/Arena.h"
+#include "shell/display/GlExtensions.h"
 #include "shell/display/RenderSwitches.h"
 #include "sim/athletes/Player.h"
 #include "sim/teams/Team.h"
@@ -25,7 +26,9 @@ TEST_F(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
     GlTestWindow window;
     ASSERT_TRUE(window.Ok());
     MakeTeams(0, -1);
-    g_UseVertexBuffers = false;  // no extension entry points in the test context
+    g_UseVertexBuffers = false;
+    g_UseDrawRangeElements = false;
+    InitGLExtensions();  // the venue's models draw through the extension entry points
     char here[4096];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
