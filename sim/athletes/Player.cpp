@@ -33,8 +33,6 @@ void Limit(float& v, float limit)
     if (v < -limit) v = -limit;
 }
 
-bool CrossFadeRunning(const Animator& a) { return a.target.clip && a.crossFadeLeft >= 0.0f; }
-
 }  // namespace
 
 Player::Player(uint8_t playerIndex) : index(playerIndex)
@@ -57,7 +55,13 @@ Player::Player(uint8_t playerIndex) : index(playerIndex)
     animator.bank = GetPlayBank();
 }
 
-Player::~Player() { FreeBlockThresholds(); }
+Player::~Player()
+{
+    FreeBlockThresholds();
+    Unload();
+}
+
+void Player::UpdateBody(float dt) { BodyModel::Update(dt, GetAthleteWorld().BallPosition()); }
 
 const LevelConfig* Player::Tuning() const { return info ? info->tuning : nullptr; }
 
@@ -79,11 +83,24 @@ bool Player::IsHumanDriven() const
     return world.SlotPlayer(*this, 0) == this || world.SlotPlayer(*this, 1) == this;
 }
 
+bool Player::CrossFadeRunning() const { return animator.target.clip && animator.crossFadeLeft >= 0.0f; }
+
+Player* Player::TouchPlayer() const
+{
+    AthleteWorld& world = GetAthleteWorld();
+    switch (world.TeamStateId(*this)) {
+    case 4: return world.Receiver(*this);
+    case 5: return world.Setter(*this);
+    case 6: return world.Attacker(*this);
+    default: return nullptr;
+    }
+}
+
 bool Player::HasCommand() const { return current.kind != CmdNone || pending.kind != CmdNone; }
 
 bool Player::CanAct() const
 {
-    if (CrossFadeRunning(animator) && animator.target.clip->eventKind == kClipEventPoint) return false;
+    if (CrossFadeRunning() && animator.target.clip->eventKind == kClipEventPoint) return false;
     if (animator.current.clip && animator.current.clip->eventKind == kClipEventPoint &&
         animator.current.TimeToEvent() >= 0.0f)
         return false;
@@ -105,7 +122,7 @@ float Player::NetLimit() const
 {
     AthleteWorld& world = GetAthleteWorld();
     const AnimationClip* clip = animator.current.clip;
-    bool fading = CrossFadeRunning(animator);
+    bool fading = CrossFadeRunning();
     if (world.ActivePlayer(*this) == this) return 7.0f;
     if (!fading && clip && (clip->slot == kBlockSlot || clip->kind == kClipKindBlock)) return 7.0f;
     if (world.Setter(*this) == this) return 6.5f;
@@ -121,17 +138,6 @@ void Player::KeepFromNet()
 
 namespace {
 
-Player* TouchPlayer(const Player& athlete)
-{
-    AthleteWorld& world = GetAthleteWorld();
-    switch (world.TeamStateId(athlete)) {
-    case 4: return world.Receiver(athlete);
-    case 5: return world.Setter(athlete);
-    case 6: return world.Attacker(athlete);
-    default: return nullptr;
-    }
-}
-
 bool StrikingBeforeContact(const Player& p)
 {
     if (p.current.kind != CmdStriking) return false;
@@ -144,7 +150,7 @@ bool StrikingBeforeContact(const Player& p)
 void Player::SpaceFromPartners()
 {
     AthleteWorld& world = GetAthleteWorld();
-    Player* touch = TouchPlayer(*this);
+    Player* touch = TouchPlayer();
     Player* setter = nullptr;
     if (world.TeamStateId(*this) == 4) {
         Player* s = world.Setter(*this);

@@ -1,12 +1,12 @@
-// One athlete on the court: an animated body plus the play part - the current and
+// One athlete on the court: its animated body plus the play part - the current and
 // the pending order, the action handler that runs the current order every step, the
 // planners that choose the stroke clips and their standing and contact points, and
 // the skill streaks and shot memory of the computer's rolls.
 #pragma once
 #include <cstdint>
 
-#include "sim/athletes/PlayerBody.h"
 #include "sim/athletes/PlayerCommand.h"
+#include "world/bodies/BodyModel.h"
 
 class AnimationClip;
 class LevelConfig;
@@ -25,7 +25,7 @@ struct CommandRequest {
     int gait = 1;                    // stick move only: the gait to move at
 };
 
-class Player : public PlayerBody {
+class Player : public BodyModel {
 public:
     explicit Player(uint8_t playerIndex);
     ~Player();
@@ -49,23 +49,32 @@ public:
 
     // Per step
     void Update(float dt);
+    // The body's step (animation, pose, parts, hair) with the head turned to the ball.
+    void UpdateBody(float dt);
     void Step(float dt) { Update(dt); }
     bool CanAct() const;
     bool HasCommand() const;
     void StopMoveNear(const Player& partner);
 
     // Ball play
+    // Starts a bank clip (a cross-fade when one plays already).
     void PlayAnimation(int slot, const Facing& clipFacing);
+    // Starts the run of a move, chase or pass; false when the athlete is there already,
+    // gives way to the touch player or has no clip to run with.
     bool StartAction(PlayerCommand& command);
+    // The planners fill the command with a clip, standing point and contact point.
     void PlanReception(PlayerCommand& command, const Vec3* aim);
     int ChooseDirectedStroke(int mode, bool limited, const Vec3& aim, const Facing& strokeFacing,
-                             PlayerCommand& command);
+                             PlayerCommand& command);  // the clip, or -1
+    // Whether the clip takes the ball (0 when not, else its spare time); fills the command when given.
     float TryStrokeAnimation(int slot, const Facing& strokeFacing, PlayerCommand* command, bool limited);
     void PlanFallbackStroke(PlayerCommand& command);
-    int PlanStroke(int shotType, PlayerCommand& command);
+    int PlanStroke(int shotType, PlayerCommand& command);  // the clip, or -1
     void ChainPassTime(const Player& partner, PlayerCommand& command);
+    // An idle computer athlete in front of the touch player steps aside.
     void SupportPartner(Player* touchPlayer);
     void SwitchStroke(int slot);
+    // The hand's contact point now, and whether the ball is at the hand this step.
     void HandPoint(Vec3& out) const;
     bool BallAtHand(float dt, Vec3& out);
 
@@ -86,13 +95,9 @@ public:
     const LevelConfig* Tuning() const;
     Player* Partner() const;
     bool IsHumanDriven() const;
-
-    // State
-    uint8_t index;
-    PlayerCommand current;
-    PlayerCommand pending;
-    uint8_t skillStreaks[kSkillStatCount][2];   // attempts, successes
-    uint8_t shotMemory[kShotMemoryKinds][2];    // count, far count
+    // The team's receiver, setter or attacker while its first, second or third touch runs.
+    Player* TouchPlayer() const;
+    bool CrossFadeRunning() const;
 
 private:
     using Handler = void (Player::*)(float dt);
@@ -105,13 +110,22 @@ private:
     void ActBlock(float dt);
     void ActStroke(float dt);
 
-    void TakePendingCommand(bool& arrived, bool inMove);
-    void ArriveOrStop(bool snapToTarget);
+    void TakePendingCommand(bool& arrived);
+    void ArriveOrStop();
     void StartStrokeClip(bool takeSlot, bool contactGiven);
     void KeepFromNet();
     void SpaceFromPartners();
     float NetLimit() const;
     void StoreCommand(PlayerCommand& command, bool stoppedReceive);
 
+public:
+    // State
+    uint8_t index;
+    PlayerCommand current;
+    PlayerCommand pending;
+    uint8_t skillStreaks[kSkillStatCount][2];   // attempts, successes
+    uint8_t shotMemory[kShotMemoryKinds][2];    // count, far count
+
+private:
     Handler actionHandlers[kCommandKindCount];
 };

@@ -33,19 +33,6 @@ const int kMode2[3][3] = {{8, 8, 8}, {11, -1, 12}, {9, 9, 9}};
 // Emergency receptions by [row][column].
 const int kFallback[2][6] = {{98, 99, 95, 91, 86, 87}, {97, 96, 94, 90, 85, 87}};
 
-bool CrossFadeRunning(const Animator& a) { return a.target.clip && a.crossFadeLeft >= 0.0f; }
-
-Player* TouchPlayerOf(const Player& athlete)
-{
-    AthleteWorld& world = GetAthleteWorld();
-    switch (world.TeamStateId(athlete)) {
-    case 4: return world.Receiver(athlete);
-    case 5: return world.Setter(athlete);
-    case 6: return world.Attacker(athlete);
-    default: return nullptr;
-    }
-}
-
 // Whether the clip fits; a fitting clip fills the command.
 bool Fits(Player& athlete, int slot, const Facing& facing, PlayerCommand& command, bool limited)
 {
@@ -67,7 +54,7 @@ bool Player::StartAction(PlayerCommand& command)
     const bool active = world.ActivePlayer(*this) == this;
     if (!GetMatchHooks().CutSceneRunning()) {
         float limit = 10.0f;
-        if (active || (!CrossFadeRunning(animator) && animator.current.clip && animator.current.clip->slot == kBlockSlot))
+        if (active || (!CrossFadeRunning() && animator.current.clip && animator.current.clip->slot == kBlockSlot))
             limit = 7.0f;
         else if (world.Setter(*this) == this)
             limit = 6.5f;
@@ -77,7 +64,7 @@ bool Player::StartAction(PlayerCommand& command)
     const float length = GroundDistance(command.target, animator.position);
     if (length < (active ? 2.5f : MaxSlide())) return false;
     if (world.TeamSettled(*this) && !IsHumanDriven()) {
-        Player* t = TouchPlayerOf(*this);
+        Player* t = TouchPlayer();
         if (t && t != this && GroundDistance(t->Position(), animator.position) < 10.0f &&
             GroundDistance(command.target, t->Position()) < 10.0f)
             return false;

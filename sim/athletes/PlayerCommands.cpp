@@ -269,9 +269,7 @@ void Player::IssueStickMove(int stickBits, int gait, int16_t clip, const Facing*
         if (current.kind != CmdMove) return;
         c.kind = CmdMove;
         c.animation = current.animation;
-        c.gait = current.gait;
         c.target = animator.position;
-        c.facing = current.facing;
         StoreCommand(c, false);
         return;
     }

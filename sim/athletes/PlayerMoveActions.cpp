@@ -21,23 +21,10 @@ constexpr int kBlockStanceSlot = 31;
 
 bool IsApproach(uint32_t kind) { return kind == CmdMove || kind == CmdChase || kind == CmdPassTo; }
 
-bool CrossFadeRunning(const Animator& a) { return a.target.clip && a.crossFadeLeft >= 0.0f; }
-
 int16_t RandomIdle(bool calm)
 {
     AnimationBank* bank = GetPlayBank();
     return bank ? bank->RandomIdleAnimation(calm) : -1;
-}
-
-Player* TouchPlayerOf(const Player& athlete)
-{
-    AthleteWorld& world = GetAthleteWorld();
-    switch (world.TeamStateId(athlete)) {
-    case 4: return world.Receiver(athlete);
-    case 5: return world.Setter(athlete);
-    case 6: return world.Attacker(athlete);
-    default: return nullptr;
-    }
 }
 
 uint8_t ClipKind(const AnimationClip* clip) { return clip ? clip->kind : 0xff; }
@@ -81,7 +68,7 @@ void Player::ActIdle(float)
         }
         return;
     }
-    if (world.TeamSettled(*this)) SupportPartner(TouchPlayerOf(*this));
+    if (world.TeamSettled(*this)) SupportPartner(TouchPlayer());
 }
 
 void Player::ActStep(float)
@@ -113,7 +100,7 @@ void Player::ActAnimate(float)
     current.kind = CmdStriking;
 }
 
-void Player::TakePendingCommand(bool& arrived, bool)
+void Player::TakePendingCommand(bool& arrived)
 {
     current = pending;
     pending.Reset(CmdNone);
@@ -137,7 +124,7 @@ void Player::ActMove(float dt)
     measure(dir, length);
     const bool active = world.ActivePlayer(*this) == this;
     bool inPlace = ClipKind(animator.current.clip) == kClipKindInPlace ||
-                   (CrossFadeRunning(animator) && ClipKind(animator.target.clip) == kClipKindInPlace);
+                   (CrossFadeRunning() && ClipKind(animator.target.clip) == kClipKindInPlace);
     bool arrived = !inPlace && length < (active ? kActiveArrival : MaxSlide());
 
     if (pending.kind != CmdNone) {
@@ -152,7 +139,7 @@ void Player::ActMove(float dt)
             PlayAnimation(RandomIdle(false), FacingTowardNet(animator.position.x));
             return;
         }
-        TakePendingCommand(arrived, true);
+        TakePendingCommand(arrived);
         measure(dir, length);
     }
 
@@ -161,7 +148,7 @@ void Player::ActMove(float dt)
         if (current.gait < 0 || current.gait >= kGaitCount) {
             stopped = true;  // no gait to move at: stand where it is
         } else {
-            if (!CrossFadeRunning(animator)) {
+            if (!CrossFadeRunning()) {
                 Vec3 turned;
                 dir.RotateY(turned, current.travelFacing);
                 if (turned.NormalizeXZ() > 0.0f) animator.facing = FacingAlong(turned);
@@ -177,7 +164,7 @@ void Player::ActMove(float dt)
                     arrived = true;
             }
             if (!arrived && world.TeamSettled(*this) && !IsHumanDriven()) {
-                Player* t = TouchPlayerOf(*this);
+                Player* t = TouchPlayer();
                 if (t && t != this && GivesWay(*this, *t)) stopped = true;
             }
         }
@@ -187,10 +174,10 @@ void Player::ActMove(float dt)
         animator.position.x = current.target.x;
         animator.position.z = current.target.z;
     }
-    ArriveOrStop(false);
+    ArriveOrStop();
 }
 
-void Player::ArriveOrStop(bool)
+void Player::ArriveOrStop()
 {
     AthleteWorld& world = GetAthleteWorld();
     if (current.animation == kBlockStanceSlot && std::fabs(animator.position.x) > 10.0f)
@@ -205,7 +192,7 @@ void Player::ArriveOrStop(bool)
         current.kind = CmdReceive;
         current.target = animator.position;
     }
-    if (ClipKind(animator.current.clip) == kClipKindStanding && !CrossFadeRunning(animator)) return;
+    if (ClipKind(animator.current.clip) == kClipKindStanding && !CrossFadeRunning()) return;
 
     Vec3 point;
     float t = 0.0f;

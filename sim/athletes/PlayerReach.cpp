@@ -17,8 +17,6 @@ constexpr float kBallNearContact = 3.0f;
 constexpr float kSupportRange = 25.0f;
 constexpr float kSupportStep = 30.0f;
 
-bool CrossFadeRunning(const Animator& a) { return a.target.clip && a.crossFadeLeft >= 0.0f; }
-
 bool HasTrack(const AnimationClip* clip)
 {
     return clip && clip->eventKind == kClipEventTrack && clip->eventPoints.size() >= 2 && clip->eventCount >= 2;
@@ -51,7 +49,7 @@ Vec3 TrackPoint(const ClipState& state)
 void Player::HandPoint(Vec3& out) const
 {
     out = animator.position;
-    const bool fadingTrack = CrossFadeRunning(animator) && HasTrack(animator.target.clip);
+    const bool fadingTrack = CrossFadeRunning() && HasTrack(animator.target.clip);
     Vec3 local;
     if (HasTrack(animator.current.clip)) {
         local = TrackPoint(animator.current);
@@ -73,7 +71,7 @@ bool Player::BallAtHand(float, Vec3& out)
     AthleteWorld& world = GetAthleteWorld();
     const AnimationClip* clip = animator.current.clip;
     if (!clip || clip->eventKind == kClipEventNone) return false;
-    const bool fading = CrossFadeRunning(animator);
+    const bool fading = CrossFadeRunning();
     const AnimationClip* fadingClip = fading ? animator.target.clip : nullptr;
     if (HasTrack(clip) || HasTrack(fadingClip)) {
         bool holding = animator.current.TimeToEvent() > 0.0f ||
@@ -100,7 +98,7 @@ bool Player::BallAtHand(float, Vec3& out)
 void Player::SwitchStroke(int slot)
 {
     AnimationClip* clip = PlayBankClip(slot);
-    if (current.kind != CmdStriking || CrossFadeRunning(animator) || !clip) return;
+    if (current.kind != CmdStriking || CrossFadeRunning() || !clip) return;
     animator.target.Start(clip, animator.current.time, animator.facing);
     animator.queued.Reset();
     current.animation = static_cast<int16_t>(slot);  // the stroke now plays this clip

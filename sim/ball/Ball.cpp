@@ -180,8 +180,7 @@ void Ball::TrackSlot(TouchSlot& slot)
     const AnimationClip* fadingInto = animator ? animator->target.clip : nullptr;
     if (!HasContactEvent(current) && !HasContactEvent(fadingInto)) return;
     if (slot.Has(SlotContactGiven)) return;
-    if (current && current->eventKind == kClipEventTrack && !fadingInto &&
-        current->EventTime() - animator->current.time >= 0.0f) {
+    if (current && current->eventKind == kClipEventTrack && !fadingInto && animator->current.TimeToEvent() >= 0.0f) {
         slot.flags |= SlotContactGiven;
         return;
     }

@@ -17,6 +17,14 @@ Vec3 BallWorld::AthletePosition(const Player& athlete) const { return athlete.an
 
 uint32_t BallWorld::CommandKind(const Player& athlete) const { return athlete.current.kind; }
 
+bool BallWorld::CollideAthleteBody(Player& athlete, const Vec3& centre, float radius, Vec3& point, Vec3& normal)
+{
+    if (!athlete.CollideSphere(centre, radius)) return false;
+    point = athlete.contactPoint;
+    normal = athlete.contactNormal;
+    return true;
+}
+
 void BallWorld::PlayEffect(int slot) { GetMatchHooks().PlayEffect(slot); }
 
 void BallWorld::PlayVoice(int row, int column) { GetMatchHooks().PlayVoice(row, column); }

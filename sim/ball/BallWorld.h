@@ -48,11 +48,8 @@ public:
     // Bodies on court, in the ball's test order: 0 and 2 the right team's athletes
     // by play order 0 and 1, 1 and 3 the left team's. Null when there is none.
     virtual Player* CourtAthlete(int /*order*/) const { return nullptr; }
-    virtual bool CollideAthleteBody(Player& /*athlete*/, const Vec3& /*centre*/, float /*radius*/,
-                                    Vec3& /*point*/, Vec3& /*normal*/)
-    {
-        return false;
-    }
+    // The athlete's body parts against the ball (a body built without parts has none).
+    virtual bool CollideAthleteBody(Player& athlete, const Vec3& centre, float radius, Vec3& point, Vec3& normal);
     virtual bool CollideRefereeBody(const Vec3& /*centre*/, float /*radius*/, Vec3& /*point*/,
                                     Vec3& /*normal*/)
     {

@@ -18,6 +18,9 @@ public:
 
     // Flow of the match
     virtual bool CanResumePlay() const { return true; }
+    // In a network session, while a player types a chat line or is in a menu: the
+    // referee's and the teams' machines stand still (the bodies still move).
+    virtual bool NetworkPlayHeld() const { return false; }
     virtual void EndMatch() { matchEnded = true; }
     virtual void StartFade() {}
     // Starts a cut-scene; false when no scene of that name exists (play goes on).
@@ -38,6 +41,9 @@ public:
 
     // Statistics of the match (the match state feeds its MatchStatistics)
     virtual void CountPoint(int /*team*/) {}
+    // A rally starts (the whistle); a set starts with its index (sets won together).
+    virtual void StartRally() {}
+    virtual void StartSet(int /*setIndex*/) {}
     // A computer attacker reached the set too late and played a plain reception.
     virtual void NoteLateStroke() {}
     virtual void ResetRuns() {}

@@ -19,11 +19,12 @@
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
 #include "sim/hooks/RallyHooks.h"
-#include "sim/match/NetObstacles.h"
+#include "sim/teams/TeamBallWorld.h"
+#include "sim/ball/VenueObstacles.h"
 #include "sim/match/StatisticsLink.h"
 #include "sim/teams/BallRallyBall.h"
 #include "sim/teams/Team.h"
-#include "sim/teams/TeamBallWorld.h"
+#include "world/net/Net.h"
 #include "sim/teamfiles/TeamInfo.h"
 #include "sim/tuning/LevelConfig.h"
 
@@ -100,6 +101,8 @@ public:
     }
 
     void ResetRuns() override { StatisticsResetRuns(statistics); }
+    void StartRally() override { StatisticsStartRally(statistics); }
+    void StartSet(int setIndex) override { StatisticsStartSet(statistics, setIndex); }
     void NoteLateStroke() override { ++report.lateStrokes; }
 
     void Fail(const char* what)
@@ -115,15 +118,26 @@ public:
     int storedScores = 0;
 };
 
+// The team of an athlete, or null.
+Team* TeamOfAthlete(const Player& athlete)
+{
+    for (int i = 0; i < 2; ++i) {
+        Team* t = FindTeam(i);
+        if (t && (t->PlayerByIndex(0) == &athlete || t->PlayerByIndex(1) == &athlete))
+            return t;
+    }
+    return nullptr;
+}
+
 class RecordingBallWorld : public TeamBallWorld {
 public:
-    RecordingBallWorld(MatchStatistics* s, RallyRecorder& r) : TeamBallWorld(s), recorder(r) {}
+    RecordingBallWorld(Referee* referee, MatchStatistics* s, RallyRecorder& r) : TeamBallWorld(referee, s), recorder(r) {}
 
     void PostToReferee(int message, const void* data, int length) override
     {
         if (message == kRefTouchLeftHalf || message == kRefTouchRightHalf) {
             const Player* toucher = g_Ball ? g_Ball->lastToucher : nullptr;
-            const Team* team = toucher ? TeamOf(*toucher) : nullptr;
+            const Team* team = toucher ? TeamOfAthlete(*toucher) : nullptr;
             if (team && FindReferee() &&
                 (FindReferee()->GetStateId() == kRfPlay || FindReferee()->GetStateId() == kRfStartPoint)) {
                 recorder.rally.touchTeams.push_back(team->GetIndex());
@@ -188,13 +202,13 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     std::unique_ptr<MatchStatistics, void (*)(MatchStatistics*)> statistics(NewMatchStatistics(),
                                                                             DeleteMatchStatistics);
     RallyRecorder recorder(report, statistics.get());
-    RecordingBallWorld ballWorld(statistics.get(), recorder);
+    Referee* referee = GetReferee();
+    RecordingBallWorld ballWorld(referee, statistics.get(), recorder);
     MatchAthleteWorld athleteWorld;
     SetRallyHooks(&recorder);
     SetBallWorld(&ballWorld);
     SetAthleteWorld(&athleteWorld);
 
-    Referee* referee = GetReferee();
     referee->Init(nullptr, &level, bank.get());
     Team* teams[2] = {GetTeam(0), GetTeam(1)};
     teams[0]->Init(static_cast<uint8_t>(a), -1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
@@ -204,7 +218,9 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     ball->Init(true, referee, &level);
     BallRallyBall rallyBall(*ball);
     SetRallyBall(&rallyBall);
-    NetObstacles obstacles;
+    Net net;
+    net.InitSimulation();
+    VenueObstacles obstacles(&net, nullptr);
 
     const char* traceEnv = std::getenv("MATCHSIM_TRACE");
     const int64_t trace = traceEnv ? std::atoll(traceEnv) : 0;

@@ -9,3 +9,5 @@ MatchStatistics* NewMatchStatistics();
 void DeleteMatchStatistics(MatchStatistics* statistics);
 void StatisticsCountPoint(MatchStatistics* statistics, int winner);
 void StatisticsResetRuns(MatchStatistics* statistics);
+void StatisticsStartRally(MatchStatistics* statistics);
+void StatisticsStartSet(MatchStatistics* statistics, int setIndex);

@@ -72,7 +72,8 @@ void Referee::Release() { body = nullptr; }
 void Referee::Update(float dt)
 {
     UpdateBody(dt);
-    machine->Update(dt);
+    if (g_NetRole == kNetRoleNone || !GetRallyHooks().NetworkPlayHeld())
+        machine->Update(dt);
 }
 
 void Referee::UpdateBody(float) {}
@@ -124,6 +125,7 @@ void Referee::SetupSet()
     SetRules(a->GetSetsWon() + b->GetSetsWon(), g_GameOptions.startpoint, pointsToWin, start);
     a->SetPoints(start);
     b->SetPoints(start);
+    GetRallyHooks().StartSet(a->GetSetsWon() + b->GetSetsWon());
 }
 
 void Referee::CheckSetPoint()

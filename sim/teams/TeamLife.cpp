@@ -7,6 +7,7 @@
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
 #include "sim/athletes/Player.h"
+#include "sim/hooks/RallyHooks.h"
 #include "sim/statemachine/StateMachine.h"
 #include "sim/teams/Team.h"
 #include "sim/teams/TeamStates.h"
@@ -97,8 +98,10 @@ bool Team::Init(uint8_t teamNumber, int side, int device0, int device1, BodyLibr
 void Team::Update(float dt)
 {
     control.TakeInputSnapshot();
-    control.hud.Update(dt);
-    machine->Update(dt);
+    if (g_NetRole == kNetRoleNone || !GetRallyHooks().NetworkPlayHeld()) {
+        control.hud.Update(dt);
+        machine->Update(dt);
+    }
     for (int position = 0; position < 2; ++position)
         if (Player* p = PlayerByOrder(position))
             p->Update(dt);

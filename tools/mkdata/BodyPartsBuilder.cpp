@@ -10,9 +10,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr int kCollisionBones[12] = {9, 11, 15, 12, 16, 13, 17, 14, 5, 2, 6, 3};
 
-// A prism along the local x axis from a to b; its section an ellipse of half-axes ry and
-// rz round (cy, 0) with the given number of sides, vertices on the axes so that the
-// mesh's box is exactly the ellipse's.
+// A prism along the local x axis from a to b round an ellipse of half-axes ry and rz
+// about (cy, 0), with the given number of sides.
 struct Prism {
     float a, b, cy, ry, rz;
 };
@@ -20,10 +19,13 @@ struct Prism {
 std::vector<ModelSubmesh> MakePrism(const Prism& p, int sides, const char* texture)
 {
     GeoMesh mesh;
+    // Faces (not corners) toward front, back and sides, touching the ellipse there, so
+    // that the box is the ellipse's and a ball from straight ahead meets a face.
+    const float grow = 1.0f / std::cos(kPi / sides);
     mesh.AddGrid(2, sides, true, [&](int row, int column) {
-        const float phi = 2.0f * kPi * column / sides;
+        const float phi = 2.0f * kPi * (column + 0.5f) / sides;
         GeoVertex g;
-        g.position.Set(row == 0 ? p.a : p.b, p.cy + p.ry * std::cos(phi), p.rz * std::sin(phi));
+        g.position.Set(row == 0 ? p.a : p.b, p.cy + grow * p.ry * std::cos(phi), grow * p.rz * std::sin(phi));
         g.outward.Set(0.0f, std::cos(phi), std::sin(phi));
         g.weights = {{0, 1.0f}};
         return g;

@@ -110,7 +110,12 @@ void PaintFace(Canvas& canvas, SkinTone tone, int face, float v0, float v1)
 
 // Suit geometry in trunk coordinates: a = distance round from the front (0 front, 0.5
 // back), y the body height.
-float TrunkHeight(float v) { return -1.0f + v / kTrunkTopV * 7.05f; }
+float TrunkHeight(float v)
+{
+    static const BodyShape shape = MakeBodyShape(BodyVariant::Athlete);
+    const float bottom = shape.trunk.front().y, top = shape.trunk.back().y;
+    return bottom + v / kTrunkTopV * (top - bottom);
+}
 
 struct SuitPlan {
     int style;  // 0 bikini, 1 one-piece, 2 crop top and shorts, 3 halter bikini

@@ -14,18 +14,21 @@ struct ChainStyle {
     int bones;           // the head and the chain
     float segment;       // every segment's length; also the root's height in the head frame
     float rootBack;      // the root behind the head's axis
+    float rootSide;      // and to the right of it
     float tail;          // what hangs below the last node
     float radius, bulge; // the strand's thickness
     bool braided;
 };
 
-// Styles: 1 bob, 2 pixie, 3 bun (static); 4 ponytail, 5 braid, 6 high ponytail (chains).
+// Styles: 1 bob, 2 pixie, 3 bun (static); 4 ponytail over the right shoulder blade,
+// 5 braid over the left one, 6 high ponytail (chains). The neck keeps a chain well behind it, so the
+// centred ones start far back on the head and the side one beside the neck.
 ChainStyle Chain(int style)
 {
     switch (style) {
-    case 5: return {10, 0.95f, 0.95f, 0.7f, 0.2f, 0.05f, true};
-    case 6: return {6, 1.6f, 0.85f, 0.9f, 0.26f, 0.2f, false};
-    default: return {7, 1.0f, 0.95f, 0.8f, 0.24f, 0.2f, false};
+    case 5: return {7, 1.1f, 0.8f, -1.12f, 0.6f, 0.19f, 0.05f, true};
+    case 6: return {5, 1.6f, 1.35f, 0.0f, 0.9f, 0.27f, 0.2f, false};
+    default: return {6, 1.0f, 0.85f, 1.12f, 0.8f, 0.24f, 0.18f, false};
     }
 }
 
@@ -81,9 +84,9 @@ SkinnedModelData BuildSkinnedHair(const BodyShape& shape, int style)
     data.boneCount = static_cast<uint8_t>(c.bones);
     // Entry k - 1 is bone k's offset: entry 0 the root in the head's frame (its x is also
     // the first segment's length), then one segment length per bone.
-    data.boneOffsets[0].Set(c.segment, c.rootBack, 0.0f);
+    data.boneOffsets[0].Set(c.segment, c.rootBack, c.rootSide);
     for (int k = 2; k < c.bones; ++k) data.boneOffsets[k - 1].Set(c.segment, 0.0f, 0.0f);
-    const Vec3 root = V(FromBoneFrame(11, {c.segment, c.rootBack, 0.0f}));
+    const Vec3 root = V(FromBoneFrame(11, {c.segment, c.rootBack, c.rootSide}));
 
     GeoMesh mesh;
     AddHairCap(mesh, shape, 0.15f, 0.3f, 0.58f, 0.45f, 0);
@@ -113,6 +116,30 @@ SkinnedModelData BuildSkinnedHair(const BodyShape& shape, int style)
         if (into > 0.7f && bone < chainBones)
             g.weights = {{bone, 1.0f - (into - 0.7f) / 0.6f}, {bone + 1, (into - 0.7f) / 0.6f}};
         if (row == 0) g.weights = {{0, 0.5f}, {1, 0.5f}};
+        return g;
+    });
+    // The tie: a knot of hair from the cap to the root.
+    const Vec3 knot = V(FromBoneFrame(11, {c.segment, 0.5f * (c.rootBack + 0.6f), 0.7f * c.rootSide}));
+    Vec3 span;
+    span.Sub(root, knot);
+    mesh.AddGrid(6, 10, true, [&](int row, int column) {
+        const float along = static_cast<float>(row) / 5, phi = 2.0f * kPi * column / 10;
+        Vec3 across{1.0f, 0.0f, 0.0f};
+        if (std::fabs(span.x) > 0.5f * span.Length()) across.Set(0.0f, 1.0f, 0.0f);
+        Vec3 axis = span, side, up;
+        axis.Normalize();
+        side.Cross(axis, across);
+        side.Normalize();
+        up.Cross(side, axis);
+        const float r = 0.3f * std::sin(kPi * (0.15f + 0.7f * along));
+        GeoVertex g;
+        g.position.MulAdd(knot, span, along);
+        g.position.AddScaled(side, r * std::cos(phi));
+        g.position.AddScaled(up, r * std::sin(phi));
+        g.outward.WeightedSum(side, std::cos(phi), up, std::sin(phi));
+        g.u = static_cast<float>(column) / 10;
+        g.v = along;
+        g.weights = {{0, 1.0f}};
         return g;
     });
     mesh.ComputeNormals();

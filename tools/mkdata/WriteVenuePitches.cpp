@@ -22,7 +22,7 @@ constexpr float kLineWidth = 1.4f;
 constexpr float kPostZ = 51.34f;
 constexpr float kPostRadius = 0.62f;
 constexpr float kPostHeight = 26.44f;
-constexpr float kFar = 3000.0f;
+constexpr float kFar = 3400.0f;
 constexpr float kDecalY = 0.08f;
 constexpr VenueColour kWhite = {250, 250, 250};
 

@@ -186,9 +186,11 @@ bool WriteSharedTextures()
     VenueImage foam(64, 64, 4);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
+            // A bright crest line toward the shore (small t), trailing lace behind it.
             const float streak = 0.5f + 0.5f * std::sin(x * 0.6f + std::sin(y * 0.35f) * 2.0f);
-            const float edge = std::sin(kPi * y / 64.0f);
-            foam.Set(x, y, 255, 255, 255, static_cast<uint8_t>(220 * edge * (0.4f + 0.6f * streak)));
+            const float crest = std::exp(-std::pow((y - 10) / 5.0f, 2.0f));
+            const float lace = std::sin(kPi * y / 64.0f) * (0.35f + 0.45f * streak);
+            foam.Set(x, y, 255, 255, 255, static_cast<uint8_t>(255 * std::fmin(1.0f, crest + lace)));
         }
     VenueImage deep(64, 64, 3);
     for (int y = 0; y < 64; ++y)
@@ -224,7 +226,7 @@ bool WriteSharedTextures()
         VenueImage wave(64, 64, 4);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x) {
-                const float crest = std::sin((x / 64.0f + f / 8.0f) * 2 * kPi * 2 + std::sin(y * 0.2f));
+                const float crest = std::sin((x / 64.0f + f / 8.0f) * 2 * kPi * 2 + 0.6f * std::sin(y * 2 * kPi / 64));
                 const float k = std::max(0.0f, crest);
                 wave.Set(x, y, static_cast<uint8_t>(30 + 220 * k * k), static_cast<uint8_t>(130 + 120 * k * k),
                          static_cast<uint8_t>(180 + 70 * k), static_cast<uint8_t>(200 + 55 * k));

@@ -144,6 +144,9 @@ void BodyModel::BuildFromLooks(bool textures, const BodyLooks* recordLooks, Body
 void BodyModel::SetBindPose()
 {
     BuildPoseMatrices(RestPose(), BoneOffsets(), animator.boneMatrices);
+    // Standing on the sand where it is: the first step then neither throws sand nor
+    // finds the hair's root jumped.
+    animator.position.y = kAthleteRootHeight * animator.scale;
     animator.BuildWorldMatrix();
     for (Matrix4& breast : breastBones) breast = animator.boneMatrices[9];
     UpdatePartBoxes();

@@ -167,6 +167,27 @@ public:
     BodyLooks looks;                  // as built, clamped to the library
 
 private:
+    // What the portrait's posing changes and puts back.
+    struct BodyState {
+        Animator animator;
+        Matrix4 breastBones[2];
+        std::vector<Vec3> hairNodes, hairPrevNodes;
+        Vec3 hairLag;
+        float hairTime = 0.0f;
+        HairRig hairRig;
+        Vec3 jiggleAnchors[2], jiggleMasses[2], jiggleVelocities[2];
+        uint8_t skeletonDirty = 0;
+        Aabb partBoxes[kCollisionPartCount];
+        Matrix4 partMatrices[kCollisionPartCount];
+        float previousBottoms[kCollisionPartCount] = {};
+        Matrix4 neckMatrix, chestInverse, neckInverse;
+        Aabb box;
+        Quaternion headLook;
+        float lookBlend = -1.0f;
+    };
+    BodyState SaveState() const;
+    void RestoreState(const BodyState& state);
+
     static const char* GenderFolder();  // by the match's category: "Man" or "Woman"
     void ResetState();
     void ClampLooks(const BodyLibrary* library);

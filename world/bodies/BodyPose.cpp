@@ -14,6 +14,9 @@ constexpr float kLookBlendRate = 3.0f;   // per second
 constexpr float kJiggleReset = 10.0f;    // a mass farther from its anchor than this is put back
 constexpr float kSpurtHeight = -1.0f;    // a lower leg's box reaching this low throws sand
 constexpr float kSpurtStrength = 300.0f;
+// The springs are stable only for short steps (the stiffest at about 1/22 s): a longer
+// step, as the portrait takes, is run as this long.
+constexpr float kLongestJiggleStep = 1.0f / 30.0f;
 
 struct JiggleRow {
     float k, c;
@@ -48,6 +51,7 @@ void BodyModel::Update(float dt, const Vec3& lookTarget)
 
 void BodyModel::RunBreastJiggle(float dt)
 {
+    dt = std::fmin(dt, kLongestJiggleStep);
     const JiggleRow row = kJiggleTable[jiggleIndex >= 0 && jiggleIndex < 9 ? jiggleIndex : 4];
     const float limits[3] = {0.01f * row.k, 0.02f * row.k, 0.01f * row.k};
     breastBones[0] = animator.boneMatrices[9];

@@ -19,6 +19,7 @@
 #include "shell/settings/GameOptions.h"
 #include "world/bodies/BodyModel.h"
 #include "world/bodies/SkeletonPose.h"
+#include "world/sand/SandSpurts.h"
 
 namespace {
 
@@ -144,6 +145,15 @@ void BodyModel::RenderPortrait()
     glClearColor(99.0f / 255.0f, 169.0f / 255.0f, 46.0f / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    // The portrait poses the body; afterwards it is put back as it was, so that a body
+    // built with textures plays on exactly like one built without.
+    const BodyState saved = SaveState();
+    SandSpurts* spurts = sandSpurts;
+    sandSpurts = nullptr;
+    animator.current.Reset();
+    animator.queued.Reset();
+    animator.target.Reset();
+    animator.crossFadeLeft = -1.0f;
     animator.StartClipByIndex(kPortraitClip);
     animator.facing.Set(std::sin(kPortraitHeading), -std::cos(kPortraitHeading));
     Update(1.0f, g_WorldOrigin);
@@ -184,6 +194,8 @@ void BodyModel::RenderPortrait()
     glReadPixels(0, 0, kPortraitSize, kPortraitSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     Texture::UploadMipmaps(GL_RGBA8, GL_RGBA, 4, kPortraitSize, kPortraitSize, pixels.data());
 
+    RestoreState(saved);
+    sandSpurts = spurts;
     camera->Set(Vec3{101.0f, 101.0f, 101.0f}, Vec3{100.0f, 100.0f, 100.0f}, 45.0f, 1.0f, 5000.0f);
     g_CurrentCamera = previous;
     glDepthFunc(GL_ALWAYS);
@@ -194,4 +206,65 @@ void BodyModel::RenderPortrait()
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     g_GameOptions.useHardware = hardware;
+}
+
+BodyModel::BodyState BodyModel::SaveState() const
+{
+    BodyState state;
+    state.animator = animator;
+    state.breastBones[0] = breastBones[0];
+    state.breastBones[1] = breastBones[1];
+    state.hairNodes = hairNodes;
+    state.hairPrevNodes = hairPrevNodes;
+    state.hairLag = hairLag;
+    state.hairTime = hairTime;
+    if (hairRig) state.hairRig = *hairRig;
+    for (int side = 0; side < 2; ++side) {
+        state.jiggleAnchors[side] = jiggleAnchors[side];
+        state.jiggleMasses[side] = jiggleMasses[side];
+        state.jiggleVelocities[side] = jiggleVelocities[side];
+    }
+    state.skeletonDirty = skeletonDirty;
+    for (int i = 0; i < kCollisionPartCount; ++i) {
+        state.partBoxes[i] = parts[i].box;
+        state.partMatrices[i] = parts[i].matrix;
+        state.previousBottoms[i] = parts[i].previousBottom;
+    }
+    state.neckMatrix = neckMatrix;
+    state.chestInverse = chestInverse;
+    state.neckInverse = neckInverse;
+    state.box = box;
+    state.headLook = headLook;
+    state.lookBlend = lookBlend;
+    return state;
+}
+
+void BodyModel::RestoreState(const BodyState& state)
+{
+    animator = state.animator;
+    breastBones[0] = state.breastBones[0];
+    breastBones[1] = state.breastBones[1];
+    hairNodes = state.hairNodes;
+    hairPrevNodes = state.hairPrevNodes;
+    hairLag = state.hairLag;
+    hairTime = state.hairTime;
+    if (hairRig) *hairRig = state.hairRig;
+    for (int side = 0; side < 2; ++side) {
+        jiggleAnchors[side] = state.jiggleAnchors[side];
+        jiggleMasses[side] = state.jiggleMasses[side];
+        jiggleVelocities[side] = state.jiggleVelocities[side];
+    }
+    skeletonDirty = state.skeletonDirty;
+    for (int i = 0; i < kCollisionPartCount; ++i) {
+        parts[i].box = state.partBoxes[i];
+        parts[i].matrix = state.partMatrices[i];
+        parts[i].previousBottom = state.previousBottoms[i];
+        parts[i].trianglesCurrent = 0;
+    }
+    neckMatrix = state.neckMatrix;
+    chestInverse = state.chestInverse;
+    neckInverse = state.neckInverse;
+    box = state.box;
+    headLook = state.headLook;
+    lookBlend = state.lookBlend;
 }

@@ -3,6 +3,7 @@
 #include "world/net/Net.h"
 
 #include "graphics/render/RenderHelpers.h"
+#include "world/bodies/PointMass.h"
 
 #include <cmath>
 
@@ -18,44 +19,6 @@ constexpr float kAntennaRadius = 0.01f;
 constexpr float kAntennaLength = 8.0f;
 constexpr float kMeshPushCap = 100.0f;
 constexpr float kMeshPassSpeed = 15.0f;
-
-// The point-mass rules shared with the hair chain.
-bool VerletStep(Vec3& position, Vec3& previous, float fall, bool skipWhenResting)
-{
-    if (skipWhenResting && std::fabs(position.x - previous.x) < 0.01f && std::fabs(position.y - previous.y) < 0.01f &&
-        std::fabs(position.z - previous.z) < 0.01f)
-        return false;
-    Vec3 next;
-    next.WeightedSum(position, 1.999f, previous, -0.999f);
-    next.y += fall;
-    previous = position;
-    position = next;
-    return true;
-}
-
-void DistanceConstraint(Vec3& a, Vec3& b, float lengthSquared)
-{
-    Vec3 d;
-    d.Sub(b, a);
-    const float f = lengthSquared / (d.Dot(d) + lengthSquared) - 0.5f;
-    a.AddScaled(d, -f);
-    b.AddScaled(d, f);
-}
-
-void AnchoredDistanceConstraint(Vec3& a, const Vec3& anchor, float lengthSquared)
-{
-    Vec3 d;
-    d.Sub(anchor, a);
-    const float f = lengthSquared / (d.Dot(d) + lengthSquared) - 0.5f;
-    a.AddScaled(d, -2.0f * f);
-}
-
-void PullToward(Vec3& a, const Vec3& b, float fraction)
-{
-    Vec3 d;
-    d.Sub(b, a);
-    a.AddScaled(d, fraction);
-}
 
 float SignOf(float value) { return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f); }
 

@@ -28,6 +28,7 @@ void RfStartPointState::Enter()
     const LevelConfig* level = referee->GetLevel();
     serveClock = level ? level->serveTime : kDefaultServeTime;
     GetRallyHooks().SetCrowdMood(0);
+    GetRallyHooks().StartRally();
     Team* left = referee->TeamInSlot(0);
     Team* right = referee->TeamInSlot(1);
     left->Post(kMsgPointStart);

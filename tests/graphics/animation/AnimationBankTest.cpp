@@ -349,7 +349,7 @@ TEST(AnimationBankDataSet, LoadsEverySlotOfTheInstalledBanks)
         }
         ASSERT_TRUE(std::isfinite(athlete.position.y));
         EXPECT_GT(athlete.position.y, 5.0f);
-        EXPECT_LT(athlete.position.y, 15.0f);
+        EXPECT_LT(athlete.position.y, 17.0f);  // a spike jumps about 6
     }
     EXPECT_GE(followUps, 3);  // the spike, then idles of 2 to 4 s
     EXPECT_TRUE(athlete.current.clip->kind == kClipKindStanding);

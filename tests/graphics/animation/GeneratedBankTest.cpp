@@ -208,13 +208,25 @@ TEST_F(GeneratedBankTest, EveryStrokeMeetsTheBallAtAHand)
             EXPECT_LT(DistanceToHands(posed, ball), 1.7f);
             EXPECT_GT(DistanceToHands(posed, ball), 0.2f);  // at the surface, not inside the hand
         } else {
-            // A track: the first point and the strike or release lie at a hand.
+            // A track never takes the ball into the sand.
+            for (int f = 0; f < clip.eventCount; ++f) {
+                EXPECT_GE(clip.eventPoints[f].y + clip.rootTrack[f].y, 1.0f) << "point " << f;
+            }
+            // The first point and the strike or release lie at a hand.
             for (int index : {0, int(clip.eventCount) - 1}) {
                 const Posed posed(clip, float(index) / 30.0f);
                 EXPECT_LT(DistanceToHands(posed, clip.eventPoints[index]), 1.7f) << "point " << index;
             }
         }
     }
+}
+
+TEST_F(GeneratedBankTest, TheServeWaitBouncesTheBallOffTheSand)
+{
+    const AnimationClip& wait = Clip(47);
+    float lowest = 1e9f;
+    for (int f = 0; f < wait.eventCount; ++f) lowest = std::min(lowest, wait.eventPoints[f].y + wait.rootTrack[f].y);
+    EXPECT_NEAR(lowest, 1.05f, 0.3f);
 }
 
 TEST_F(GeneratedBankTest, ContactsFitTheirRoles)
@@ -277,6 +289,11 @@ TEST_F(GeneratedBankTest, AttacksTravelAsTheirPlannersExpect)
     EXPECT_GE(Clip(1).RootAtEnd().z, 15.0f);
     EXPECT_LE(Clip(3).RootAtEnd().z, 10.0f);
     EXPECT_LE(Clip(9).RootAtEnd().z, 5.0f);
+    // The planners keep an attack off the net by its landing point: the hand never
+    // reaches past it.
+    for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16}) {
+        EXPECT_LE(Contact(slot).z, Clip(slot).RootAtEnd().z) << slot;
+    }
     EXPECT_GE(Clip(1).EventTime(), 0.9f);
     EXPECT_GE(Clip(3).EventTime(), 0.8f);
     EXPECT_NEAR(std::fabs(Clip(6).RootAtEnd().x), 7.0f, 1.0f);
@@ -293,6 +310,25 @@ TEST_F(GeneratedBankTest, AttacksTravelAsTheirPlannersExpect)
         const AnimationClip& serve = Clip(slot);
         const float strike = serve.eventPoints.back().y + serve.rootTrack[serve.eventCount - 1].y;
         EXPECT_GE(strike, 20.0f) << slot;
+    }
+}
+
+TEST_F(GeneratedBankTest, BodiesStayOnTheSandNeverInIt)
+{
+    for (int slot = 0; slot < kBankSlotCount; ++slot) {
+        const AnimationClip& clip = Clip(slot);
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const float ground = slot >= kRefereeFirstSlot ? 17.3f : 0.0f;  // the referee's stand
+        float lowest = 1e9f;
+        for (int f = 0; f < clip.frameCount; f += 2) {
+            const Posed posed(clip, float(f) / 30.0f);
+            for (int b = 0; b < kSkeletonBoneCount; ++b) {
+                const float y = posed.root.y + posed.joints[b].y - ground;
+                EXPECT_GE(y, b == 4 || b == 7 ? 0.6f : 0.3f) << "bone " << b << " frame " << f;
+                lowest = std::min(lowest, y);
+            }
+        }
+        EXPECT_LT(lowest, 1.3f);  // and a foot (on its toes at most) touches it: no clip floats
     }
 }
 

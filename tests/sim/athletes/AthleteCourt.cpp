@@ -28,10 +28,10 @@ void AthleteCourt::SetUp()
         info.physique = info.attack = info.defence = 70;
         info.stamina = info.morale = 90;
         info.hand = 0;
+        info.build = info.breast1 = info.breast2 = 1;
         athletes[i] = std::make_unique<Player>(static_cast<uint8_t>(i % 2));
-        athletes[i]->info = &info;
+        athletes[i]->Build(false, &info, nullptr, bank.get());  // headless: no textures, no GL
         athletes[i]->animator.bank = bank.get();
-        athletes[i]->animator.scale = info.GetHeightFactor();
         world.Add(*athletes[i], i / 2, i % 2);
     }
     PlaceAt(Athlete(0, 0), -40.0f, -15.0f);

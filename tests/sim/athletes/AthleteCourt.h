@@ -1,5 +1,6 @@
 // Headless athletes on the generated data set's clips: the installed animation bank,
-// the installed level tuning, and four computer athletes in an AthleteTestWorld.
+// the installed level tuning, and four computer athletes, bodies built without
+// textures, in an AthleteTestWorld.
 #pragma once
 #include <gtest/gtest.h>
 

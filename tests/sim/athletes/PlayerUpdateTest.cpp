@@ -155,7 +155,9 @@ TEST_F(PlayerUpdate, OneContactStrokesAnswerAtTheHandOnlyInTheirWindow)
         a.animator.current.time = c.time;
         Vec3 out;
         EXPECT_EQ(a.BallAtHand(kStep, out), c.atHand) << c.time - contact;
-        if (c.atHand) EXPECT_LT(Distance3(out, hand), 3.0f);
+        if (c.atHand) {
+            EXPECT_LT(Distance3(out, hand), 3.0f);
+        }
     }
     a.animator.current.time = contact + 0.05f;
     EXPECT_TRUE(a.CanAct());

@@ -211,3 +211,26 @@ TEST_F(SkillTest, ComputerShotFallsBackToTheBaseLineMiddle)
     EXPECT_FLOAT_EQ(out.x, -80.0f);
     EXPECT_FLOAT_EQ(out.z, 0.0f);
 }
+
+TEST_F(SkillTest, RescuesSaveOnlyFailedRandomRollsAtTheHardLevels)
+{
+    struct Case {
+        uint8_t difficulty;
+        float share;  // of the windows' first rolls that succeed at skill 0
+    };
+    // (At the top level every effective skill is 100, so there is nothing to rescue.)
+    for (Case c : {Case{2, 0.01f}, Case{3, 0.208f}}) {
+        g_GameOptions.difficult = c.difficulty;
+        SkilledAthlete a(0);
+        world.Add(a.player, 0, 0);
+        for (int roll = 0; roll < 10; ++roll) a.player.SkillRoll(kStatAttack, true);
+        int firstRolls = 0, otherRolls = 0;
+        const int windows = 3000;
+        for (int w = 0; w < windows; ++w)
+            for (int roll = 0; roll < 10; ++roll)
+                (roll == 0 ? firstRolls : otherRolls) += a.player.SkillRoll(kStatAttack, true);
+        EXPECT_NEAR(float(firstRolls) / windows, c.share, 0.03f) << int(c.difficulty);
+        EXPECT_EQ(otherRolls, 0) << int(c.difficulty);
+        world.players[0][0] = nullptr;
+    }
+}

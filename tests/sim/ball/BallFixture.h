@@ -8,12 +8,14 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "graphics/animation/AnimationClip.h"
 #include "graphics/animation/Animator.h"
 #include "platform/Random.h"
 #include "shell/session/NetRole.h"
+#include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
 #include "sim/ball/BallObstacles.h"
 #include "sim/ball/BallWorld.h"
@@ -25,8 +27,15 @@ namespace balltest {
 
 constexpr float kStep = 0.0166f;
 
+// A real athlete (built without a body) with the answers its team would give.
 struct FakeAthlete {
-    Animator animator;
+    explicit FakeAthlete(int slot)
+        : player(std::make_unique<Player>(static_cast<uint8_t>(slot / 2))), animator(player->animator)
+    {
+    }
+
+    std::unique_ptr<Player> player;
+    Animator& animator;
     bool ballAtHand = false;
     Vec3 hand;
     int team = 0;
@@ -49,23 +58,23 @@ class FakeWorld : public BallWorld {
 public:
     FakeWorld()
     {
+        athletes.reserve(4);
         for (int i = 0; i < 4; ++i) {
+            athletes.emplace_back(i);
             athletes[i].team = i % 2;
             athletes[i].index = i / 2;
         }
     }
 
-    Player* Key(int i) { return reinterpret_cast<Player*>(&athletes[i]); }
+    Player* Key(int i) { return athletes[i].player.get(); }
     FakeAthlete& Of(const Player& p) const
     {
         for (const FakeAthlete& a : athletes)
-            if (reinterpret_cast<const Player*>(&a) == &p) return const_cast<FakeAthlete&>(a);
+            if (a.player.get() == &p) return const_cast<FakeAthlete&>(a);
         ADD_FAILURE() << "unknown athlete";
         return const_cast<FakeAthlete&>(athletes[0]);
     }
 
-    const Animator* AthleteAnimator(const Player& p) const override { return &Of(p).animator; }
-    Vec3 AthletePosition(const Player& p) const override { return Of(p).animator.position; }
     uint32_t CommandKind(const Player& p) const override { return Of(p).command; }
     bool BallAtHand(Player& p, float, Vec3& hand) override
     {
@@ -108,7 +117,7 @@ public:
     void SpawnSandSpurt(float, float, float) override { ++spurts; }
     MatchStatistics* Statistics() override { return &statistics; }
 
-    std::array<FakeAthlete, 4> athletes;
+    std::vector<FakeAthlete> athletes;
     int refereeState = 4;
     float skillPower = 0.5f;
     std::vector<Posted> posts;

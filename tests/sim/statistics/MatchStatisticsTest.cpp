@@ -2,22 +2,16 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "sim/athletes/Player.h"
 
-// Stand-in athletes: only their addresses are used.
-struct Athlete {
-    int team, index;
-};
+namespace {
 
 class Statistics : public ::testing::Test {
 protected:
-    const Player* Key(int i) const { return reinterpret_cast<const Player*>(&athletes[i]); }
-    void Stroke(int i, int clipKind)
-    {
-        stats.CountAction(Key(i), clipKind, athletes[i].team, athletes[i].index);
-    }
+    // Athletes 0 and 1 play for team 0, 2 and 3 for team 1.
+    void Stroke(int i, int clipKind) { stats.CountAction(&athletes[i], clipKind, i / 2, i % 2); }
 
-    Athlete athletes[4] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    Player athletes[4] = {Player(0), Player(1), Player(0), Player(1)};
     MatchStatistics stats;
 };
 

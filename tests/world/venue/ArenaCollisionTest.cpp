@@ -17,6 +17,11 @@ ArenaCollision Fixture()
     const Vec3 wall[4] = {{150, 0, -50}, {150, 0, 50}, {150, 30, 50}, {150, 30, -50}};
     const uint16_t wallIndices[6] = {0, 1, 2, 0, 2, 3};
     set.AddTriangles(wall, 4, wallIndices, 6);
+    // The post's four sides, each two triangles facing out.
+    const Vec3 post[8] = {{139, 0, -111}, {141, 0, -111}, {141, 0, -109}, {139, 0, -109},
+                          {139, 20, -111}, {141, 20, -111}, {141, 20, -109}, {139, 20, -109}};
+    const uint16_t postIndices[24] = {3, 2, 6, 3, 6, 7, 2, 1, 5, 2, 5, 6, 1, 0, 4, 1, 4, 5, 0, 3, 7, 0, 7, 4};
+    set.AddTriangles(post, 8, postIndices, 24);
     set.Sort();
     return set;
 }
@@ -80,6 +85,22 @@ TEST(ArenaCollision, BallRestingOnTheSandAndAgainstAWall)
     ASSERT_TRUE(set.CollideSphere(Vec3{149.5f, 10, 50.5f}, 1.0f, point, normal));
     EXPECT_NEAR(point.z, 50.0f, 1e-4f);
     EXPECT_GT(normal.z, 0.5f);
+}
+
+TEST(ArenaCollision, BallAgainstAPostFaceAndCorner)
+{
+    const ArenaCollision set = Fixture();
+    Vec3 point, normal;
+    ASSERT_TRUE(set.CollideSphere(Vec3{140, 10, -108.4f}, 1.0f, point, normal));  // the +z face
+    EXPECT_NEAR(normal.z, 1.0f, 1e-5f);
+    EXPECT_NEAR(point.z, -109.0f, 1e-5f);
+    // Off the corner edge at (141, y, -109): the normal leans out between the two faces.
+    ASSERT_TRUE(set.CollideSphere(Vec3{141.5f, 10, -108.5f}, 1.0f, point, normal));
+    EXPECT_NEAR(point.x, 141.0f, 1e-4f);
+    EXPECT_NEAR(point.z, -109.0f, 1e-4f);
+    EXPECT_NEAR(normal.x, std::sqrt(0.5f), 1e-4f);
+    EXPECT_NEAR(normal.z, std::sqrt(0.5f), 1e-4f);
+    EXPECT_FALSE(set.CollideSphere(Vec3{142.5f, 10, -107.5f}, 1.0f, point, normal));
 }
 
 TEST(ArenaCollision, TheCourtBoxNeverCollides)

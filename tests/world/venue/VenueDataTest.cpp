@@ -153,6 +153,11 @@ TEST_F(VenueData, EveryVenueLoadsForCollisionWithoutGraphics)
         EXPECT_FLOAT_EQ(boards.vertices[arena.sponsorQuads[0].indices[0]].v, 0.0f);
         for (uint16_t index : arena.sponsorQuads[0].indices)
             EXPECT_FLOAT_EQ(boards.vertices[index].v, boards.vertices[index].y <= 5 ? 1.0f / 7 : 0.0f);
+        // Headless play runs the boards and the crowd clock too, with no GL at all.
+        arena.sponsorsRunning = 1;
+        for (int i = 0; i < 60; ++i) arena.Update(1.0f / 60);
+        EXPECT_NEAR(boards.vertices[arena.sponsorQuads[3].indices[0]].v, 1.0f / 7, 1e-5f);
+        EXPECT_NE(arena.crowdClock, 0.999f);
     }
 }
 

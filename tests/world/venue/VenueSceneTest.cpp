@@ -12,7 +12,12 @@
 #include "tests/support/GlTestWindow.h"
 #include "world/net/Net.h"
 #include "world/venue/Arena.h"
+#include "graphics/textures/TextureImage.h"
+#include "platform/Files.h"
+#include "tests/support/TempDir.h"
+#include "world/venue/PitchFile.h"
 #include "world/venue/sea/Sea.h"
+#include "world/venue/sky/Cloud.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -78,6 +83,7 @@ protected:
         glDisable(GL_BLEND);
         EnableLighting();
         arena.refereeChair->Draw();
+        DisableLighting();
         UseClientArrays();
         glEnable(GL_BLEND);
         arena.sea->DrawShore();
@@ -141,10 +147,12 @@ TEST_F(VenueScene, EveryVenueDrawsCourtStandsSkyAndSea)
         ASSERT_NE(arena.chairShadow, nullptr);
         arena.sponsorsRunning = 1;
         for (int i = 0; i < 30; ++i) arena.Update(0.1f);  // crowd and boards move
+        // Every crowd mesh shows the calm crowd's present frame.
+        EXPECT_EQ(arena.crowdTexture->glId, arena.crowdFrames[0][static_cast<int>(arena.crowdClock)]->glId);
         arena.SetCrowdMood(2);
 
         Camera camera;
-        camera.Set(Vec3{-95, 42, 165}, Vec3{55, 4, -35}, 50, 1, 5000);
+        camera.Set(Vec3{-100, 40, 100}, Vec3{60, 4, -40}, 55, 1, 5000);
         DrawScene(arena, net, camera);
         const std::string name = std::string("venue_") + venue;
         std::string file = name;
@@ -161,6 +169,21 @@ TEST_F(VenueScene, EveryVenueDrawsCourtStandsSkyAndSea)
         camera.Set(Vec3{0, 15, -70}, Vec3{0, 12, -130}, 50, 1, 5000);
         DrawScene(arena, net, camera);
         EXPECT_TRUE(window_->SaveScreenshot((file + "_stand").c_str()));
+        // The two service views, from behind each end, and the chair from near by.
+        camera.Set(Vec3{-170, 28, 10}, Vec3{40, 6, 0}, 50, 1, 5000);
+        DrawScene(arena, net, camera);
+        EXPECT_TRUE(window_->SaveScreenshot((file + "_end_west").c_str()));
+        camera.Set(Vec3{170, 28, -10}, Vec3{-40, 6, 0}, 50, 1, 5000);
+        DrawScene(arena, net, camera);
+        EXPECT_TRUE(window_->SaveScreenshot((file + "_end_east").c_str()));
+        camera.Set(Vec3{30, 25, -20}, Vec3{0, 8, -57}, 50, 1, 5000);
+        DrawScene(arena, net, camera);
+        EXPECT_TRUE(window_->SaveScreenshot((file + "_chair").c_str()));
+        const float shore = arena.sea->shorelineX;
+        for (int i = 0; i < 50; ++i) arena.Update(0.1f);  // foam half way in
+        camera.Set(Vec3{shore - 60, 14, 60}, Vec3{shore + 60, 0, 0}, 50, 1, 5000);
+        DrawScene(arena, net, camera);
+        EXPECT_TRUE(window_->SaveScreenshot((file + "_shore").c_str()));
         net.Release();
     }
 }
@@ -192,4 +215,100 @@ TEST_F(VenueScene, MenuSeaSwimsWithFish)
         if (pixels[i] > 200 && pixels[i + 1] > 100 && pixels[i + 1] < 180 && pixels[i + 2] < 90) ++orange;
     EXPECT_GT(orange, 20) << "fish show";
     sea.Release();
+}
+
+namespace {
+
+int BrightPixels()
+{
+    std::vector<uint8_t> pixels(kWidth * kHeight * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    int bright = 0;
+    for (size_t i = 0; i < pixels.size(); i += 3)
+        if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 300) ++bright;
+    return bright;
+}
+
+}  // namespace
+
+TEST_F(VenueScene, LensFlareShinesInClearSkyAndDimsBehindTheBall)
+{
+    Arena arena;
+    ASSERT_TRUE(arena.LoadPitch("Camping"));
+    ASSERT_TRUE(arena.Load("Camping"));
+    arena.cloud->imageBuffer.assign(kCloudSize * kCloudSize, 0);  // a clear sky
+    Net net;
+    net.InitSimulation();
+    const Vec3 eye{0, 20, 100};
+    Vec3 sun;
+    sun.Add(eye, Vec3{-45, 45, -45});
+    Camera camera;
+    camera.Set(eye, sun, 50, 1, 5000);
+    const auto flare = [&](const Vec3* ball) {
+        glClearColor(0, 0, 0, 1);
+        camera.BeginFrame();
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_DEPTH_TEST);
+        DisableLighting();
+        arena.DrawLensFlare(0.016f, &net, ball, {});
+        return BrightPixels();
+    };
+    const int clear = flare(nullptr);
+    EXPECT_TRUE(window_->SaveScreenshot("lens_flare"));
+    Vec3 ball;
+    ball.MulAdd(eye, Vec3{-45, 45, -45}, 0.5f);  // exactly between the eye and the sun
+    const int hidden = flare(&ball);
+    EXPECT_GT(clear, 2000);
+    EXPECT_LT(hidden, clear / 2);
+    // Looking away from the sun: no flare at all.
+    camera.Set(eye, Vec3{45, 20, 145}, 50, 1, 5000);
+    EXPECT_EQ(flare(nullptr), 0);
+}
+
+TEST_F(VenueScene, VenueMissingACrowdFrameHasNoCrowd)
+{
+    TempDir dir;
+    dir.Enter();
+    std::vector<ArenaMesh> meshes(1);
+    ArenaMesh& crowd = meshes[0];
+    crowd.vertices.resize(3);
+    crowd.vertices[0].x = 140;
+    crowd.vertices[1].x = 150;
+    crowd.vertices[2].y = 10;
+    crowd.indices = {0, 1, 2};
+    crowd.vertexCount = 3;
+    crowd.indexCount = 3;
+    snprintf(crowd.textureName, kArenaNameSize, "Pub2-00");
+    ByteWriter writer;
+    ASSERT_TRUE(PitchFile::Write(writer, meshes));
+    MakeDirectories("Palazzetti/Test/Textures");
+    ASSERT_TRUE(writer.Save("Palazzetti/Test/Pitch.qpt"));
+    TextureImage image;
+    image.width = image.height = 8;
+    image.channels = 4;
+    image.pixels.assign(8 * 8 * 4, 200);
+    ASSERT_TRUE(image.Write("Palazzetti/Test/Textures/Pub2-00.kqt", 1));
+    for (const char* mood : {"calmi", "agitati", "esultanza"}) {
+        MakeDirectories((std::string("Palazzetti/Test/textures/") + mood).c_str());
+        for (int frame = 0; frame < 6; ++frame) {
+            if (std::string(mood) == "esultanza" && frame == 4) continue;  // the missing one
+            char path[96];
+            snprintf(path, sizeof path, "Palazzetti/Test/textures/%s/Pub2-%02i.kqt", mood, frame);
+            ASSERT_TRUE(image.Write(path, 1));
+        }
+    }
+    Arena arena;
+    ASSERT_TRUE(arena.LoadPitch("Test"));
+    ASSERT_NE(arena.meshes[0].texture, nullptr);
+    EXPECT_FALSE(arena.Load("Test"));  // no chair here either
+    EXPECT_EQ(arena.crowdTexture, nullptr);
+    for (auto& mood : arena.crowdFrames)
+        for (Texture* frame : mood) EXPECT_EQ(frame, nullptr);
+    const GLuint own = arena.meshes[0].texture->glId;
+    arena.Update(1.0f);
+    EXPECT_EQ(arena.meshes[0].texture->glId, own);  // the crowd stands still
 }

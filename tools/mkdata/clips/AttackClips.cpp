@@ -1,4 +1,5 @@
 // Spikes (authored for the right hand) and blocks at the net.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/mkdata/clips/ClipLibrary.h"
@@ -71,26 +72,31 @@ ClipMotion Spike(const SpikeShape& k)
 {
     const float apex = 0.5f * (k.takeOff + k.landing);
     const float ct = std::round(apex * 30.0f) / 30.0f;
+    // The body flies on past the ball: the planners keep a stroke off the net by where
+    // it lands, so the hand must not reach beyond the landing point.
+    const float reach = BallAt(MakePose(Strike(k)), BallSite::RightPalm).z;
+    const float hitZ = k.travel * 0.85f, hitX = k.drift * 0.85f;
+    const float endZ = k.travel > 0.0f ? std::max(k.travel, hitZ + reach + 0.3f) : 0.0f;
+    const float endX = k.drift;
     std::vector<Key> keys = {{0.0f, ReadyStance()}};
-    const float dx = k.drift, dz = k.travel;
     if (k.approach > 0.25f) {
-        keys.push_back({k.approach * 0.5f, Stride(true), 0.0f, dx * 0.15f, dz * 0.25f});
-        keys.push_back({k.approach, Stride(false), 0.0f, dx * 0.4f, dz * 0.55f});
+        keys.push_back({k.approach * 0.5f, Stride(true), 0.0f, hitX * 0.15f, hitZ * 0.25f});
+        keys.push_back({k.approach, Stride(false), 0.0f, hitX * 0.4f, hitZ * 0.55f});
     } else if (k.approach > 0.0f) {
-        keys.push_back({k.approach, Stride(false), 0.0f, dx * 0.3f, dz * 0.4f});
+        keys.push_back({k.approach, Stride(false), 0.0f, hitX * 0.3f, hitZ * 0.4f});
     }
-    keys.push_back({k.takeOff - 0.06f, Loaded(), 0.0f, dx * 0.7f, dz * 0.75f});
-    keys.push_back({k.takeOff + 0.08f, Cocked(), 0.0f, dx * 0.78f, dz * 0.82f});
-    keys.push_back({ct - 0.08f, Cocked(), 0.0f, dx * 0.88f, dz * 0.9f});
-    keys.push_back({ct, Strike(k), 0.0f, dx * 0.92f, dz * 0.94f});
+    keys.push_back({k.takeOff - 0.06f, Loaded(), 0.0f, hitX * 0.75f, hitZ * 0.75f});
+    keys.push_back({k.takeOff + 0.08f, Cocked(), 0.0f, hitX * 0.85f, hitZ * 0.85f});
+    keys.push_back({ct - 0.08f, Cocked(), 0.0f, hitX * 0.95f, hitZ * 0.95f});
+    keys.push_back({ct, Strike(k), 0.0f, hitX, hitZ});
     Stance after = Strike(k);
     after.rightArm = Limb{k.follow, 10.0f, 0.0f, 20.0f};
     after.chestBend = 25.0f;
-    keys.push_back({ct + 0.14f, after, 0.0f, dx * 0.97f, dz * 0.98f});
+    keys.push_back({ct + 0.14f, after, 0.0f, 0.5f * (hitX + endX), 0.5f * (hitZ + endZ)});
     Stance land = Loaded();
     land.leftArm = land.rightArm = Limb{20.0f, 20.0f, 0.0f, 30.0f};
-    keys.push_back({k.landing + 0.05f, land, 0.0f, dx, dz});
-    keys.push_back({k.landing + 0.45f, ReadyStance(), 0.0f, dx, dz});
+    keys.push_back({k.landing + 0.05f, land, 0.0f, endX, endZ});
+    keys.push_back({k.landing + 0.45f, ReadyStance(), 0.0f, endX, endZ});
     Keyframes frames(keys);
     frames.Jump(k.takeOff, k.landing, k.height);
     ClipEvent event{kClipEventPoint, ct, BallSite::RightPalm};
@@ -147,42 +153,42 @@ ClipMotion BlockFrom(const BlockShape& b)
 ClipMotion AttackMotion(Attack kind)
 {
     switch (kind) {
-    case Attack::Full: return Spike({0.67f, 1.33f, 5.2f, 20.0f, 0.0f, 0.5f});
-    case Attack::Quick: return Spike({0.56f, 1.18f, 4.6f, 6.0f, 0.0f, 0.3f});
+    case Attack::Full: return Spike({0.67f, 1.33f, 6.2f, 20.0f, 0.0f, 0.5f});
+    case Attack::Quick: return Spike({0.56f, 1.18f, 5.6f, 6.0f, 0.0f, 0.3f});
     case Attack::Slide: {
-        SpikeShape k{0.56f, 1.16f, 4.4f, 5.0f, -7.0f, 0.3f};
+        SpikeShape k{0.56f, 1.16f, 5.4f, 5.0f, -7.0f, 0.3f};
         k.twist = 10.0f;
         return Spike(k);
     }
-    case Attack::Drift: return Spike({0.67f, 1.33f, 5.0f, 16.0f, 7.0f, 0.5f});
-    case Attack::Standing: return Spike({0.22f, 0.82f, 4.4f, 2.5f, 0.0f, 0.0f});
+    case Attack::Drift: return Spike({0.67f, 1.33f, 6.0f, 16.0f, 7.0f, 0.5f});
+    case Attack::Standing: return Spike({0.22f, 0.82f, 5.4f, 2.0f, 0.0f, 0.0f});
     case Attack::Still: {
-        SpikeShape k{0.22f, 0.82f, 4.4f, 0.0f};
+        SpikeShape k{0.22f, 0.82f, 5.4f, 0.0f};
         k.follow = 70.0f;
         return Spike(k);
     }
     case Attack::Shoulder: {
-        SpikeShape k{0.22f, 0.82f, 4.2f, 0.0f};
+        SpikeShape k{0.22f, 0.82f, 5.2f, 0.0f};
         k.swing = 185.0f, k.twist = 30.0f, k.follow = 150.0f;
         return Spike(k);
     }
     case Attack::Roll: {
-        SpikeShape k{0.3f, 0.9f, 5.4f, 4.0f, 0.0f, 0.15f};
+        SpikeShape k{0.3f, 0.9f, 6.4f, 4.0f, 0.0f, 0.15f};
         k.swing = 150.0f, k.follow = 110.0f;
         return Spike(k);
     }
     case Attack::DirectRight: {
-        SpikeShape k{0.22f, 0.82f, 5.0f, 1.0f};
+        SpikeShape k{0.22f, 0.82f, 6.0f, 1.0f};
         k.twist = -30.0f, k.reachSide = 30.0f;
         return Spike(k);
     }
     case Attack::DirectLeft: {
-        SpikeShape k{0.22f, 0.82f, 4.4f, 1.0f};
+        SpikeShape k{0.22f, 0.82f, 5.4f, 1.0f};
         k.twist = 30.0f, k.reachSide = 8.0f;
         return Spike(k);
     }
     }
-    return Spike({0.62f, 1.26f, 5.0f, 20.0f});
+    return Spike({0.62f, 1.26f, 6.0f, 20.0f});
 }
 
 ClipMotion BlockMotion(Block kind)

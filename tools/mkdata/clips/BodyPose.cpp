@@ -126,6 +126,7 @@ BodyPose MakePose(const Stance& s)
         pose.rotations[ThighBone(side)] = LimbRotation(*legs[side], outward);
         pose.rotations[ShinBone(side)] = AboutAxis(0, legs[side]->bend);
         pose.rotations[FootBone(side)] = AboutAxis(0, -ankles[side]);
+        if (s.flatFeet) LevelFoot(pose, side, s.yaw, ankles[side]);
     }
     Ground(pose);
     return pose;
@@ -189,6 +190,14 @@ void PlaceFoot(BodyPose& pose, int leg, const Vec3& ankle)
         miss.Sub(ankle, PosedSkeleton(pose).Joint(FootBone(leg)));
         aim.AddAssign(miss);
     }
+}
+
+void LevelFoot(BodyPose& pose, int leg, float yawDegrees, float toesDegrees)
+{
+    const Quaternion shin = Chain({pose.rotations[kBoneRoot], pose.rotations[kBoneLowerSpine],
+                                   pose.rotations[ThighBone(leg)], pose.rotations[ShinBone(leg)]});
+    const Quaternion level = Compose(AboutAxis(1, yawDegrees), AboutAxis(0, -toesDegrees));
+    pose.rotations[FootBone(leg)] = Compose(Inverse(shin), level);
 }
 
 BodyPose Mirror(const BodyPose& pose)

@@ -27,6 +27,7 @@ struct Stance {
     float leftWrist = 0.0f, rightWrist = 0.0f;  // hand bend, positive toward the palm
     float leftHandTwist = 0.0f, rightHandTwist = 0.0f;  // 180 turns the palm to the front
     float leftAnkle = 0.0f, rightAnkle = 0.0f;  // positive lifts the toes
+    bool flatFeet = true;  // the ankles turn from feet level with the sand, not from the shins
 };
 
 // Root position (x, z the travel in clip space, y the pelvis height) and the bone
@@ -63,6 +64,9 @@ void Ground(BodyPose& pose, float lift = 0.0f);
 // Puts the ankle of a leg (0 left, 1 right) at a point relative to the root in the body
 // frame, bending the knee forward.
 void PlaceFoot(BodyPose& pose, int leg, const Vec3& ankle);
+// Turns a foot so that it lies level with the sand (turned with the pelvis' yaw), its
+// toes lifted by the given degrees.
+void LevelFoot(BodyPose& pose, int leg, float yawDegrees, float toesDegrees);
 BodyPose Mirror(const BodyPose& pose);
 BodyPose Blend(const BodyPose& a, const BodyPose& b, float t);
 

@@ -32,6 +32,20 @@ int FrameOf(float time)
     return int(std::lround(time * kClipFrameRate));
 }
 
+// Where a ball thrown from a point reaches another after span seconds under gravity, at
+// t seconds into the flight.
+Vec3 Flight(const Vec3& from, const Vec3& to, float span, float t)
+{
+    Vec3 launch;
+    launch.Sub(to, from);
+    launch.Scale(1.0f / span);
+    launch.y += 0.5f * kGravity * span;
+    Vec3 at;
+    at.MulAdd(from, launch, t);
+    at.y -= 0.5f * kGravity * t * t;
+    return at;
+}
+
 }  // namespace
 
 BallSite MirrorSite(BallSite site)
@@ -180,7 +194,25 @@ AnimationClip BuildClip(const ClipMotion& motion, bool mirrored)
         }
         for (int f = 0; f <= last; ++f) {
             Vec3 point;
-            if (f < release) {
+            const std::pair<float, float>* bounce = nullptr;
+            for (const auto& b : event.bounces)
+                if (f > FrameOf(b.first) && f < FrameOf(b.second)) bounce = &b;
+            if (bounce) {
+                // Down from the hand to the sand in front, and back up into the hand.
+                const int leave = FrameOf(bounce->first), back = FrameOf(bounce->second);
+                Vec3 a, b, ground;
+                a.Add(poses[leave].root, BallAt(poses[leave], hold));
+                b.Add(poses[back].root, BallAt(poses[back], hold));
+                ground.Add(a, b);
+                ground.Scale(0.5f);
+                ground.y = kBallRadius;
+                // The ball meets the sand on a frame of its own, so the track shows the bounce.
+                const int mid = (leave + back) / 2;
+                const float down = float(mid - leave) / kClipFrameRate, up = float(back - mid) / kClipFrameRate;
+                const float t = float(f - leave) / kClipFrameRate;
+                const Vec3 absolute = f <= mid ? Flight(a, ground, down, t) : Flight(ground, b, up, t - down);
+                point.Sub(absolute, poses[f].root);
+            } else if (f < release) {
                 point = BallAt(poses[f], hold);
             } else if (f == last) {
                 point = BallAt(poses[f], site);

@@ -29,6 +29,9 @@ struct ClipEvent {
     BallSite holdSite = BallSite::RightPalm;
     float release = -1.0f;
     bool toClipEnd = false;  // a holding track that lasts the whole clip
+    // Bounces on the sand while the hand holds it: the ball leaves the hold site at the
+    // first time, meets the sand in front halfway and is caught again at the second.
+    std::vector<std::pair<float, float>> bounces;
 };
 
 struct ClipMotion {

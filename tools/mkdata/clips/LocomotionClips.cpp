@@ -62,6 +62,7 @@ ClipMotion Cycle(const GaitShape& g, BallSite hold, bool holdsBall)
             const float side = leg == 0 ? g.width : -g.width;
             ankle.Set(side + g.travel.x * along, kAnkleHeight + g.footLift * lift - height, 0.3f + g.travel.z * along);
             PlaceFoot(pose, leg, ankle);
+            LevelFoot(pose, leg, 0.0f, lift > 0.0f ? 15.0f * lift : 0.0f);
         }
         pose.root.Set(0.0f, height, 0.0f);
         return pose;

@@ -365,10 +365,17 @@ ClipMotion HoldMotion(Hold kind)
     event.site = event.holdSite = BallSite::RightPalm;
     Stance a = hold, b = hold;
     switch (kind) {
-    case Hold::Bounce:
-        a.headBend = 15.0f, a.rightArm.bend = 85.0f;
-        b.headTurn = 20.0f, b.roll = 2.0f;
-        return KeyedMotion(Keyframes({{0.0f, hold}, {0.8f, a}, {1.6f, hold}, {2.4f, b}, {3.0f, hold}}), event);
+    case Hold::Bounce: {
+        // Twice the palm pushes the ball down onto the sand and catches it as it comes up.
+        Stance push = hold, wait = hold;
+        push.rightArm = Limb{20.0f, 10.0f, 0.0f, 45.0f};
+        push.headBend = wait.headBend = 20.0f;
+        wait.rightArm = Limb{30.0f, 10.0f, 0.0f, 60.0f};
+        event.bounces = {{0.3f, 0.8f}, {1.7f, 2.2f}};
+        return KeyedMotion(Keyframes({{0.0f, hold}, {0.3f, push}, {0.55f, wait}, {0.8f, hold}, {1.6f, hold},
+                                      {1.7f, push}, {1.95f, wait}, {2.2f, hold}, {3.0f, hold}}),
+                           event);
+    }
     case Hold::Spin:
         a.rightArm.flex = 35.0f, a.rightArm.bend = 65.0f, a.headBend = 20.0f;
         a.leftArm = Limb{40.0f, -8.0f, 0.0f, 70.0f};

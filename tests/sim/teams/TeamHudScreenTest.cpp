@@ -1,0 +1,100 @@
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "graphics/textures/TextureManager.h"
+#include "world/venue/Arena.h"
+#include "shell/display/GlExtensions.h"
+#include "shell/display/RenderSwitches.h"
+#include "sim/athletes/Player.h"
+#include "sim/teams/Team.h"
+#include "tests/sim/teams/RallyFixture.h"
+#include "tests/support/DisplayLock.h"
+#include "tests/support/GlTestWindow.h"
+
+namespace {
+
+class TeamHudScreenTest : public RallyFixture {};
+
+// Markers under the athletes, the landing marker and the power meter, from a fixed
+// camera over the court.
+TEST_F(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
+{
+    DisplayLock lock;
+    GlTestWindow window;
+    ASSERT_TRUE(window.Ok());
+    MakeTeams(0, -1);
+    g_UseVertexBuffers = false;
+    g_UseDrawRangeElements = false;
+    InitGLExtensions();  // the venue's models draw through the extension entry points
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
+    TeamHud& hud = teams[0]->Hud();
+    hud.LoadArt();
+    Arena arena;
+    const bool venue = arena.LoadPitch("City") && arena.Load("City");
+    ASSERT_EQ(chdir(here), 0);
+
+    Player* server = teams[0]->PlayerByIndex(0);
+    server->Position().Set(-60.0f, 0.0f, -10.0f);
+    teams[0]->PlayerByIndex(1)->Position().Set(-40.0f, 0.0f, 20.0f);
+    hud.SetPlayerMarker(server, 0, kMarkerUnder);
+    hud.markerPulse = 0.0f;
+    Vec3 landing;
+    landing.Set(45.0f, 0.0f, 10.0f);
+    hud.SetBallTarget(landing);
+    hud.StartPowerCharge(1.0f);
+    hud.powerElapsed = 0.4f;
+
+    glViewport(0, 0, 640, 480);
+    glClearColor(0.85f, 0.75f, 0.55f, 1.0f);  // sand
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, 640.0 / 480.0, 1.0, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(0.0, 160.0, 150.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    if (venue) {
+        glEnable(GL_DEPTH_TEST);
+        arena.DrawOpaque();
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_FOG);
+    }
+    hud.DrawMarkers();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    hud.DrawPowerMeter();
+    EXPECT_TRUE(window.SaveScreenshot("team_hud"));
+
+    std::vector<unsigned char> pixels(640 * 480 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 640, 480, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    auto changed = [&](int x0, int y0, int x1, int y1) {  // GL rows from the bottom
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const unsigned char* p = &pixels[(y * 640 + x) * 3];
+                if (std::abs(p[0] - 217) > 20 || std::abs(p[1] - 191) > 20 || std::abs(p[2] - 140) > 20)
+                    ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(changed(420, 0, 640, 50), 1000);  // the meter at the bottom right
+    if (!venue)
+        EXPECT_GT(changed(320, 200, 560, 340), 200);  // the landing marker on the right half
+    hud.ReleaseArt();
+    arena.Release();
+    g_TextureManager.Clear();
+}
+
+}  // namespace
