@@ -218,6 +218,28 @@ TEST_F(BodyDrawingTest, AthletesAndTheRefereeStandRunAndStrike)
     DrawSand(60.0f);
     for (const auto& part : cast) DrawBody(*part.body);
     window_->SaveScreenshot("bodies_scene");
+    std::vector<uint8_t> processor(kWidth * kHeight * 3), program(kWidth * kHeight * 3);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, processor.data());
+    // The vertex programs draw the same people.
+    if (g_UseVertexPrograms) {
+        g_GameOptions.useHardware = 1;
+        Scene(Vec3{4.0f, 14.0f, 52.0f}, Vec3{4.0f, 9.0f, 0.0f});
+        DrawSand(60.0f);
+        for (const auto& part : cast) DrawBody(*part.body);
+        g_GameOptions.useHardware = 0;
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, program.data());
+        window_->SaveScreenshot("bodies_scene_program");
+        int differing = 0, people = 0;
+        for (size_t i = 0; i < program.size(); i += 3) {
+            const bool sandOrSky = (processor[i] == 226 && processor[i + 1] == 204) || processor[i + 2] > 230;
+            if (!sandOrSky) ++people;
+            int d = 0;
+            for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(program[i + c] - processor[i + c]));
+            if (d > 40) ++differing;
+        }
+        EXPECT_GT(people, kWidth * kHeight / 30);
+        EXPECT_LT(differing, people / 10);
+    }
     // Back view, for the hair and the suits' backs.
     Scene(Vec3{4.0f, 14.0f, -48.0f}, Vec3{4.0f, 9.0f, 0.0f});
     DrawSand(60.0f);
