@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -180,13 +184,21 @@ TEST_F(TeamInfoTest, FailedSaveReportsFalse)
     EXPECT_STREQ(team.name, "BRAVO");
     EXPECT_FALSE(team.Save(1, 7));
 
-    // A folder where the temporary file would go makes the write fail.
+    // The write fails part way (the file size limit is below the file's size).
     std::string old = MakeTeamFile();
     WriteTeam("TeamInfo.qwl", old);
-    std::filesystem::create_directory(folder.File("Team/Woman/Alpha/TeamInfo.qwl.tmp"));
     team.Load(1, 0, nullptr);
     team.players[0].attack = 10;
-    EXPECT_FALSE(team.Save(1, 0));
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = team.Save(1, 0);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(folder.ReadBytes("Team/Woman/Alpha/TeamInfo.qwl"), old);
 }
 
