@@ -170,10 +170,12 @@ TEST_F(TeamInfoDeathTest, MissingShortOrWrongVersionFileEndsTheProgram)
     for (const std::string& bytes : files) {
         if (!bytes.empty()) WriteTeam("TeamInfo.qwl", bytes);
         TeamInfo team;
-        EXPECT_EXIT(team.Load(1, 0, nullptr), testing::ExitedWithCode(255), "") << bytes.size();
+        EXPECT_EXIT(team.Load(1, 0, nullptr), testing::ExitedWithCode(255),
+                    "refused: team file Team.Woman.ALPHA.TeamInfo.qwl is missing, short or not of version 1")
+            << bytes.size();
     }
     TeamInfo team;
-    EXPECT_EXIT(team.Load(1, 5, nullptr), testing::ExitedWithCode(255), "");  // not in the list
+    EXPECT_EXIT(team.Load(1, 5, nullptr), testing::ExitedWithCode(255), "team 5 of category 1 is not in the installed");
 }
 
 TEST_F(TeamInfoTest, FailedSaveReportsFalse)
