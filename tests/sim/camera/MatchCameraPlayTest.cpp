@@ -15,7 +15,7 @@
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
 #include "sim/hooks/RallyHooks.h"
-#include "sim/match/NetObstacles.h"
+#include "sim/ball/VenueObstacles.h"
 #include "sim/referee/Referee.h"
 #include "sim/teamfiles/TeamInfo.h"
 #include "sim/teams/BallRallyBall.h"
@@ -24,6 +24,7 @@
 #include "sim/tuning/LevelConfig.h"
 #include "tests/support/CameraPlayInput.h"
 #include "tests/support/GlTestWindow.h"
+#include "world/net/Net.h"
 #include "tests/support/SteppedClock.h"
 
 #include <gtest/gtest.h>
@@ -125,12 +126,12 @@ TEST_F(MatchCameraPlay, EveryModeFramesBallAndToucherInSeededMatches)
         level.Load("levelOpt.ini", 2);
         SetPlayBank(bank.get());
         RallyHooks hooks;
-        TeamBallWorld ballWorld(nullptr);
+        Referee* referee = GetReferee();
+        TeamBallWorld ballWorld(referee, nullptr);
         MatchAthleteWorld athleteWorld;
         SetRallyHooks(&hooks);
         SetBallWorld(&ballWorld);
         SetAthleteWorld(&athleteWorld);
-        Referee* referee = GetReferee();
         referee->Init(nullptr, &level, bank.get());
         GetTeam(0)->Init(0, -1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
         GetTeam(1)->Init(1, 1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
@@ -139,7 +140,9 @@ TEST_F(MatchCameraPlay, EveryModeFramesBallAndToucherInSeededMatches)
         ball.Init(true, referee, &level);
         BallRallyBall rallyBall(ball);
         SetRallyBall(&rallyBall);
-        NetObstacles obstacles;
+        Net simulatedNet;
+        simulatedNet.InitSimulation();
+        VenueObstacles obstacles(&simulatedNet, nullptr);
         SteppedClock clock;
 
         FramingTally tally;

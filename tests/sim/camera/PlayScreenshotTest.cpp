@@ -25,7 +25,7 @@
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
 #include "sim/hooks/RallyHooks.h"
-#include "sim/match/NetObstacles.h"
+#include "sim/ball/VenueObstacles.h"
 #include "sim/referee/Referee.h"
 #include "sim/teamfiles/TeamInfo.h"
 #include "sim/teams/BallRallyBall.h"
@@ -35,6 +35,7 @@
 #include "tests/sim/camera/PlayScene.h"
 #include "tests/support/CameraPlayInput.h"
 #include "tests/support/GlTestWindow.h"
+#include "world/net/Net.h"
 #include "tests/support/SteppedClock.h"
 
 #include <GL/gl.h>
@@ -122,12 +123,12 @@ TEST(PlayScreenshot, ServeReceptionAndAttackInEveryCameraMode)
         level.Load("levelOpt.ini", 2);
         SetPlayBank(bank.get());
         RallyHooks hooks;
-        TeamBallWorld ballWorld(nullptr);
+        Referee* referee = GetReferee();
+        TeamBallWorld ballWorld(referee, nullptr);
         MatchAthleteWorld athleteWorld;
         SetRallyHooks(&hooks);
         SetBallWorld(&ballWorld);
         SetAthleteWorld(&athleteWorld);
-        Referee* referee = GetReferee();
         referee->Init(nullptr, &level, bank.get());
         GetTeam(0)->Init(0, -1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
         GetTeam(1)->Init(1, 1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
@@ -136,7 +137,9 @@ TEST(PlayScreenshot, ServeReceptionAndAttackInEveryCameraMode)
         ball.Init(true, referee, &level);
         BallRallyBall rallyBall(ball);
         SetRallyBall(&rallyBall);
-        NetObstacles obstacles;
+        Net simulatedNet;
+        simulatedNet.InitSimulation();
+        VenueObstacles obstacles(&simulatedNet, nullptr);
         SteppedClock clock;
 
         PlayScene scene;

@@ -94,7 +94,7 @@ protected:
     BallObstacles beach;                  // an open beach
     bool withNet = true;
     BallRallyBall rallyBall{ball};
-    TeamBallWorld ballWorld{nullptr};  // a drill keeps no statistics
+    TeamBallWorld ballWorld{nullptr, nullptr};  // a drill has no referee and keeps no statistics
     MatchAthleteWorld athleteWorld;
     CountingHost host;
     GameStateTraining training;
