@@ -49,7 +49,7 @@ void TmWallTrainingSt::Enter()
     second = team->PlayerByIndex(1);
     team->activePosition = 0;
     if (RallyBall* ball = GetRallyBall()) ball->SetAttackerHold(false);
-    if (Team* opponents = FindTeam(1 - team->GetIndex())) {
+    if (Team* opponents = team->GetOpponent()) {
         opposingSetter = opponents->PlayerByIndex(0);
         opposingAttacker = opponents->PlayerByIndex(1);
         opponents->secondTouchSlot = 0;
@@ -95,7 +95,7 @@ void TmWallTrainingSt::Restart()
 void TmWallTrainingSt::StartAttack()
 {
     RallyBall& ball = *GetRallyBall();
-    Team& opponents = *FindTeam(1 - team->GetIndex());
+    Team& opponents = *team->GetOpponent();
     GetDrillHost().counters.step = kAttackInPlay;
     opponents.quickSet = Distance(ball.LandingPoint(), opposingAttacker->Position()) < kQuickSetReach ? 1 : 0;
     if (opponents.quickSet) {
@@ -114,7 +114,7 @@ void TmWallTrainingSt::StartAttack()
 void TmWallTrainingSt::PlayRally()
 {
     RallyBall& ball = *GetRallyBall();
-    Team& opponents = *FindTeam(1 - team->GetIndex());
+    Team& opponents = *team->GetOpponent();
     DrillCounters& c = GetDrillHost().counters;
     if (ball.IsReachedBy(*opposingSetter)) {
         ball.SetAttackerHold(false);
@@ -164,7 +164,7 @@ void TmWallTrainingSt::Execute(float dt)
     DrillCounters& c = host.counters;
     RallyBall* ball = GetRallyBall();
     if (!ball || !blocker || !second || !opposingSetter || !opposingAttacker) return;
-    if (!FindTeam(1 - team->GetIndex())) return;
+    if (!team->GetOpponent()) return;
     TeamControl& control = team->Control();
     const int human = team->GetHumanSlot();
 
