@@ -43,7 +43,6 @@ public:
         playEnded = true;
     }
     void StartFade() override { ++fades; }
-    int32_t BallContactKind() const override { return g_Ball ? g_Ball->contact.kind : -1; }
 
     std::vector<std::string> scripts;
     bool sceneRunning = false;
