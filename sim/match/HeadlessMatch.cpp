@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/animation/AnimationBank.h"
+#include "world/bodies/BodyLibrary.h"
 #include "graphics/animation/AnimationClip.h"
 #include "platform/Random.h"
 #include "shell/data/FolderLists.h"
@@ -209,10 +210,14 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     SetBallWorld(&ballWorld);
     SetAthleteWorld(&athleteWorld);
 
-    referee->Init(nullptr, &level, bank.get());
+    // Bodies without textures: they pose, swing and collide as on screen, with no OpenGL.
+    BodyLibrary refereeBodies, athleteBodies;
+    refereeBodies.Init(true, true, false);
+    athleteBodies.Init(false, false, false);
+    referee->Init(&refereeBodies, &level, bank.get());
     Team* teams[2] = {GetTeam(0), GetTeam(1)};
-    teams[0]->Init(static_cast<uint8_t>(a), -1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
-    teams[1]->Init(static_cast<uint8_t>(b), 1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
+    teams[0]->Init(static_cast<uint8_t>(a), -1, -1, -1, &athleteBodies, &level, bank.get(), kTmKeepFirstState);
+    teams[1]->Init(static_cast<uint8_t>(b), 1, -1, -1, &athleteBodies, &level, bank.get(), kTmKeepFirstState);
     auto ball = std::make_unique<Ball>();
     g_Ball = ball.get();
     ball->Init(true, referee, &level);
