@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "graphics/animation/AnimationBank.h"
-#include "world/bodies/BodyLibrary.h"
 #include "graphics/animation/AnimationClip.h"
 #include "platform/Random.h"
 #include "shell/data/FolderLists.h"
@@ -19,15 +18,16 @@
 #include "sim/athletes/PlayBank.h"
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
-#include "sim/hooks/RallyHooks.h"
-#include "sim/teams/TeamBallWorld.h"
 #include "sim/ball/VenueObstacles.h"
-#include "sim/match/StatisticsLink.h"
+#include "sim/hooks/RallyHooks.h"
+#include "sim/statistics/MatchStatistics.h"
+#include "sim/teamfiles/TeamInfo.h"
 #include "sim/teams/BallRallyBall.h"
 #include "sim/teams/Team.h"
-#include "world/net/Net.h"
-#include "sim/teamfiles/TeamInfo.h"
+#include "sim/teams/TeamBallWorld.h"
 #include "sim/tuning/LevelConfig.h"
+#include "world/bodies/BodyLibrary.h"
+#include "world/net/Net.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ public:
 
     void CountPoint(int winner) override
     {
-        StatisticsCountPoint(statistics, winner);
+        statistics->CountPoint(winner);
         Referee* referee = FindReferee();
         Team* w = FindTeam(winner);
         Team* l = FindTeam(1 - winner);
@@ -101,9 +101,9 @@ public:
             expectSetEnd = false;
     }
 
-    void ResetRuns() override { StatisticsResetRuns(statistics); }
-    void StartRally() override { StatisticsStartRally(statistics); }
-    void StartSet(int setIndex) override { StatisticsStartSet(statistics, setIndex); }
+    void ResetRuns() override { statistics->ResetRuns(); }
+    void StartRally() override { statistics->StartRally(); }
+    void StartSet(int setIndex) override { statistics->SetSetIndex(setIndex); }
     void NoteLateStroke() override { ++report.lateStrokes; }
 
     void Fail(const char* what)
@@ -200,8 +200,7 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     LevelConfig level;
     level.Load("levelOpt.ini", g_GameOptions.difficult);
     SetPlayBank(bank.get());
-    std::unique_ptr<MatchStatistics, void (*)(MatchStatistics*)> statistics(NewMatchStatistics(),
-                                                                            DeleteMatchStatistics);
+    auto statistics = std::make_unique<MatchStatistics>();
     RallyRecorder recorder(report, statistics.get());
     Referee* referee = GetReferee();
     RecordingBallWorld ballWorld(referee, statistics.get(), recorder);
