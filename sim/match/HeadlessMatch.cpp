@@ -18,15 +18,16 @@
 #include "sim/athletes/PlayBank.h"
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
-#include "sim/hooks/RallyHooks.h"
-#include "sim/teams/TeamBallWorld.h"
 #include "sim/ball/VenueObstacles.h"
-#include "sim/match/StatisticsLink.h"
+#include "sim/hooks/RallyHooks.h"
+#include "sim/statistics/MatchStatistics.h"
+#include "sim/teamfiles/TeamInfo.h"
 #include "sim/teams/BallRallyBall.h"
 #include "sim/teams/Team.h"
-#include "world/net/Net.h"
-#include "sim/teamfiles/TeamInfo.h"
+#include "sim/teams/TeamBallWorld.h"
 #include "sim/tuning/LevelConfig.h"
+#include "world/bodies/BodyLibrary.h"
+#include "world/net/Net.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ public:
 
     void CountPoint(int winner) override
     {
-        StatisticsCountPoint(statistics, winner);
+        statistics->CountPoint(winner);
         Referee* referee = FindReferee();
         Team* w = FindTeam(winner);
         Team* l = FindTeam(1 - winner);
@@ -100,9 +101,9 @@ public:
             expectSetEnd = false;
     }
 
-    void ResetRuns() override { StatisticsResetRuns(statistics); }
-    void StartRally() override { StatisticsStartRally(statistics); }
-    void StartSet(int setIndex) override { StatisticsStartSet(statistics, setIndex); }
+    void ResetRuns() override { statistics->ResetRuns(); }
+    void StartRally() override { statistics->StartRally(); }
+    void StartSet(int setIndex) override { statistics->SetSetIndex(setIndex); }
     void NoteLateStroke() override { ++report.lateStrokes; }
 
     void Fail(const char* what)
@@ -199,8 +200,7 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     LevelConfig level;
     level.Load("levelOpt.ini", g_GameOptions.difficult);
     SetPlayBank(bank.get());
-    std::unique_ptr<MatchStatistics, void (*)(MatchStatistics*)> statistics(NewMatchStatistics(),
-                                                                            DeleteMatchStatistics);
+    auto statistics = std::make_unique<MatchStatistics>();
     RallyRecorder recorder(report, statistics.get());
     Referee* referee = GetReferee();
     RecordingBallWorld ballWorld(referee, statistics.get(), recorder);
@@ -209,10 +209,14 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     SetBallWorld(&ballWorld);
     SetAthleteWorld(&athleteWorld);
 
-    referee->Init(nullptr, &level, bank.get());
+    // Bodies without textures: they pose, swing and collide as on screen, with no OpenGL.
+    BodyLibrary refereeBodies, athleteBodies;
+    refereeBodies.Init(true, true, false);
+    athleteBodies.Init(false, false, false);
+    referee->Init(&refereeBodies, &level, bank.get());
     Team* teams[2] = {GetTeam(0), GetTeam(1)};
-    teams[0]->Init(static_cast<uint8_t>(a), -1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
-    teams[1]->Init(static_cast<uint8_t>(b), 1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
+    teams[0]->Init(static_cast<uint8_t>(a), -1, -1, -1, &athleteBodies, &level, bank.get(), kTmKeepFirstState);
+    teams[1]->Init(static_cast<uint8_t>(b), 1, -1, -1, &athleteBodies, &level, bank.get(), kTmKeepFirstState);
     auto ball = std::make_unique<Ball>();
     g_Ball = ball.get();
     ball->Init(true, referee, &level);
