@@ -41,6 +41,7 @@ PlayerInfo MakeAthlete(int index)
     athlete.suit = static_cast<uint8_t>(1 + (index / 2 * 7) % 41);
     athlete.face = static_cast<uint8_t>(1 + (index + index / 4) % 4);
     athlete.hair2 = static_cast<uint8_t>(1 + (index * 3 + index / 7) % 4);
+    if (index == 9) athlete.skin = 3;  // "Tmain" is painted in the third skin's tone
     athlete.physique = static_cast<int8_t>(50 + 5 * (index * 3 % 11));
     athlete.attack = static_cast<int8_t>(50 + 5 * (index * 5 % 11));
     athlete.defence = static_cast<int8_t>(50 + 5 * (index * 7 % 11));
