@@ -18,14 +18,16 @@
 #include "sim/athletes/PlayBank.h"
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
+#include "sim/ball/VenueObstacles.h"
 #include "sim/hooks/RallyHooks.h"
-#include "sim/match/NetObstacles.h"
-#include "sim/match/StatisticsLink.h"
+#include "sim/statistics/MatchStatistics.h"
+#include "sim/teamfiles/TeamInfo.h"
 #include "sim/teams/BallRallyBall.h"
 #include "sim/teams/Team.h"
 #include "sim/teams/TeamBallWorld.h"
-#include "sim/teamfiles/TeamInfo.h"
 #include "sim/tuning/LevelConfig.h"
+#include "world/bodies/BodyLibrary.h"
+#include "world/net/Net.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ public:
 
     void CountPoint(int winner) override
     {
-        StatisticsCountPoint(statistics, winner);
+        statistics->CountPoint(winner);
         Referee* referee = FindReferee();
         Team* w = FindTeam(winner);
         Team* l = FindTeam(1 - winner);
@@ -99,9 +101,9 @@ public:
             expectSetEnd = false;
     }
 
-    void ResetRuns() override { StatisticsResetRuns(statistics); }
-    void StartRally() override { StatisticsStartRally(statistics); }
-    void StartSet(int setIndex) override { StatisticsStartSet(statistics, setIndex); }
+    void ResetRuns() override { statistics->ResetRuns(); }
+    void StartRally() override { statistics->StartRally(); }
+    void StartSet(int setIndex) override { statistics->SetSetIndex(setIndex); }
     void NoteLateStroke() override { ++report.lateStrokes; }
 
     void Fail(const char* what)
@@ -117,15 +119,26 @@ public:
     int storedScores = 0;
 };
 
+// The team of an athlete, or null.
+Team* TeamOfAthlete(const Player& athlete)
+{
+    for (int i = 0; i < 2; ++i) {
+        Team* t = FindTeam(i);
+        if (t && (t->PlayerByIndex(0) == &athlete || t->PlayerByIndex(1) == &athlete))
+            return t;
+    }
+    return nullptr;
+}
+
 class RecordingBallWorld : public TeamBallWorld {
 public:
-    RecordingBallWorld(MatchStatistics* s, RallyRecorder& r) : TeamBallWorld(s), recorder(r) {}
+    RecordingBallWorld(Referee* referee, MatchStatistics* s, RallyRecorder& r) : TeamBallWorld(referee, s), recorder(r) {}
 
     void PostToReferee(int message, const void* data, int length) override
     {
         if (message == kRefTouchLeftHalf || message == kRefTouchRightHalf) {
             const Player* toucher = g_Ball ? g_Ball->lastToucher : nullptr;
-            const Team* team = toucher ? TeamOf(*toucher) : nullptr;
+            const Team* team = toucher ? TeamOfAthlete(*toucher) : nullptr;
             if (team && FindReferee() &&
                 (FindReferee()->GetStateId() == kRfPlay || FindReferee()->GetStateId() == kRfStartPoint)) {
                 recorder.rally.touchTeams.push_back(team->GetIndex());
@@ -187,26 +200,31 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     LevelConfig level;
     level.Load("levelOpt.ini", g_GameOptions.difficult);
     SetPlayBank(bank.get());
-    std::unique_ptr<MatchStatistics, void (*)(MatchStatistics*)> statistics(NewMatchStatistics(),
-                                                                            DeleteMatchStatistics);
+    auto statistics = std::make_unique<MatchStatistics>();
     RallyRecorder recorder(report, statistics.get());
-    RecordingBallWorld ballWorld(statistics.get(), recorder);
+    Referee* referee = GetReferee();
+    RecordingBallWorld ballWorld(referee, statistics.get(), recorder);
     MatchAthleteWorld athleteWorld;
     SetRallyHooks(&recorder);
     SetBallWorld(&ballWorld);
     SetAthleteWorld(&athleteWorld);
 
-    Referee* referee = GetReferee();
-    referee->Init(nullptr, &level, bank.get());
+    // Bodies without textures: they pose, swing and collide as on screen, with no OpenGL.
+    BodyLibrary refereeBodies, athleteBodies;
+    refereeBodies.Init(true, true, false);
+    athleteBodies.Init(false, false, false);
+    referee->Init(&refereeBodies, &level, bank.get());
     Team* teams[2] = {GetTeam(0), GetTeam(1)};
-    teams[0]->Init(static_cast<uint8_t>(a), -1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
-    teams[1]->Init(static_cast<uint8_t>(b), 1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
+    teams[0]->Init(static_cast<uint8_t>(a), -1, -1, -1, &athleteBodies, &level, bank.get(), kTmKeepFirstState);
+    teams[1]->Init(static_cast<uint8_t>(b), 1, -1, -1, &athleteBodies, &level, bank.get(), kTmKeepFirstState);
     auto ball = std::make_unique<Ball>();
     g_Ball = ball.get();
     ball->Init(true, referee, &level);
     BallRallyBall rallyBall(*ball);
     SetRallyBall(&rallyBall);
-    NetObstacles obstacles;
+    Net net;
+    net.InitSimulation();
+    VenueObstacles obstacles(&net, nullptr);
 
     const char* traceEnv = std::getenv("MATCHSIM_TRACE");
     const int64_t trace = traceEnv ? std::atoll(traceEnv) : 0;

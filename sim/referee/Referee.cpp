@@ -1,11 +1,18 @@
 #include "sim/referee/Referee.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "graphics/camera/Camera.h"
+#include "graphics/models/SkinnedModel.h"
+#include "graphics/textures/TextureManager.h"
 #include "platform/Random.h"
 #include "shell/session/NetRole.h"
 #include "shell/settings/GameOptions.h"
+#include "world/bodies/BodyModel.h"
+#include "sim/athletes/AthleteWorld.h"
 #include "sim/hooks/RallyHooks.h"
 #include "sim/referee/RefereeStates.h"
 #include "sim/statemachine/StateMachine.h"
@@ -62,12 +69,69 @@ void Referee::Init(BodyLibrary* bodies, LevelConfig* levelConfig, AnimationBank*
     person.skin = person.suit = person.face = person.hair2 = 1;
     person.spare = person.hair1 = 0;
     person.SetLevelConfig(levelConfig);
-    // The referee's body and its dressing are the bodies' business; headless play has none.
-    (void)bodies;
+    // The dressing is drawn whether or not the body shows it, so that a seed plays the
+    // same match with and without textures.
+    const RefereeDressing dressing = DrawDressing();
+    if (bodies) {
+        Release();
+        body = new BodyModel;
+        body->Build(bodies->WithTextures(), &person, bodies, bank);
+        if (bodies->WithTextures()) Dress(dressing);
+        body->animator.position.Set(0.0f, 0.0f, kChairZ);
+        body->animator.BuildWorldMatrix();
+    }
     pointReason = kReasonNone;
 }
 
-void Referee::Release() { body = nullptr; }
+Referee::RefereeDressing Referee::DrawDressing()
+{
+    RefereeDressing d;
+    d.shirt = NextRandom() % 6 + 1;
+    d.hair = NextRandom() % 4 + 1;
+    const int r = NextRandom() % 6;
+    d.tone = r <= 2 ? 1 : (r <= 4 ? 2 : 3);
+    d.face = NextRandom() % 5 + 1;
+    return d;
+}
+
+void Referee::Dress(const RefereeDressing& d)
+{
+    if (!body || !body->body) return;
+    g_TextureManager.folderCount = 1;
+    g_TextureManager.SetFolder(0, "Models\\referee\\");
+    for (SkinnedSubmesh& material : body->body->submeshes) {
+        if (!material.texture) continue;
+        const char* texture = material.textureName;
+        char name[kTextureNameSize];
+        switch (std::tolower(static_cast<unsigned char>(texture[0]))) {
+        case 'f': std::snprintf(name, sizeof name, "Skin\\%03i\\%03i", d.tone, d.face); break;
+        case 'h': std::snprintf(name, sizeof name, "Hair\\%03i", d.hair); break;
+        case 'p': std::snprintf(name, sizeof name, "Skin\\%03i\\piede", d.tone); break;
+        case 's':
+            if (std::tolower(static_cast<unsigned char>(texture[1])) == 'k')
+                std::snprintf(name, sizeof name, "Skin\\%03i\\skin", d.tone);
+            else
+                std::snprintf(name, sizeof name, "textures\\shirt%i", d.shirt);
+            break;
+        default: continue;
+        }
+        Texture* loaded = g_TextureManager.Get(name, nullptr, false);
+        if (!loaded) continue;  // not installed: the material keeps its own image
+        // The material keeps its texture record and shows the new image; the loaded
+        // record takes the old image with it when it is released.
+        std::swap(loaded->glId, material.texture->glId);
+        g_TextureManager.Release(loaded);
+    }
+}
+
+void Referee::Release()
+{
+    if (body) {
+        body->Unload();
+        delete body;
+    }
+    body = nullptr;
+}
 
 void Referee::Update(float dt)
 {
@@ -76,7 +140,15 @@ void Referee::Update(float dt)
         machine->Update(dt);
 }
 
-void Referee::UpdateBody(float) {}
+void Referee::UpdateBody(float dt)
+{
+    if (!body) return;
+    Animator& animator = body->animator;
+    // A finished cross-fade puts the referee back on the chair.
+    if (animator.target.clip && animator.crossFadeLeft == 0.0f) animator.position.Set(0.0f, 0.0f, kChairZ);
+    body->Update(dt, GetAthleteWorld().BallPosition());
+    animator.BuildWorldMatrix();
+}
 
 int Referee::GetStateId() const { return machine->CurrentStateId(); }
 void Referee::Post(int message, const void* data, int length) { machine->Post(message, data, length); }
@@ -187,7 +259,11 @@ void Referee::SetPointReason(int reason)
     pointReason = (reason >= 0 && reason < kPointReasonCount) ? static_cast<PointReason>(reason) : kReasonNone;
 }
 
-void Referee::StartAnimation(int bankIndex) { currentAnimation = static_cast<int16_t>(bankIndex); }
+void Referee::StartAnimation(int bankIndex)
+{
+    currentAnimation = static_cast<int16_t>(bankIndex);
+    if (body && body->animator.bank) body->animator.StartClipByIndex(bankIndex);
+}
 
 BaseState* Referee::StateById(int id)
 {

@@ -83,7 +83,8 @@ public:
     Referee(const Referee&) = delete;
     Referee& operator=(const Referee&) = delete;
 
-    // Set-up; the body is built only with a body library (headless play has none).
+    // Set-up; the body is built only with a body library (a library without textures
+    // for headless play).
     void Init(BodyLibrary* bodies, LevelConfig* levelConfig, AnimationBank* animations);
     void Release();
 
@@ -120,6 +121,14 @@ public:
     void StartAnimation(int bankIndex);
     BodyModel* GetBodyModel() const { return body; }
     LevelConfig* GetLevel() const { return level; }
+
+    // The referee's looks, drawn at set-up: shirt 1-6, hair 1-4, skin tone 1-3, face 1-5.
+    struct RefereeDressing {
+        int shirt = 1, hair = 1, tone = 1, face = 1;
+    };
+    static RefereeDressing DrawDressing();
+    // Shows the drawn looks on the textured body's materials by their first letters.
+    void Dress(const RefereeDressing& dressing);
 
     // State
     StateMachine* machine = nullptr;  // owned

@@ -154,6 +154,7 @@ void Team::UpdateGaugeValues()
 void Team::ReleasePlayers()
 {
     for (Player*& p : players) {
+        if (p) p->Unload();
         delete p;
         p = nullptr;
     }

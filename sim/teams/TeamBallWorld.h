@@ -1,16 +1,25 @@
-// The ball's world of a match: answers from the two teams, the referee and the match
-// statistics. Bodies are not collided with here (headless play has none).
+// The ball's world in a match or drill: the athletes answer for their clips, hands
+// and skill, their teams for states, indices and plans, the referee for its machine
+// and body, and the play state's statistics record takes the counted strokes. A
+// drill passes no referee and no statistics.
 #pragma once
 #include "sim/ball/BallWorld.h"
 
+class Referee;
 class Team;
 
 class TeamBallWorld : public BallWorld {
 public:
-    explicit TeamBallWorld(MatchStatistics* matchStatistics) : statistics(matchStatistics) {}
+    TeamBallWorld(Referee* matchReferee, MatchStatistics* matchStatistics)
+        : referee(matchReferee), statistics(matchStatistics)
+    {
+    }
 
+    // An athlete
     bool BallAtHand(Player& athlete, float dt, Vec3& hand) override;
     float SkillPower(Player& athlete) override;
+
+    // The athlete's team
     int TeamIndex(const Player& athlete) const override;
     int IndexInTeam(const Player& athlete) const override;
     int VoiceColumn(const Player& athlete) const override;
@@ -19,15 +28,20 @@ public:
     void CountTeamShot(Player& athlete, int shot) override;
     void SetAntennaFlag(Player& athlete) override;
     void ClearAttackerChoices() override;
+
+    // Bodies on court and the referee
     Player* CourtAthlete(int order) const override;
+    bool CollideRefereeBody(const Vec3& centre, float radius, Vec3& point, Vec3& normal) override;
     bool RefereeSettled() const override;
     int RefereeStateId() const override;
     void PostToReferee(int message, const void* data, int length) override;
+
     MatchStatistics* Statistics() override { return statistics; }
 
-    // The team an athlete plays for, or null.
-    static Team* TeamOf(const Player& athlete);
+    // State
+    Referee* referee;               // null in a drill
+    MatchStatistics* statistics;    // null in a drill
 
 private:
-    MatchStatistics* statistics;
+    static Team* TeamOf(const Player& athlete);
 };

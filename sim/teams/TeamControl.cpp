@@ -150,9 +150,13 @@ int TeamControl::ButtonPressed(int slot, int button, StickBits* out) const
     if (Down(now, button) && out)
         *out = StickDirection(slot);
     bool pressed = false;
-    if (g_NetRole == kNetRoleNone)
-        pressed = Down(now, button) && !Down(keptInput[slot], button);
-    else
+    if (g_NetRole == kNetRoleNone) {
+        // The edge of the down bit since the kept copy; a button that went down and up
+        // again between two steps shows as an up state younger than the kept one.
+        const ControllerState& kept = keptInput[slot];
+        pressed = !Down(kept, button) &&
+                  (Down(now, button) || now.buttonHoldTime[button] < kept.buttonHoldTime[button]);
+    } else
         pressed = now.buttonHoldTime[button] < 0.0001f && Down(now, button);
     return pressed ? 1 : 0;
 }

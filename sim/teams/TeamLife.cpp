@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "graphics/animation/AnimationBank.h"
+#include "world/bodies/BodyLibrary.h"
 #include "shell/data/FolderLists.h"
 #include "shell/session/NetRole.h"
 #include "shell/settings/GameOptions.h"
@@ -9,6 +10,7 @@
 #include "sim/athletes/Player.h"
 #include "sim/hooks/RallyHooks.h"
 #include "sim/statemachine/StateMachine.h"
+#include "sim/teams/LoadingTick.h"
 #include "sim/teams/Team.h"
 #include "sim/teams/TeamStates.h"
 
@@ -51,7 +53,7 @@ bool Team::Init(uint8_t teamNumber, int side, int device0, int device1, BodyLibr
         return false;
     level = levelConfig;
     animations = bank;
-    loadArt = bodies != nullptr;
+    loadArt = bodies && bodies->WithTextures();  // a library without textures is headless play
     const uint8_t category = g_MatchSetup.category;
     if (TeamFileExists(category, teamNumber))
         info.Load(category, teamNumber, levelConfig);
@@ -64,17 +66,24 @@ bool Team::Init(uint8_t teamNumber, int side, int device0, int device1, BodyLibr
     const int numset = g_GameOptions.numset == 1 ? 1 : 3;
     setsWon = 1 - (numset - 1) / 2;
     for (int slot = 0; slot < 2; ++slot) {
+        if (players[slot]) players[slot]->Unload();
         delete players[slot];
         Player* p = new Player(static_cast<uint8_t>(slot));
         players[slot] = p;
         p->info = &info.players[slot];
-        p->animator.Reset(info.players[slot].GetHeightFactor() > 0.0f ? info.players[slot].GetHeightFactor() : 1.0f);
-        p->animator.bank = bank;
+        p->team = this;
+        if (bodies) {
+            p->Build(bodies->WithTextures(), &info.players[slot], bodies, bank);
+        } else {
+            p->animator.Reset(info.players[slot].GetHeightFactor() > 0.0f ? info.players[slot].GetHeightFactor() : 1.0f);
+            p->animator.bank = bank;
+        }
         p->animator.position.Set(static_cast<float>(side) * kStartX, 0.0f, slot == 0 ? -kStartZ : kStartZ);
         p->animator.facing.Set(static_cast<float>(-side), 0.0f);  // towards the net
         if (bank)
             p->animator.StartClipByIndex(bank->RandomIdleAnimation(true));
         p->UpdateBody(0.0f);
+        TickLoading();
     }
     formation.InitFormationTables();
     humanSlot = control.BindControllers(this, device0, device1);

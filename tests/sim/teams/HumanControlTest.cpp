@@ -198,3 +198,42 @@ TEST_F(HumanControlTest, BindingAndDroppedDevices)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TeamControlInputTest, PressesAreEdgesBetweenSteps)
+{
+    for (ControllerState& c : g_Controllers)
+        ClearControllerState(c);
+    TeamControl c;
+    c.BindControllers(nullptr, 4, -1);
+    ControllerState& pad = g_Controllers[4];
+    pad.buttonHoldTime[0] = 1.0f;
+    c.TakeInputSnapshot();
+    c.KeepInputCopy(0);
+    // Down and up again between two steps: one press.
+    pad.buttonHoldTime[0] = 0.004f;
+    c.TakeInputSnapshot();
+    EXPECT_EQ(c.ButtonPressed(0, 0, nullptr), 1);
+    c.KeepInputCopy(0);
+    pad.buttonHoldTime[0] = 0.02f;
+    c.TakeInputSnapshot();
+    EXPECT_EQ(c.ButtonPressed(0, 0, nullptr), 0);
+    // Held down: a press in the first step only.
+    pad.button[0] = 0x80;
+    pad.buttonHoldTime[0] = 0.0f;
+    c.TakeInputSnapshot();
+    EXPECT_EQ(c.ButtonPressed(0, 0, nullptr), 1);
+    c.KeepInputCopy(0);
+    pad.buttonHoldTime[0] = 0.5f;
+    c.TakeInputSnapshot();
+    EXPECT_EQ(c.ButtonPressed(0, 0, nullptr), 0);
+    // Held through a reset: no fresh press afterwards.
+    c.Reset();
+    c.TakeInputSnapshot();
+    EXPECT_EQ(c.ButtonPressed(0, 0, nullptr), 0);
+    c.hud.Release();
+    ClearControllerState(pad);
+}
+
+}  // namespace
