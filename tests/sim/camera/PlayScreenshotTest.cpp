@@ -35,6 +35,7 @@
 #include "tests/sim/camera/PlayScene.h"
 #include "tests/support/CameraPlayInput.h"
 #include "tests/support/GlTestWindow.h"
+#include "tests/support/RenderSetup.h"
 #include "world/net/Net.h"
 #include "tests/support/SteppedClock.h"
 
@@ -99,14 +100,7 @@ TEST(PlayScreenshot, ServeReceptionAndAttackInEveryCameraMode)
     {
         GlTestWindow window(kWidth, kHeight);
         ASSERT_TRUE(window.Ok());
-        g_UseVertexBuffers = g_UseDrawRangeElements = true;
-        g_UseTextureCompression = false;
-        g_TextureQuality = 0;
-        InitGLExtensions();
-        g_DisplayMode.width = kWidth;
-        g_DisplayMode.height = kHeight;
-        InitAxisVectors();
-        InitRenderHelpers();
+        PrepareSceneDrawing(kWidth, kHeight);
         BuildArenaAndTeamLists(ReadTeamTitle);
         ASSERT_GE(g_TeamCounts[kWomen], 2);
 

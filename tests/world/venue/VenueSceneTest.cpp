@@ -13,6 +13,7 @@
 #include "shell/display/RenderSwitches.h"
 #include "shell/settings/GameOptions.h"
 #include "tests/support/GlTestWindow.h"
+#include "tests/support/RenderSetup.h"
 #include "world/net/Net.h"
 #include "world/venue/Arena.h"
 #include "graphics/textures/TextureImage.h"
@@ -57,14 +58,7 @@ protected:
         ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
         window_ = std::make_unique<GlTestWindow>(kWidth, kHeight);
         ASSERT_TRUE(window_->Ok());
-        g_UseVertexBuffers = g_UseDrawRangeElements = true;
-        g_UseTextureCompression = false;
-        g_TextureQuality = 0;
-        InitGLExtensions();
-        g_DisplayMode.width = kWidth;
-        g_DisplayMode.height = kHeight;
-        InitAxisVectors();
-        InitRenderHelpers();
+        PrepareSceneDrawing(kWidth, kHeight);
         g_GameOptions.shadow = 2;
         SeedRandom(5);
     }
