@@ -14,6 +14,7 @@
 #include "shell/settings/GameOptions.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/RenderSetup.h"
+#include "tests/support/VenueDrawing.h"
 #include "world/net/Net.h"
 #include "world/venue/Arena.h"
 #include "graphics/textures/TextureImage.h"
@@ -72,25 +73,10 @@ protected:
     // The match's scene order for what the venue and the net draw.
     void DrawScene(Arena& arena, Net& net, Camera& camera, const std::function<void()>& bodies = {})
     {
-        glClearColor(0, 0, 0, 1);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        camera.BeginFrame();
-        glMatrixMode(GL_MODELVIEW);
-        arena.sea->DrawDeepWater();
-        arena.DrawOpaque();
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDisable(GL_BLEND);
-        EnableLighting();
-        arena.refereeChair->Draw();
+        DrawVenueOpaquePass(arena, camera);
         if (bodies) bodies();
         DisableLighting();
-        UseClientArrays();
-        glEnable(GL_BLEND);
-        arena.sea->DrawShore();
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        arena.DrawShadows();
-        glDepthMask(GL_TRUE);
+        DrawVenueShorePass(arena);
         glEnable(GL_BLEND);
         arena.DrawTransparent();
         EnableLighting();
