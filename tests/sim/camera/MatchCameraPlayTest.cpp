@@ -88,14 +88,6 @@ protected:
     }
     void TearDown() override
     {
-        SetRallyBall(nullptr);
-        g_Ball = nullptr;
-        DeleteTeams();
-        DeleteReferee();
-        SetAthleteWorld(nullptr);
-        SetBallWorld(nullptr);
-        SetRallyHooks(nullptr);
-        SetPlayBank(nullptr);
         g_GameOptions = savedOptions;
         g_MatchSetup = savedSetup;
         ASSERT_EQ(chdir(here), 0);
