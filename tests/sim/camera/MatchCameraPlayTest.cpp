@@ -3,30 +3,17 @@
 
 #include <memory>
 
-#include "graphics/animation/AnimationBank.h"
 #include "graphics/camera/MatchCameraDirector.h"
-#include "platform/Random.h"
 #include "shell/GameState.h"
 #include "shell/data/FolderLists.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
-#include "sim/athletes/MatchAthleteWorld.h"
-#include "sim/athletes/PlayBank.h"
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
-#include "sim/hooks/RallyHooks.h"
-#include "sim/ball/VenueObstacles.h"
-#include "sim/referee/Referee.h"
 #include "sim/teamfiles/TeamInfo.h"
-#include "sim/teams/BallRallyBall.h"
-#include "sim/teams/Team.h"
-#include "sim/teams/TeamBallWorld.h"
-#include "sim/tuning/LevelConfig.h"
 #include "tests/sim/camera/ComputerMatch.h"
 #include "tests/support/CameraPlayInput.h"
 #include "tests/support/GlTestWindow.h"
-#include "world/net/Net.h"
-#include "tests/support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
