@@ -119,7 +119,8 @@ void ScrollList::Animate(float dt)
 void ScrollList::Draw(uint8_t alpha)
 {
     if (entryCount == 0) return;
-    if (state == kButtonPressed) alpha = static_cast<uint8_t>(alpha / 2);
+    // A disabled list looks dimmed like a disabled button.
+    if (state == kButtonPressed || state == kButtonDisabled) alpha = static_cast<uint8_t>(alpha / 2);
     BindTexture(frame.texture);
     glColor4ub(255, 255, 255, alpha);
     frame.DrawGrid();

@@ -1,12 +1,19 @@
-// Loads arbitrary bytes as a scrambled INI file, queries and saves it.
+// Loads arbitrary bytes as a scrambled INI file, queries and saves it, then loads
+// them as a settings file: whatever the bytes, the result holds every default key
+// (an unreadable file is kept aside) and saves.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/Files.h"
 #include "shell/ini/IniFile.h"
+#include "shell/ini/SettingsFile.h"
+#include "shell/settings/ComputerIni.h"
+#include "shell/settings/GameOptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -41,6 +48,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         reloaded.SetFile(savedPath.c_str());
         reloaded.Load();
     }
+    RemoveFile(savedPath.c_str());
+
+    static IniFile defaults;
+    if (!defaults.sections) {
+        BuildDefaultComputerIni(defaults);
+        BuildGameOptionsIni(defaults, InstalledGameOptions());
+        // A folder where the unreadable file's copy would go: the rename fails and
+        // says nothing, so that runs do not fill the log with the same line.
+        const std::string bad = path + ".bad";
+        mkdir(bad.c_str(), 0755);
+        FILE* marker = fopen((bad + "/keep").c_str(), "wb");
+        if (marker) fclose(marker);
+    }
+    IniFile settings;
+    if (!LoadSettingsFile(settings, path.c_str(), defaults)) abort();
+    for (const IniSection* section = defaults.sections; section; section = section->next)
+        for (const IniKey* key = section->keys; key; key = key->next)
+            if (!settings.GetValue(section->name, key->name)) abort();
+    if (!settings.Save(savedPath.c_str())) abort();
     RemoveFile(path.c_str());
     RemoveFile(savedPath.c_str());
     return 0;

@@ -184,6 +184,11 @@ TEST(ScrollList, DrawQueuesTheWindowWithHighlightAndDimming)
     EXPECT_EQ(font.queue[1]->colour.a, 200);
     EXPECT_EQ(font.queue[3]->colour.a, 100);  // beyond the selectable entries
     EXPECT_STREQ(list.GetCursorText(), "e2");
+    list.state = kButtonDisabled;
+    font.ClearQueue();
+    list.Draw(200);
+    EXPECT_EQ(font.queue[1]->colour.a, 100);
+    EXPECT_EQ(font.queue[3]->colour.a, 50);
 }
 
 TEST(ScrollList, HeldDirectionRepeatsEveryTwentyOneHundredths)

@@ -129,8 +129,7 @@ protected:
 
     void Run()
     {
-        g_ComputerIni.SetFile("computer.ini");
-        g_ComputerIni.Load();
+        LoadComputerIni();
         ShowLauncher();
         EXPECT_FALSE(g_TimedOut) << "stopped at step " << g_NextStep;
         EXPECT_EQ(g_NextStep, g_Steps.size());
@@ -263,16 +262,22 @@ TEST_F(LauncherTest, DraggingTheBackgroundMovesTheWindowAndReturnTakesOk)
     EXPECT_EQ(SavedKey("ENGINE", "BUFFER"), 0);
 }
 
-TEST_F(LauncherTest, WithoutComputerIniTheGameStillGetsAWindowSize)
+TEST_F(LauncherTest, WithoutComputerIniTheChoicesAreKeptAndTheGameGetsAWindowSize)
 {
-    g_Steps = {Settle(1), [](LauncherDialog&, int) {
+    g_Steps = {Settle(1), [](LauncherDialog& dialog, int) {
+                   dialog.SetChecked(kLauncherCompress, true);
                    InjectKey(InjectedKey::Return, true);
                    return true;
                }};
     Run();
     EXPECT_GT(g_DisplayMode.width, 0);
     EXPECT_GT(g_DisplayMode.height, 0);
-    EXPECT_FALSE(g_UseVertexPrograms || g_UseVertexBuffers || g_UseTextureCompression || g_UseDrawRangeElements);
+    // The installed defaults stand in for the missing file, so the choices have keys to go to.
+    EXPECT_TRUE(g_UseVertexPrograms && g_UseVertexBuffers && g_UseTextureCompression && g_UseDrawRangeElements);
+    EXPECT_EQ(SavedKey("ENGINE", "COMPRESS"), 1);
+    EXPECT_EQ(SavedKey("ENGINE", "PROGRAM"), 1);
+    EXPECT_EQ(SavedKey("GRAPHICS", "Resolution"), 0);
+    EXPECT_EQ(SavedKey("CONTROLLER 8", "Button09"), 9);
 }
 
 TEST_F(LauncherTest, ATallListStaysInsideTheWindowAndScrolls)
