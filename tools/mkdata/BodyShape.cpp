@@ -85,7 +85,7 @@ BodyShape MakeBodyShape(BodyVariant variant)
     };
     add({10, -0.55f, 1.35f, 0.44f, 0.42f, 0.44f, 0.42f});  // neck, from inside the trunk into the head
     for (int side : {12, 15}) {
-        add({side, -0.45f, 3.05f, 0.5f, 0.37f, 0.5f, 0.38f, 0, 0, 0.04f});       // upper arm
+        add({side, -0.3f, 3.05f, 0.44f, 0.37f, 0.46f, 0.38f, 0, 0, 0.07f});      // upper arm
         add({side + 1, -0.2f, 2.72f, 0.37f, 0.26f, 0.38f, 0.27f, 0, 0, 0.03f});  // forearm
         add({side + 2, -0.1f, 1.7f, 0.15f, 0.12f, 0.34f, 0.22f, 0, 0, 0.02f});   // hand, flat
     }

@@ -184,7 +184,7 @@ void BodyModel::Unload()
     DeleteAndClear(cpuTarget);
     for (int i = 0; i < kCollisionPartCount; ++i) {
         partModels[i] = nullptr;
-        parts[i].triangles = std::vector<BodyTriangle>();
+        parts[i].triangles = std::vector<CollisionTriangle>();
         parts[i].triangleCount = 0;
     }
     for (Model*& part : shadowParts) part = nullptr;

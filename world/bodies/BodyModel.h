@@ -58,7 +58,8 @@ public:
     // body also gets its drawing state: CPU skinning target, shadow target and, for
     // athletes (not the referee's kind), the shared and own textures, the composed skin
     // and, with a bank, the portrait; a dressed body's record gets 1 for a skin, face or
-    // hair value of 0. Without textures nothing touches OpenGL. The caller sets team.
+    // hair value of 0. Without textures (and with a library made without them)
+    // nothing touches OpenGL. The caller sets team.
     template <class Record>
     void Build(bool textures, Record* record, BodyLibrary* library, AnimationBank* bank);
     void BuildFromLooks(bool textures, const BodyLooks* looks, BodyLibrary* library, AnimationBank* bank);

@@ -23,7 +23,7 @@ void BodyModel::SetUpParts(BodyLibrary* library)
         partModels[i] = library ? library->GetCollisionPart(static_cast<uint8_t>(i)) : nullptr;
         const Model* mesh = partModels[i];
         part.triangleCount = mesh && mesh->submeshCount > 0 ? mesh->submeshes[0].indexCount / 3 : 0;
-        part.triangles.assign(part.triangleCount, BodyTriangle{});
+        part.triangles.assign(part.triangleCount, CollisionTriangle{});
         part.trianglesCurrent = 0;
     }
     const Model* chest = partModels[kPartChest];
@@ -94,7 +94,7 @@ bool BodyModel::CollideSphere(const Vec3& centre, float radius)
                 part.triangles[t].Build(corners[0], corners[1], corners[2]);
             }
         }
-        for (const BodyTriangle& triangle : part.triangles) {
+        for (const CollisionTriangle& triangle : part.triangles) {
             Vec3 point, normal;
             const float d = triangle.HitFace(centre, radius, point, normal);
             if (d > 0.0f && (best < 0.0f || d < best)) {

@@ -218,6 +218,28 @@ TEST_F(BodyDrawingTest, AthletesAndTheRefereeStandRunAndStrike)
     DrawSand(60.0f);
     for (const auto& part : cast) DrawBody(*part.body);
     window_->SaveScreenshot("bodies_scene");
+    std::vector<uint8_t> processor(kWidth * kHeight * 3), program(kWidth * kHeight * 3);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, processor.data());
+    // The vertex programs draw the same people.
+    if (g_UseVertexPrograms) {
+        g_GameOptions.useHardware = 1;
+        Scene(Vec3{4.0f, 14.0f, 52.0f}, Vec3{4.0f, 9.0f, 0.0f});
+        DrawSand(60.0f);
+        for (const auto& part : cast) DrawBody(*part.body);
+        g_GameOptions.useHardware = 0;
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, program.data());
+        window_->SaveScreenshot("bodies_scene_program");
+        int differing = 0, people = 0;
+        for (size_t i = 0; i < program.size(); i += 3) {
+            const bool sandOrSky = (processor[i] == 226 && processor[i + 1] == 204) || processor[i + 2] > 230;
+            if (!sandOrSky) ++people;
+            int d = 0;
+            for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(program[i + c] - processor[i + c]));
+            if (d > 40) ++differing;
+        }
+        EXPECT_GT(people, kWidth * kHeight / 30);
+        EXPECT_LT(differing, people / 10);
+    }
     // Back view, for the hair and the suits' backs.
     Scene(Vec3{4.0f, 14.0f, -48.0f}, Vec3{4.0f, 9.0f, 0.0f});
     DrawSand(60.0f);
@@ -282,7 +304,7 @@ TEST_F(BodyDrawingTest, ComposedSkinShowsTheSuitOverTheSkin)
 
 TEST_F(BodyDrawingTest, TheSpecialAthletesDressTheirOwnBodies)
 {
-    PlayerInfo tavro = MakeRecord({.secondName = "TAVRO", .suit = 7});
+    PlayerInfo tavro = MakeRecord({.secondName = "TAVRO", .skin = 3, .suit = 7});
     BodyModel& first = Build(&tavro, true);
     EXPECT_EQ(first.body, athletes.GetBody(1));
     EXPECT_EQ(first.faceTexture, nullptr);
@@ -303,11 +325,24 @@ TEST_F(BodyDrawingTest, TheSpecialAthletesDressTheirOwnBodies)
     EXPECT_GT(std::abs(hips[0] - skin.r) + std::abs(hips[1] - skin.g) + std::abs(hips[2] - skin.b), 60);
     g_TextureManager.Release(tmain);
 
-    PlayerInfo voskara = MakeRecord({.secondName = "VOSKARA"});
+    PlayerInfo voskara = MakeRecord({.secondName = "VOSKARA", .hair1 = 3, .skin = 5, .suit = 30});
     BodyModel& second = Build(&voskara, true);
     EXPECT_EQ(second.body, athletes.GetBody(2));
     EXPECT_EQ(second.faceTexture, nullptr);
     EXPECT_NE(second.composedSkin, nullptr);
+    // Both drawn, for a person to see their faces on their own heads.
+    for (BodyModel* body : {&first, &second}) {
+        body->animator.StartClipByIndex(36);
+        body->animator.position.Set(body == &first ? -4.0f : 4.0f, 0.0f, 0.0f);
+        body->animator.facing.Set(0.0f, 1.0f);
+        body->animator.current.facing = body->animator.facing;
+        body->Update(0.05f, Vec3{0, 20, 60});
+    }
+    Scene(Vec3{0.0f, 15.0f, 30.0f}, Vec3{0.0f, 12.0f, 0.0f});
+    DrawSand(60.0f);
+    DrawBody(first);
+    DrawBody(second);
+    window_->SaveScreenshot("bodies_special");
 }
 
 TEST_F(BodyDrawingTest, PortraitRestoresTheRenderStateAndShowsTheHead)

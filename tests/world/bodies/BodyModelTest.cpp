@@ -8,6 +8,9 @@
 #include "graphics/models/SkinnedModel.h"
 #include "tests/world/bodies/BodyFixture.h"
 #include "world/bodies/SkeletonPose.h"
+#include "platform/FolderSearch.h"
+#include "platform/Files.h"
+#include "sim/teamfiles/TeamFile.h"
 #include "world/sand/SandSpurts.h"
 
 namespace {
@@ -278,4 +281,38 @@ TEST_F(BodyModelTest, FeetThrowSandOnlyWhenTheyComeDown)
     int after = 0;
     for (const SpurtSlot& slot : spurts.slots) after += slot.active;
     EXPECT_EQ(after, before + 1);
+}
+
+TEST_F(BodyModelTest, EveryGeneratedAthleteBuildsPlaysAndCollides)
+{
+    int athletesBuilt = 0;
+    for (const FolderEntry& entry : FindFolderEntries("Team\\Woman\\*.")) {
+        if (entry.name == "." || entry.name == "..") continue;
+        FILE* file = OpenFile(("Team\\Woman\\" + entry.name + "\\TeamInfo.qwl").c_str(), "rb");
+        ASSERT_NE(file, nullptr) << entry.name;
+        uint8_t bytes[kTeamFileSize + 1];
+        const size_t size = fread(bytes, 1, sizeof bytes, file);
+        fclose(file);
+        TeamInfo team;
+        ASSERT_TRUE(DecodeTeamFile(bytes, size, team)) << entry.name;
+        for (PlayerInfo& athlete : team.players) {
+            BodyModel& body = Build(&athlete, false);
+            ASSERT_NE(body.body, nullptr) << athlete.secondName;
+            body.animator.StartClipByIndex(athletesBuilt % 2 ? kRunClip : kIdleClip);
+            for (int step = 0; step < 30; ++step) body.Update(1.0f / 60.0f, Vec3{0, 20, 60});
+            for (const Matrix4& bone : body.animator.boneMatrices)
+                for (float value : bone.m) ASSERT_TRUE(std::isfinite(value)) << athlete.secondName;
+            EXPECT_TRUE(body.box.IsValid());
+            EXPECT_GT(body.box.max.y - body.box.min.y, 12.0f) << athlete.secondName;  // a standing person
+            ++athletesBuilt;
+        }
+    }
+    EXPECT_EQ(athletesBuilt, 24);
+    // And the referee.
+    PlayerInfo judge = MakeRecord({.hair1 = 0});
+    BodyModel& official = Build(&judge, false, &referee);
+    official.animator.StartClipByIndex(124);
+    for (int step = 0; step < 30; ++step) official.Update(1.0f / 60.0f, Vec3{0, 20, 60});
+    EXPECT_EQ(official.body->boneCount, 18);
+    EXPECT_GT(official.box.max.y - official.box.min.y, 12.0f);
 }
