@@ -24,8 +24,7 @@ bool AppInit()
     InitAxisVectors();
     if (!g_GameOptIni.loaded) LoadGameOptions();
 
-    g_ComputerIni.SetFile("computer.ini");
-    g_ComputerIni.Load();
+    LoadComputerIni();
     int8_t device = -1;
     int8_t resolution = -1;
     int8_t rate = -1;

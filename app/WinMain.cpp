@@ -53,8 +53,7 @@ int WinMain()
     SetScreenSaverActive(false);
     SeedRandom(GetTickCount());
 
-    g_ComputerIni.SetFile("computer.ini");
-    g_ComputerIni.Load();
+    LoadComputerIni();
     ShowLauncher();
     if (QuitSignalReceived()) {  // interrupted in the launcher: nothing else was started
         SetScreenSaverActive(screenSaverWasActive);

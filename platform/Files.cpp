@@ -1,10 +1,15 @@
 #include "platform/Files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -47,6 +52,54 @@ bool FindCaseless(const std::string& folder, const std::string& component, std::
     }
     closedir(dir);
     return matched;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool ProcessIsGone(const char* digits)
+{
+    char* end = nullptr;
+    const long pid = strtol(digits, &end, 10);
+    if (end == digits || *end != '-' || pid <= 0) return false;
+    return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes "<name>.tmp" and "<name>.tmp-<pid>-<n>" of processes that have ended:
+// what a writer interrupted before its rename left behind.
+void RemoveStaleTemporaries(const std::string& target)
+{
+    const std::string folder = FolderOf(target);
+    const std::string prefix = NameOf(target) + ".tmp";
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (strncmp(name, prefix.c_str(), prefix.size()) != 0) continue;
+        const char* rest = name + prefix.size();
+        if (*rest == 0 || (*rest == '-' && ProcessIsGone(rest + 1))) stale.push_back(folder + "/" + name);
+    }
+    closedir(dir);
+    for (const std::string& path : stale) unlink(path.c_str());
+}
+
+void SyncFolderOf(const std::string& path)
+{
+    const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
 }
 
 }  // namespace
@@ -112,16 +165,35 @@ bool RemoveFile(const char* path)
     return path && unlink(ResolvePath(path).c_str()) == 0;
 }
 
+bool RenameFile(const char* from, const char* to)
+{
+    return from && to && rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+}
+
 AtomicFileWriter::~AtomicFileWriter() { Abort(); }
 
 bool AtomicFileWriter::Open(const char* path)
 {
+    static std::atomic<unsigned> s_Count{0};
     Abort();
     if (!path || !*path) return false;
     target_ = ResolvePath(path);
-    temporary_ = target_ + ".tmp";
-    file_ = fopen(temporary_.c_str(), "wb");
+    RemoveStaleTemporaries(target_);
     failed_ = false;
+    for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
+        temporary_ = target_ + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(s_Count++);
+        const int fd = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        file_ = fdopen(fd, "wb");
+        if (!file_) {
+            close(fd);
+            unlink(temporary_.c_str());
+            return false;
+        }
+    }
     return file_ != nullptr;
 }
 
@@ -135,12 +207,18 @@ bool AtomicFileWriter::Write(const void* data, size_t size)
 bool AtomicFileWriter::Commit()
 {
     if (!file_) return false;
-    bool ok = !failed_ && fflush(file_) == 0 && ferror(file_) == 0;
+    bool ok = !failed_ && fflush(file_) == 0 && ferror(file_) == 0 && fsync(fileno(file_)) == 0;
     ok = fclose(file_) == 0 && ok;
     file_ = nullptr;
     if (ok) ok = rename(temporary_.c_str(), target_.c_str()) == 0;
-    if (!ok) unlink(temporary_.c_str());
-    return ok;
+    if (!ok) {
+        unlink(temporary_.c_str());
+        return false;
+    }
+    // The rename itself must reach the disk too, or a crash may bring back the old
+    // file; the new one is in place either way.
+    SyncFolderOf(target_);
+    return true;
 }
 
 void AtomicFileWriter::Abort()

@@ -17,9 +17,14 @@ bool DirectoryExists(const char* path);
 bool MakeDirectory(const char* path);       // one level; true if it exists afterwards
 bool MakeDirectories(const char* path);     // every missing level
 bool RemoveFile(const char* path);
+// Renames a file, replacing what has the new name.
+bool RenameFile(const char* from, const char* to);
 
 // Writes a file through a temporary file beside it, renamed over the target only
 // when every write succeeded; an abandoned or failed write leaves the old file.
+// Each writer's temporary name is its own ("<name>.tmp-<process>-<count>"), the
+// data and the rename reach the disk before Commit returns, and temporary files of
+// the target left by a process that no longer runs are removed.
 class AtomicFileWriter {
 public:
     AtomicFileWriter() = default;

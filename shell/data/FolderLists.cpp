@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 char (*g_ArenaNames)[kListNameSize] = nullptr;
 uint8_t g_ArenaCount = 0;
@@ -37,6 +38,24 @@ bool ListEquals(char (*list)[kListNameSize], uint8_t count, const char* const (&
         if (strcasecmp(list[i], expected[i]) != 0) return false;
     }
     return true;
+}
+
+// One line on stderr saying what the folder holds and what the game needs, then
+// the end of the process.
+template <size_t N>
+[[noreturn]] void RefuseList(const char* folder, char (*list)[kListNameSize], uint8_t count,
+                             const char* const (&expected)[N])
+{
+    std::string reason = std::string("the installed data set was refused: ") + folder + " holds ";
+    for (uint8_t i = 0; i < count; ++i) reason += (i ? ", " : "") + std::string(list[i]);
+    if (count == 0) reason += "nothing";
+    reason += " (entries without a '.'); the game needs exactly ";
+    for (size_t i = 0; i < N; ++i) {
+        std::string name = expected[i];
+        for (char& c : name) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        reason += (i ? ", " : "") + name;
+    }
+    ExitProcessWithFailure(reason.c_str());
 }
 
 }  // namespace
@@ -75,14 +94,16 @@ int BuildArenaAndTeamLists(TeamTitleReader readTitle)
 {
     char arenaPattern[] = "Palazzetti\\*.";
     InitList(arenaPattern, &g_ArenaCount, &g_ArenaNames);
-    if (!ListEquals(g_ArenaNames, g_ArenaCount, kExpectedArenas)) ExitProcessWithFailure();
+    if (!ListEquals(g_ArenaNames, g_ArenaCount, kExpectedArenas))
+        RefuseList("Palazzetti", g_ArenaNames, g_ArenaCount, kExpectedArenas);
 
     char teamPattern[] = "Team\\Woman\\*.";
     InitList(teamPattern, &g_TeamCounts[1], &g_TeamNames[1]);
     uint8_t teamCount = g_TeamCounts[1];
     g_TeamTitles[1] = teamCount ? new char[teamCount][kTeamTitleSize]() : nullptr;
     for (uint8_t i = 0; readTitle && i < teamCount; ++i) readTitle(1, i, g_TeamTitles[1][i]);
-    if (!ListEquals(g_TeamNames[1], teamCount, kExpectedTeams)) ExitProcessWithFailure();
+    if (!ListEquals(g_TeamNames[1], teamCount, kExpectedTeams))
+        RefuseList("Team\\Woman", g_TeamNames[1], teamCount, kExpectedTeams);
     return 0;
 }
 

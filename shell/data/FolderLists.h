@@ -20,7 +20,8 @@ int CompareListNames(const void* a, const void* b);
 // Reads the title of team teamIndex of a gender category into title (kTeamTitleSize).
 using TeamTitleReader = void (*)(uint8_t category, uint8_t teamIndex, char* title);
 
-// Ends the process with exit code -1 unless the installed set is the expected one.
+// Ends the process with exit code -1, saying why on stderr, unless the installed set
+// is the expected one.
 // The team titles come from readTitle (the team files' reader); null leaves them empty.
 int BuildArenaAndTeamLists(TeamTitleReader readTitle);
 void FreeArenaAndTeamLists();

@@ -61,6 +61,13 @@ IniKey* ParseKeyLine(const char* line)
     return NewKey(name, nameLength, value, valueLength);
 }
 
+// Reads up to and including the next '\n'.
+void SkipRestOfLine(FILE* file, ScrambleKey& key)
+{
+    for (int raw = fgetc(file); raw != EOF; raw = fgetc(file))
+        if (ScrambleByte(static_cast<uint8_t>(raw), key) == '\n') return;
+}
+
 // Appends text to a line being assembled for saving; the line buffer holds the
 // longest possible line, so nothing is ever cut here.
 void Append(char* line, size_t& length, const char* text, size_t textSize)
@@ -132,6 +139,12 @@ bool IniFile::Load()
         if (feof(file) || ferror(file)) break;  // the line of this call is incomplete
 
         const size_t length = strlen(line);
+        if (length == sizeof line - 1 && line[length - 1] != '\n') {
+            // Longer than a line may be: the whole line goes, so that its tail cannot
+            // pass for a line of its own.
+            SkipRestOfLine(file, key);
+            continue;
+        }
         if (length <= 1 || (line[0] == '/' && line[1] == '/')) continue;
         if (line[0] == '[') {
             const char* close = strchr(line + 1, ']');
@@ -156,7 +169,9 @@ bool IniFile::Load()
 bool IniFile::Save(const char* target)
 {
     cursor = nullptr;
-    if (!target) return false;
+    // A file of no sections holds nothing the game could read back: whatever the
+    // target holds now is worth more.
+    if (!target || !sections) return false;
     AtomicFileWriter writer;
     if (!writer.Open(target)) return false;
     const uint8_t index = DrawScrambleKey(key);
@@ -283,6 +298,32 @@ bool IniFile::SetFloat(const char* section, const char* keyName, float value)
     char text[kIniValueSize];
     FormatIniFloat(value, text, sizeof text);
     return SetString(section, keyName, text);
+}
+
+bool IniFile::FillMissing(const IniFile& defaults)
+{
+    bool added = false;
+    for (const IniSection* from = defaults.sections; from; from = from->next) {
+        IniSection* to = sections;
+        while (to && !SameName(to->name, from->name)) to = to->next;
+        if (!to) {
+            to = AddSection(from->name);
+            ++sectionCount;
+            added = true;
+        }
+        IniKey** link = &to->keys;
+        for (const IniKey* entry = from->keys; entry; entry = entry->next) {
+            bool present = false;
+            for (const IniKey* mine = to->keys; mine && !present; mine = mine->next) present = SameName(mine->name, entry->name);
+            if (present) continue;
+            while (*link) link = &(*link)->next;
+            *link = NewKey(entry->name, strnlen(entry->name, kIniKeyNameSize), entry->value,
+                           strnlen(entry->value, kIniValueSize));
+            added = true;
+        }
+    }
+    cursor = nullptr;
+    return added;
 }
 
 IniSection* IniFile::AddSection(const char* name)

@@ -36,8 +36,12 @@ public:
     bool SetFile(const char* path);
     void CopyPath(const char* path);
     void Clear();
-    bool Load();                   // true when at least one section was read
-    bool Save(const char* path);   // written beside the target and renamed over it
+    // true when at least one section was read; a line longer than kIniLineSize - 1
+    // characters with its '\n' is left out whole.
+    bool Load();
+    // Written beside the target and renamed over it; false, writing nothing, when
+    // the file holds no section.
+    bool Save(const char* path);
 
     // Lookups
     IniKey* FindKey(const char* section, const char* key);
@@ -58,10 +62,14 @@ public:
     bool SetInt32(const char* section, const char* key, int32_t value);
     bool SetFloat(const char* section, const char* key, float value);
 
-    // Building a file from nothing (the data-set builder and tests); the game itself
-    // never adds keys. AddKey appends to the last section added.
+    // Building a file from nothing (the data-set builder and tests). AddKey appends
+    // to the last section added.
     IniSection* AddSection(const char* name);
     IniKey* AddKey(const char* name, const char* value);
+    // The one way the game adds keys: every section and key of defaults that this
+    // file lacks (compared without regard to case) is appended with its default
+    // value; present keys keep theirs. True when something was added.
+    bool FillMissing(const IniFile& defaults);
 
     // State
     IniSection* sections = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/settings/GameOptions.h"
 
+#include "shell/ini/SettingsFile.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -84,10 +86,36 @@ void SetMatchOptions(GameOptions& options, const uint8_t (&bytes)[kMatchOptionCo
     for (int i = 0; i < kMatchOptionCount; ++i) *fields[i] = bytes[i];
 }
 
+GameOptions InstalledGameOptions()
+{
+    GameOptions options;
+    options.sound = 1;
+    options.music = 60;
+    options.fx = 80;
+    options.difficult = 2;
+    options.startpoint = 0;
+    options.numset = 3;
+    options.autoRec = 0;
+    options.autoSet = 1;
+    options.autoAtk = 0;
+    options.wallMrk = 1;
+    options.shadow = 1;
+    options.specular = 1;
+    options.referee = 1;
+    options.useHardware = 0;
+    snprintf(options.player, sizeof options.player, "%s", "Player");
+    options.suit = 1;
+    options.pitch = 1;
+    options.nMatch = 10;
+    options.lTutorial = 0;
+    return options;
+}
+
 void LoadGameOptions()
 {
-    if (!g_GameOptIni.SetFile(kFileName)) return;
-    g_GameOptIni.loaded = g_GameOptIni.Load();
+    IniFile defaults;
+    BuildGameOptionsIni(defaults, InstalledGameOptions());
+    g_GameOptIni.loaded = LoadSettingsFile(g_GameOptIni, kFileName, defaults);
     if (!g_GameOptIni.loaded) {
         // Venue draws take a number modulo the unlocked count: at least one is open.
         if (g_GameOptions.pitch == 0) g_GameOptions.pitch = 1;
@@ -120,9 +148,8 @@ bool SaveGameOptions()
     return g_GameOptIni.Save(kFileName);
 }
 
-bool WriteGameOptionsFile(const char* path, const GameOptions& options)
+void BuildGameOptionsIni(IniFile& file, const GameOptions& options)
 {
-    IniFile file;
     const char* lastSection = "";
     auto section = [&](const char* name) {
         if (strcmp(lastSection, name) != 0) file.AddSection(name);
@@ -140,5 +167,11 @@ bool WriteGameOptionsFile(const char* path, const GameOptions& options)
             section(name);
             file.AddKey(key, text);
         });
+}
+
+bool WriteGameOptionsFile(const char* path, const GameOptions& options)
+{
+    IniFile file;
+    BuildGameOptionsIni(file, options);
     return file.Save(path);
 }

@@ -1,6 +1,6 @@
 // The player's settings and the game's progress, kept for the whole run and
-// persisted in "gameopt.ini". The program never creates that file nor adds a key
-// to it: the installed file fixes which options persist.
+// persisted in "gameopt.ini". What the file lacks (every key, when it is missing or
+// unreadable) comes from the options as installed.
 #pragma once
 #include <cstdint>
 
@@ -49,13 +49,18 @@ void GetMatchOptions(const GameOptions& options, uint8_t (&bytes)[kMatchOptionCo
 void SetMatchOptions(GameOptions& options, const uint8_t (&bytes)[kMatchOptionCount]);
 extern IniFile g_GameOptIni;
 
-// Reads "gameopt.ini" when it loads, keeping every option in its range; a missing
-// file leaves the options as they are.
+// The options as the data set installs them.
+GameOptions InstalledGameOptions();
+// A file with every section and key holding options.
+void BuildGameOptionsIni(IniFile& file, const GameOptions& options);
+
+// Reads "gameopt.ini" with every key (see LoadSettingsFile), keeping every option
+// in its range.
 void LoadGameOptions();
 // Copies the options into the existing keys of the loaded file object.
 void StoreGameOptions();
 // Stores and writes "gameopt.ini"; false (nothing written) when it never loaded.
 bool SaveGameOptions();
 
-// The data-set builder's writer: a file with every section and key.
+// Writes BuildGameOptionsIni's file (the data-set builder).
 bool WriteGameOptionsFile(const char* path, const GameOptions& options);

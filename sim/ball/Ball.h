@@ -38,6 +38,7 @@ public:
     // Places the ball at its start point, frees the slots and clears the hit and the
     // contact. inMatch false for a drill (no referee, no bodies). The level tuning
     // gives the ball scale and the flight-time tables; null plays with defaults.
+    // The model is not loaded here: a play state that draws calls LoadModel next.
     void Init(bool inMatch, Referee* matchReferee, LevelConfig* levelConfig);
 
     // Drawing (BallDrawing.cpp; headless play never calls these)

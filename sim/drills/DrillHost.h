@@ -17,6 +17,9 @@ public:
     virtual void StartFade() {}
     // The run is over: play ends and the pause menu opens.
     virtual void EndRun() { ++runsEnded; }
+    // What the running ball touched last (a ContactKind, -1 with no ball); the serve
+    // drill tells a serve into the net by it.
+    virtual int32_t BallContactKind() const;
 
     DrillCounters counters;
     int32_t runsEnded = 0;

@@ -1,12 +1,11 @@
 #include "sim/drills/DrillSupport.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "graphics/animation/AnimationClip.h"
 #include "platform/Random.h"
 #include "sim/athletes/Player.h"
-#include "sim/ball/Ball.h"
+#include "sim/teams/RallyBall.h"
 #include "sim/teams/Team.h"
 #include "sim/tuning/LevelConfig.h"
 
@@ -14,13 +13,6 @@ namespace {
 
 constexpr uint8_t kServeClipKind = 0;
 constexpr float kMarkerShowFraction = 0.2f;
-
-uint32_t Bits(float value)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
 
 }  // namespace
 
@@ -52,43 +44,21 @@ float SignedOffset(int n)
     return positive ? value : -value;
 }
 
-void PendOverNet(Ball& ball, Player* athlete, const Vec3& target, float netHeight, float power)
-{
-    const uint32_t parameters[2] = {Bits(netHeight), Bits(power)};
-    ball.SetPendingHit(athlete, target, HitOverNet, parameters);
-}
-
-void PendShot(Ball& ball, Player* athlete, const Vec3& target, int32_t shot, float power)
-{
-    const uint32_t parameters[2] = {static_cast<uint32_t>(shot), Bits(power)};
-    ball.SetPendingHit(athlete, target, HitShot, parameters);
-}
-
-void PendVelocity(Ball& ball, Player* athlete, const Vec3& velocity)
-{
-    ball.SetPendingHit(athlete, velocity, HitVelocity, nullptr);
-}
-
-void PendInTime(Ball& ball, Player* athlete, const Vec3& target, float seconds)
-{
-    const uint32_t parameters[1] = {Bits(seconds)};
-    ball.SetPendingHit(athlete, target, HitInTime, parameters);
-}
-
-bool HitPending(const Ball& ball) { return ball.hitKind != HitNone; }
+bool HitPending(const RallyBall& ball) { return ball.GetPendingHitKind() != kRallyHitNone; }
 
 void ResetBallScale(Team& team)
 {
     if (team.level) team.level->SetBallScale(team.level->ballScaleRead);
 }
 
-void MarkLanding(Team& team, Ball& ball)
+Vec3 MarkLanding(Team& team, RallyBall& ball)
 {
-    ball.PredictLanding();
+    const Vec3 landing = ball.LandingPoint();
     const float scale = team.level ? team.level->GetBallScale() : 1.0f;
-    const float seconds = ball.GetLandingTime() * scale;
+    const float seconds = ball.LandingTime() * scale;
     team.Hud().StartTimedMarker(kMarkerShowFraction * seconds, seconds);
-    team.Hud().SetBallTarget(ball.GetLandingPoint());
+    team.Hud().SetBallTarget(landing);
+    return landing;
 }
 
 bool ServeClipEnded(const Player& athlete)

@@ -1,13 +1,13 @@
 // The small actions the drill states share: placing an athlete, the signed random
-// offsets and one-in-two draws, pending hits with their parameters, the ball scale
+// offsets and one-in-two draws, the pending hit, the ball scale
 // of a new attempt and the landing marker.
 #pragma once
 #include <cstdint>
 
 #include "shell/maths/Maths.h"
 
-class Ball;
 class Player;
+class RallyBall;
 class Team;
 
 // Clip slots of the animation bank the drills play.
@@ -37,17 +37,15 @@ bool OneInTwo();
 // +-(r mod n) / 100, the sign drawn first.
 float SignedOffset(int n);
 
-// Pending hits of the ball for the athlete's next contact.
-void PendOverNet(Ball& ball, Player* athlete, const Vec3& target, float netHeight, float power);
-void PendShot(Ball& ball, Player* athlete, const Vec3& target, int32_t shot, float power);
-void PendVelocity(Ball& ball, Player* athlete, const Vec3& velocity);
-void PendInTime(Ball& ball, Player* athlete, const Vec3& target, float seconds);
-bool HitPending(const Ball& ball);
+// A shot kind as the pending hit's parameter.
+inline float Shot(int32_t kind) { return static_cast<float>(kind); }
+// A hit waits for the touching athlete's contact.
+bool HitPending(const RallyBall& ball);
 
 // The ball scale in effect back to the one read from the level file.
 void ResetBallScale(Team& team);
-// Predicts the landing and shows it with the timed landing marker.
-void MarkLanding(Team& team, Ball& ball);
+// Predicts the landing, shows it with the timed landing marker and gives it.
+Vec3 MarkLanding(Team& team, RallyBall& ball);
 // The athlete's clip is of the serve kind and has played to its end.
 bool ServeClipEnded(const Player& athlete);
 float Distance(const Vec3& a, const Vec3& b);

@@ -3,7 +3,8 @@
 #include "graphics/animation/AnimationBank.h"
 #include "platform/Random.h"
 #include "sim/athletes/Player.h"
-#include "sim/ball/Ball.h"
+#include "sim/ball/BallKinds.h"
+#include "sim/teams/RallyBall.h"
 #include "sim/drills/DrillCycle.h"
 #include "sim/drills/DrillHost.h"
 #include "sim/drills/DrillSupport.h"
@@ -47,7 +48,7 @@ void TmAtkTrainingSt::Enter()
     Formation& formation = team->GetFormation();
     formation.thirdTouchSlot = formation.firstTouchSlot = 0;
     team->secondTouchSlot = 1;
-    if (g_Ball) g_Ball->attackerHold = 0;
+    if (RallyBall* ball = GetRallyBall()) ball->SetAttackerHold(false);
     GetDrillHost().StartScript(kTutorial);
     lowCrossing = 0;
 }
@@ -57,7 +58,7 @@ void TmAtkTrainingSt::Reset()
     GetDrillHost().counters.step = kStepReady;
     previousBall.Clear();
     ResetBallScale(*team);
-    if (g_Ball) g_Ball->attackerHold = 1;
+    if (RallyBall* ball = GetRallyBall()) ball->SetAttackerHold(true);
     const float s = static_cast<float>(team->GetSideSign());
 
     Vec3 attackerPlace;
@@ -66,7 +67,8 @@ void TmAtkTrainingSt::Reset()
     Vec3 setterPlace;
     setterPlace.Set(-15.0f, 0.0f, -40.0f);
     const Facing towardAttacker = FacingToward(setterPlace, attackerPlace);
-    const int16_t idle = team->animations ? team->animations->RandomIdleAnimation(false) : static_cast<int16_t>(kClipReady);
+    const AnimationBank* bank = team->animations;
+    const int16_t idle = bank ? bank->RandomIdleAnimation(false) : static_cast<int16_t>(kClipReady);
     PlaceAthlete(setter, setterPlace, idle, &towardAttacker);
 
     targetCell = PickRandomZone(&targetPoint, 3, 0);
@@ -79,7 +81,7 @@ void TmAtkTrainingSt::Restart()
 {
     team->Hud().TakePower(1);
     team->Hud().ClearPowerHold();
-    g_Ball->attackerHold = 0;
+    GetRallyBall()->SetAttackerHold(false);
     DrillHost& host = GetDrillHost();
     host.counters.step = kStepSetUp;
     team->Control().CancelAction(team->GetHumanSlot());
@@ -90,18 +92,18 @@ void TmAtkTrainingSt::Restart()
 // attacker's chained stroke, a normal set sends it to the stroke's contact point.
 void TmAtkTrainingSt::PlaySet()
 {
-    Ball& ball = *g_Ball;
+    RallyBall& ball = *GetRallyBall();
     if (team->quickSet) {
-        PendInTime(ball, setter, attacker->current.contactPoint, setter->current.flightTime);
+        ball.SetPendingHit(setter, attacker->current.contactPoint, kRallyHitToPoint, setter->current.flightTime, 0.0f);
     } else {
         Vec3 contact = attacker->current.contactPoint;
         if (attacker->current.kind == CmdNone) {
             GiveStroke(attacker, kStrokeNormal, setter);
             contact = attacker->pending.contactPoint;
         }
-        PendShot(ball, setter, contact, kShotSet, -1.0f);
+        ball.SetPendingHit(setter, contact, kRallyHitShot, Shot(kShotSet), -1.0f);
     }
-    ball.attackerHold = 0;
+    ball.SetAttackerHold(false);
     GetDrillHost().counters.step = kSetInAir;
 }
 
@@ -109,9 +111,8 @@ void TmAtkTrainingSt::PlaySet()
 // near the attacker becomes a quick set.
 void TmAtkTrainingSt::AnswerPass()
 {
-    Ball& ball = *g_Ball;
-    ball.PredictLanding();
-    const bool quick = Distance(ball.GetLandingPoint(), attacker->Position()) < kQuickSetReach;
+    RallyBall& ball = *GetRallyBall();
+    const bool quick = Distance(ball.LandingPoint(), attacker->Position()) < kQuickSetReach;
     team->quickSet = quick ? 1 : 0;
     if (quick) GiveStroke(attacker, OneInTwo() ? kStrokeQuickB : kStrokeQuickA, setter);
     CommandRequest pass;
@@ -131,39 +132,39 @@ void TmAtkTrainingSt::Toss()
     attacker->IssueCommand(CmdAnimate, toss);
     Vec3 point = setter->Position();
     point.y = kDrillTossHeight;
-    PendShot(*g_Ball, attacker, point, kShotSet, 0.0f);
+    GetRallyBall()->SetPendingHit(attacker, point, kRallyHitShot, Shot(kShotSet), 0.0f);
     if (setter->current.kind == CmdMove) setter->current.target = setter->Position();  // it stays
     team->Control().KeepInputCopy(human);
 }
 
-void TmAtkTrainingSt::Attack(float)
+void TmAtkTrainingSt::Attack()
 {
     DrillCounters& c = GetDrillHost().counters;
-    Ball& ball = *g_Ball;
+    RallyBall& ball = *GetRallyBall();
     if (ball.HasBounced() && c.step >= kPassInAir && c.step <= kAttackOver) {
         int32_t result = kDrillNo;
         if (c.step == kAttackOver && !lowCrossing)
-            result = BallZoneOf(ball.GetLandingPoint(), kAimRowsLong) == targetCell ? kDrillPoint : kDrillOk;
+            result = BallZoneOf(landing, kAimRowsLong) == targetCell ? kDrillPoint : kDrillOk;
         JudgeAttempt(c, result);
         c.step = kResultStep;
     }
-    if (c.step == kAttackPlayed && ball.GetPosition().x > kCrossedX) {
+    if (c.step == kAttackPlayed && ball.Position().x > kCrossedX) {
         c.step = kAttackOver;
-        ball.PredictLanding();
+        landing = ball.LandingPoint();
     }
-    if (c.step <= kAttackStarted && ball.IsReachedBy(attacker)) c.step = kAttackPlayed;
+    if (c.step <= kAttackStarted && ball.IsReachedBy(*attacker)) c.step = kAttackPlayed;
     if (c.step == kSetInAir && (attacker->current.kind == CmdStroke || attacker->current.kind == CmdStriking)) {
         team->Control().StartAction(team->GetHumanSlot(), kModeAttack, attacker);
         c.step = kAttackStarted;
     }
-    if (c.step == kPassInAir && ball.IsReachedBy(setter)) PlaySet();
+    if (c.step == kPassInAir && ball.IsReachedBy(*setter)) PlaySet();
 }
 
 void TmAtkTrainingSt::Execute(float dt)
 {
     DrillHost& host = GetDrillHost();
     DrillCounters& c = host.counters;
-    Ball* ball = g_Ball;
+    RallyBall* ball = GetRallyBall();
     if (!ball || !setter || !attacker) return;
     TeamControl& control = team->Control();
     const int human = team->GetHumanSlot();
@@ -178,7 +179,7 @@ void TmAtkTrainingSt::Execute(float dt)
         if (EndAttempt(host, kEndStep, kBitAttack) == kAttemptNext) Reset();
         return;
     }
-    if (c.step >= kPassInAir) Attack(dt);
+    if (c.step >= kPassInAir) Attack();
     if (c.step == kStepExercise && !HitPending(*ball)) AnswerPass();
     if (c.step == kStepWaiting && control.ButtonPressed(human, 0, nullptr)) {
         c.step = kStepExercise;
@@ -192,7 +193,7 @@ void TmAtkTrainingSt::Execute(float dt)
         control.StartAction(human, kModeServeWalk, attacker);
     }
 
-    const Vec3 at = ball->GetPosition();
+    const Vec3 at = ball->Position();
     if (previousBall.x * at.x < 0.0f) lowCrossing = at.y < kLowCrossing ? 1 : 0;
     previousBall = at;
 }

@@ -36,8 +36,9 @@ public:
     uint8_t lowCrossing = 0;      // the ball last changed halves below height 21
 
 private:
+    Vec3 landing;  // the landing predicted for the ball to judge
     void Restart();
-    void Attack(float dt);
+    void Attack();
     void PlaySet();
     void AnswerPass();
     void Toss();

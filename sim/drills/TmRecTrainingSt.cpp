@@ -2,7 +2,8 @@
 
 #include "platform/Random.h"
 #include "sim/athletes/Player.h"
-#include "sim/ball/Ball.h"
+#include "sim/ball/BallKinds.h"
+#include "sim/teams/RallyBall.h"
 #include "sim/drills/DrillCycle.h"
 #include "sim/drills/DrillHost.h"
 #include "sim/drills/DrillSupport.h"
@@ -73,7 +74,8 @@ void TmRecTrainingSt::StartServe()
     serveTo.x *= s;  // into the receiver's half
     serveTo.z *= s;
     serveTo.y = 0.0f;
-    PendOverNet(*g_Ball, server, serveTo, kNetHeightBase + static_cast<float>(NextRandom() % 16), kServePower);
+    const float netHeight = kNetHeightBase + static_cast<float>(NextRandom() % 16);
+    GetRallyBall()->SetPendingHit(server, serveTo, kRallyHitOverNet, netHeight, kServePower);
     CommandRequest toss;
     toss.clip = clip;
     server->IssueCommand(CmdAnimate, toss);
@@ -84,7 +86,7 @@ void TmRecTrainingSt::Execute(float dt)
 {
     DrillHost& host = GetDrillHost();
     DrillCounters& c = host.counters;
-    Ball* ball = g_Ball;
+    RallyBall* ball = GetRallyBall();
     if (!ball || !server || !receiver) return;
     TeamControl& control = team->Control();
     const int human = team->GetHumanSlot();
@@ -121,7 +123,6 @@ void TmRecTrainingSt::Execute(float dt)
     if (ball->HasBounced() && c.step >= kWaitReception && c.step <= kReceivedInAir) {
         int32_t result = kDrillNo;  // down before the reception
         if (c.step == kReceivedInAir) {
-            const Vec3& landing = ball->GetLandingPoint();
             const int rows = s * landing.x > 0.0f ? kAimRowsShort : kAimRowsLong;
             result = BallZoneOf(landing, rows) == targetCell ? kDrillPoint : kDrillOk;
         }
@@ -130,8 +131,8 @@ void TmRecTrainingSt::Execute(float dt)
     }
     if (c.step == kReceived) {
         c.step = kReceivedInAir;
-        ball->PredictLanding();  // the received ball's flight
+        landing = ball->LandingPoint();  // the received ball's flight
         return;
     }
-    if (c.step == kWaitReception && ball->IsReachedBy(receiver)) c.step = kReceived;
+    if (c.step == kWaitReception && ball->IsReachedBy(*receiver)) c.step = kReceived;
 }

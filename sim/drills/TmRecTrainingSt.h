@@ -33,5 +33,6 @@ public:
     Vec3 targetPoint;
 
 private:
+    Vec3 landing;  // the landing predicted for the ball to judge
     void StartServe();
 };

@@ -5,7 +5,8 @@
 #include "platform/Random.h"
 #include "sim/athletes/Player.h"
 #include "sim/athletes/SkillGaussian.h"
-#include "sim/ball/Ball.h"
+#include "sim/ball/BallKinds.h"
+#include "sim/teams/RallyBall.h"
 #include "sim/drills/DrillCycle.h"
 #include "sim/drills/DrillHost.h"
 #include "sim/drills/DrillSupport.h"
@@ -34,7 +35,7 @@ void TmSetTrainingSt::Enter()
     setter = team->PlayerByIndex(0);
     partner = team->PlayerByIndex(1);
     team->GetFormation().firstTouchSlot = 1;
-    if (g_Ball) g_Ball->attackerHold = 0;
+    if (RallyBall* ball = GetRallyBall()) ball->SetAttackerHold(false);
     DrillHost& host = GetDrillHost();
     host.counters.step = kStepSetUp;
     host.StartScript(kTutorial);
@@ -77,7 +78,7 @@ void TmSetTrainingSt::Restart()
 {
     team->Hud().TakePower(1);
     team->Hud().ClearPowerHold();
-    g_Ball->attackerHold = 0;
+    GetRallyBall()->SetAttackerHold(false);
     DrillHost& host = GetDrillHost();
     host.counters.step = kStepSetUp;
     team->Control().CancelAction(team->GetHumanSlot());
@@ -87,7 +88,7 @@ void TmSetTrainingSt::Restart()
 void TmSetTrainingSt::JudgeLanding(int32_t step)
 {
     const int s = team->GetSideSign();
-    const Vec3 at = g_Ball->GetPosition();
+    const Vec3 at = GetRallyBall()->Position();
     int32_t result = kDrillNo;
     if (step == kSetInAir) {  // the partner never played the ball
         if (s * targetPoint.x < 0.0f && s * at.x < 0.0f)
@@ -109,7 +110,7 @@ void TmSetTrainingSt::PartnerAttack()
     target.x *= -s;
     target.z *= -s;
     const float power = std::fabs(SkillGaussian(static_cast<float>(partner->EffectiveSkill(kStatAttack))));
-    PendShot(*g_Ball, partner, target, kShotAttack, power);
+    GetRallyBall()->SetPendingHit(partner, target, kRallyHitShot, Shot(kShotAttack), power);
     GetDrillHost().counters.step = kPartnerAttack;
 }
 
@@ -125,7 +126,7 @@ void TmSetTrainingSt::Toss()
     if (std::fabs(point.x) < kMinTossX) point.x = s * kMinTossX;
     point.z = static_cast<float>(NextRandom() % 30) - kTossSpread / 2 + at.z;
     point.y = kDrillTossHeight;
-    PendShot(*g_Ball, partner, point, kShotSet, 0.0f);
+    GetRallyBall()->SetPendingHit(partner, point, kRallyHitShot, Shot(kShotSet), 0.0f);
     team->Control().KeepInputCopy(team->GetHumanSlot());
 }
 
@@ -133,7 +134,7 @@ void TmSetTrainingSt::Execute(float dt)
 {
     DrillHost& host = GetDrillHost();
     DrillCounters& c = host.counters;
-    Ball* ball = g_Ball;
+    RallyBall* ball = GetRallyBall();
     if (!ball || !setter || !partner) return;
     TeamControl& control = team->Control();
     const int human = team->GetHumanSlot();
@@ -149,9 +150,9 @@ void TmSetTrainingSt::Execute(float dt)
     }
     if (c.step >= kSetInAir && c.step <= kResultStep) {
         if (ball->HasBounced() && (c.step == kSetInAir || c.step == kPartnerAttack)) JudgeLanding(c.step);
-        if (ball->IsReachedBy(setter)) ball->attackerHold = 0;
+        if (ball->IsReachedBy(*setter)) ball->SetAttackerHold(false);
         // Only a set still in the air may be attacked, so no attempt is judged twice.
-        if (c.step == kSetInAir && ball->IsReachedBy(partner)) PartnerAttack();
+        if (c.step == kSetInAir && ball->IsReachedBy(*partner)) PartnerAttack();
     }
     if (c.step == kStepExercise && !HitPending(*ball)) {  // the toss has been played
         control.SetInputDelay(0.0f);

@@ -4,7 +4,8 @@
 
 #include "graphics/animation/AnimationClip.h"
 #include "sim/athletes/Player.h"
-#include "sim/ball/Ball.h"
+#include "sim/ball/BallKinds.h"
+#include "sim/teams/RallyBall.h"
 #include "sim/drills/DrillCycle.h"
 #include "sim/drills/DrillHost.h"
 #include "sim/drills/DrillSupport.h"
@@ -69,7 +70,7 @@ void TmSrvcTrainingSt::Execute(float dt)
 {
     DrillHost& host = GetDrillHost();
     DrillCounters& c = host.counters;
-    Ball* ball = g_Ball;
+    RallyBall* ball = GetRallyBall();
     if (!ball || !server) return;
     const int human = team->GetHumanSlot();
     const int s = team->GetSideSign();
@@ -84,9 +85,9 @@ void TmSrvcTrainingSt::Execute(float dt)
         c.step = kStepExercise;
     }
     if (c.step == kStepExercise && (ball->HasBounced() || ServerLeftServingArea())) {
-        const Vec3 at = ball->GetPosition();
+        const Vec3 at = ball->Position();
         int32_t result;
-        if (ball->contact.kind == kContactNetMesh || s * at.x > 0.0f || std::fabs(at.x) > kDrillHalfLength)
+        if (host.BallContactKind() == kContactNetMesh || s * at.x > 0.0f || std::fabs(at.x) > kDrillHalfLength)
             result = kDrillNo;
         else if (BallZoneOf(at, kAimRowsLong) == targetCell)
             result = kDrillPoint;

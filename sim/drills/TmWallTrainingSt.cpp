@@ -4,7 +4,8 @@
 
 #include "graphics/animation/AnimationClip.h"
 #include "sim/athletes/Player.h"
-#include "sim/ball/Ball.h"
+#include "sim/ball/BallKinds.h"
+#include "sim/teams/RallyBall.h"
 #include "sim/drills/DrillCycle.h"
 #include "sim/drills/DrillHost.h"
 #include "sim/drills/DrillSupport.h"
@@ -47,8 +48,8 @@ void TmWallTrainingSt::Enter()
     blocker = team->PlayerByIndex(0);
     second = team->PlayerByIndex(1);
     team->activePosition = 0;
-    if (g_Ball) g_Ball->attackerHold = 0;
-    if (Team* opponents = FindTeam(1 - team->GetIndex())) {
+    if (RallyBall* ball = GetRallyBall()) ball->SetAttackerHold(false);
+    if (Team* opponents = team->GetOpponent()) {
         opposingSetter = opponents->PlayerByIndex(0);
         opposingAttacker = opponents->PlayerByIndex(1);
         opponents->secondTouchSlot = 0;
@@ -62,9 +63,9 @@ void TmWallTrainingSt::Enter()
 void TmWallTrainingSt::Reset()
 {
     GetDrillHost().counters.step = kStepReady;
-    Ball& ball = *g_Ball;
+    RallyBall& ball = *GetRallyBall();
     ball.ReleaseTouchSlots();
-    ball.attackerHold = 1;
+    ball.SetAttackerHold(true);
     ResetBallScale(*team);
     Vec3 place;
     place.Set(-7.0f, 0.0f, 0.0f);
@@ -82,7 +83,7 @@ void TmWallTrainingSt::Reset()
 
 void TmWallTrainingSt::Restart()
 {
-    g_Ball->attackerHold = 0;
+    GetRallyBall()->SetAttackerHold(false);
     DrillHost& host = GetDrillHost();
     host.counters.step = kStepSetUp;
     team->Control().CancelAction(team->GetHumanSlot());
@@ -93,11 +94,10 @@ void TmWallTrainingSt::Restart()
 // near the attacker becomes a quick set, marked on the net for the blocker.
 void TmWallTrainingSt::StartAttack()
 {
-    Ball& ball = *g_Ball;
-    Team& opponents = *FindTeam(1 - team->GetIndex());
+    RallyBall& ball = *GetRallyBall();
+    Team& opponents = *team->GetOpponent();
     GetDrillHost().counters.step = kAttackInPlay;
-    ball.PredictLanding();
-    opponents.quickSet = Distance(ball.GetLandingPoint(), opposingAttacker->Position()) < kQuickSetReach ? 1 : 0;
+    opponents.quickSet = Distance(ball.LandingPoint(), opposingAttacker->Position()) < kQuickSetReach ? 1 : 0;
     if (opponents.quickSet) {
         GiveStroke(opposingAttacker, OneInTwo() ? kStrokeQuickB : kStrokeQuickA, opposingSetter);
         team->Hud().ShowHitter(opposingAttacker);
@@ -113,20 +113,21 @@ void TmWallTrainingSt::StartAttack()
 // Step 5: the set, the attack into the block or past it, and the block's return.
 void TmWallTrainingSt::PlayRally()
 {
-    Ball& ball = *g_Ball;
-    Team& opponents = *FindTeam(1 - team->GetIndex());
+    RallyBall& ball = *GetRallyBall();
+    Team& opponents = *team->GetOpponent();
     DrillCounters& c = GetDrillHost().counters;
-    if (ball.IsReachedBy(opposingSetter)) {
-        ball.attackerHold = 0;
+    if (ball.IsReachedBy(*opposingSetter)) {
+        ball.SetAttackerHold(false);
         if (opponents.quickSet) {
-            PendInTime(ball, opposingSetter, opposingAttacker->current.contactPoint,
-                       opposingSetter->current.flightTime);
+            ball.SetPendingHit(opposingSetter, opposingAttacker->current.contactPoint, kRallyHitToPoint,
+                               opposingSetter->current.flightTime, 0.0f);
         } else {
             GiveStroke(opposingAttacker, kStrokeNormal, opposingSetter);
-            PendShot(ball, opposingSetter, opposingAttacker->pending.contactPoint, kShotSet, -1.0f);
+            ball.SetPendingHit(opposingSetter, opposingAttacker->pending.contactPoint, kRallyHitShot,
+                               Shot(kShotSet), -1.0f);
             team->Hud().ShowHitter(opposingAttacker);
         }
-    } else if (ball.IsReachedBy(opposingAttacker) && !HitPending(ball)) {
+    } else if (ball.IsReachedBy(*opposingAttacker) && !HitPending(ball)) {
         const float s = static_cast<float>(team->GetSideSign());
         Vec3 target;
         PickRandomZone(&target, 0, 0);
@@ -138,18 +139,19 @@ void TmWallTrainingSt::PlayRally()
             float t = 0.0f;
             const ClipState& running = b->animator.current;
             if (b->current.kind == CmdStriking && running.clip) {
-                t = running.clip->duration - running.time;
+                t = running.TimeToEvent();  // the jump is on: the ball meets the hands at its contact
             } else if (const AnimationClip* clip = b->current.GetAnimation()) {
                 t = clip->EventTime();
             }
-            PendInTime(ball, opposingAttacker, b->current.contactPoint, t);  // the attack meets the block
+            // The attack meets the block.
+            ball.SetPendingHit(opposingAttacker, b->current.contactPoint, kRallyHitToPoint, t, 0.0f);
         } else {
-            PendShot(ball, opposingAttacker, target, kShotAttack, -1.0f);
+            ball.SetPendingHit(opposingAttacker, target, kRallyHitShot, Shot(kShotAttack), -1.0f);
         }
-    } else if (ball.IsReachedBy(blocker) && !HitPending(ball)) {
+    } else if (ball.IsReachedBy(*blocker) && !HitPending(ball)) {
         Vec3 velocity;
         team->BlockReturn(velocity);
-        PendVelocity(ball, blocker, velocity);
+        ball.SetPendingHit(blocker, velocity, kRallyHitVelocity, 0.0f, 0.0f);
         c.step = velocity.x < 0.0f ? kBlockStayed : kBlockOver;
         team->SetHitter(nullptr);
     }
@@ -160,9 +162,9 @@ void TmWallTrainingSt::Execute(float dt)
     if (!IsDrillTeam()) return;
     DrillHost& host = GetDrillHost();
     DrillCounters& c = host.counters;
-    Ball* ball = g_Ball;
+    RallyBall* ball = GetRallyBall();
     if (!ball || !blocker || !second || !opposingSetter || !opposingAttacker) return;
-    if (!FindTeam(1 - team->GetIndex())) return;
+    if (!team->GetOpponent()) return;
     TeamControl& control = team->Control();
     const int human = team->GetHumanSlot();
 
@@ -188,7 +190,7 @@ void TmWallTrainingSt::Execute(float dt)
         opposingAttacker->IssueCommand(CmdAnimate, toss);
         Vec3 point = opposingSetter->Position();
         point.y = kDrillTossHeight;
-        PendShot(*ball, opposingAttacker, point, kShotSet, 0.0f);
+        ball->SetPendingHit(opposingAttacker, point, kRallyHitShot, Shot(kShotSet), 0.0f);
         control.KeepInputCopy(human);
         return;
     }
@@ -198,7 +200,7 @@ void TmWallTrainingSt::Execute(float dt)
 
     if (ball->HasBounced() && c.step >= kAttackInPlay && c.step <= kLastPlayStep) {
         int32_t result = kDrillOk;  // a block that stayed in the team's half
-        const Vec3 at = ball->GetPosition();
+        const Vec3 at = ball->Position();
         if (c.step == kAttackInPlay)
             result = kDrillNo;  // nothing blocked the attack
         else if (c.step == kBlockOver)

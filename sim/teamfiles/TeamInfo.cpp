@@ -41,16 +41,26 @@ void UpperCase(char (&text)[N])
 void TeamInfo::Load(uint8_t category, uint8_t teamIndex, LevelConfig* config)
 {
     const char* fileName = g_NetRole != kNetRoleNone ? "backup.qwl" : "TeamInfo.qwl";
-    char path[kPathSize];
+    char path[kPathSize] = {};
     uint8_t bytes[kTeamFileSize] = {};
     size_t size = 0;
-    if (TeamFilePath(category, teamIndex, fileName, path)) {
+    const bool listed = TeamFilePath(category, teamIndex, fileName, path);
+    if (listed) {
         if (FILE* file = OpenFile(path, "rb")) {
             size = fread(bytes, 1, sizeof bytes, file);
             fclose(file);
         }
     }
-    if (!DecodeTeamFile(bytes, size, *this)) ExitProcessWithFailure();
+    if (!DecodeTeamFile(bytes, size, *this)) {
+        char reason[kPathSize + 96];
+        if (listed)
+            snprintf(reason, sizeof reason, "the installed data set was refused: team file %s is missing, short or "
+                     "not of version 1", path);
+        else
+            snprintf(reason, sizeof reason, "team %d of category %d is not in the installed team list", teamIndex,
+                     category);
+        ExitProcessWithFailure(reason);
+    }
 
     char folderName[kListNameSize];
     CopyBounded(folderName, g_TeamNames[category][teamIndex]);

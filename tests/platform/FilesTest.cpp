@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <set>
 
@@ -46,13 +49,42 @@ TEST(Files, AtomicWriterReplacesOnlyOnCommit)
         // Abandoned: the old file stays and no temporary is left behind.
     }
     EXPECT_EQ(dir.ReadBytes("gameopt.ini"), "old");
-    EXPECT_EQ(Names("*.tmp").size(), 0u);
+    EXPECT_EQ(Names("*.tmp*").size(), 0u);
 
     AtomicFileWriter writer;
     ASSERT_TRUE(writer.Open("gameopt.ini"));
     EXPECT_TRUE(writer.Write("new", 3));
     EXPECT_TRUE(writer.Commit());
     EXPECT_EQ(dir.ReadBytes("gameopt.ini"), "new");
+}
+
+TEST(Files, AtomicWritersHaveTheirOwnTemporariesAndClearStaleOnes)
+{
+    TempDir dir;
+    dir.Enter();
+    // Left by writers that were cut short: one of an old build, one of a process that has ended.
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string endedTemporary = "gameopt.ini.tmp-" + std::to_string(ended) + "-0";
+    const std::string liveTemporary = "gameopt.ini.tmp-" + std::to_string(getpid()) + "-999999";
+    for (const std::string& name : {std::string("gameopt.ini.tmp"), endedTemporary, liveTemporary})
+        dir.WriteBytes(name, "partial");
+
+    AtomicFileWriter first;
+    AtomicFileWriter second;
+    ASSERT_TRUE(first.Open("gameopt.ini"));
+    ASSERT_TRUE(second.Open("gameopt.ini"));
+    EXPECT_FALSE(FileExists("gameopt.ini.tmp"));
+    EXPECT_FALSE(FileExists(endedTemporary.c_str()));
+    EXPECT_TRUE(FileExists(liveTemporary.c_str())) << "a running writer's file is not stale";
+    first.Write("first", 5);
+    second.Write("second", 6);
+    EXPECT_TRUE(first.Commit());
+    EXPECT_EQ(dir.ReadBytes("gameopt.ini"), "first");
+    EXPECT_TRUE(second.Commit());
+    EXPECT_EQ(dir.ReadBytes("gameopt.ini"), "second");
+    EXPECT_EQ(Names("*.tmp*").size(), 1u);  // only the running writer's
 }
 
 TEST(Files, AtomicWriterFailsWhenTheFolderIsMissing)

@@ -7,6 +7,7 @@
 #include "tools/mkdata/DataWriter.h"
 #include "tools/mkdata/VenueMeshBuilder.h"
 #include "tools/mkdata/VenueStyles.h"
+#include "tools/mkdata/clips/ClipLibrary.h"
 #include "world/net/Net.h"
 
 #include <cmath>
@@ -83,12 +84,22 @@ std::vector<ModelSubmesh> Feelers()
     return parts;
 }
 
-// A lifeguard-style umpire's stand at (0, 0, -57), the platform at the referee's feet.
+// The height of the referee's soles in his idle clip: the platform's top, so that he
+// stands on it whatever height his clips give him.
+float RefereeSoleHeight()
+{
+    const BodyPose pose = RefereeMotion(Signal::Idle).pose(0.0f);
+    return pose.root.y + PosedSkeleton(pose).Lowest();
+}
+
+// A lifeguard-style umpire's stand at (0, 0, -57), the platform's top at the referee's soles.
 std::vector<ModelSubmesh> RefereeChair()
 {
     std::vector<ModelSubmesh> parts(2);
     ModelMeshBuilder frame(parts[0]);
-    const float z0 = -60.5f, z1 = -53.5f, top = 16.0f;
+    constexpr float kDeck = 0.8f;
+    const float sole = RefereeSoleHeight();
+    const float z0 = -60.5f, z1 = -53.5f, top = sole - kDeck;  // the deck's underside
     for (float x : {-3.0f, 2.5f})
         for (float z : {z0, z1 - 0.5f}) frame.Box({x, 0, z}, {x + 0.5f, top, z + 0.5f});
     for (float y = 3; y < top; y += 3) frame.Box({-3, y, z0 - 0.3f}, {3, y + 0.35f, z0});   // ladder rungs
@@ -97,7 +108,7 @@ std::vector<ModelSubmesh> RefereeChair()
     for (float x : {-3.0f, 2.5f}) frame.Box({x, top + 4.6f, z0}, {x + 0.5f, top + 5, z1 - 2});
     frame.Finish({245, 245, 245});
     ModelMeshBuilder deck(parts[1]);
-    deck.Box({-3.5f, top, z0 - 0.5f}, {3.5f, top + 0.8f, z1});
+    deck.Box({-3.5f, top, z0 - 0.5f}, {3.5f, sole, z1});
     deck.Box({-3.2f, 6, z0 - 0.2f}, {3.2f, 6.6f, z1});  // the step half way up
     deck.Finish({40, 90, 180});
     return parts;

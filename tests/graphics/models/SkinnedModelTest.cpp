@@ -273,7 +273,7 @@ TEST_F(SkinnedModelTest, RefereeFollowsItsAnimatorBothWays)
 
 TEST_F(SkinnedModelTest, AthleteBodyWalksThroughItsAnimatorBothWays)
 {
-    constexpr int kWalkSlot = 47;
+    constexpr int kWalkSlot = 58;
     LoadBody();
     ASSERT_EQ(body_->boneCount, kMaxSkinBones);
     const std::string data = DNV_TEST_DATA;

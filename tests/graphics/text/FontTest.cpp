@@ -4,11 +4,14 @@
 #include "graphics/textures/TextureImage.h"
 #include "graphics/textures/TextureManager.h"
 #include "graphics/ui/TitleAnim.h"
+#include "shell/ini/IniFile.h"
+#include "shell/ini/TextKeys.h"
 #include "tests/graphics/text/FontTestSupport.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/TempDir.h"
 
 #include <GL/gl.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -258,6 +261,32 @@ TEST(FontGl, LoadsTheInstalledFont)
     font.Release();
     EXPECT_EQ(font.texture, nullptr);
     EXPECT_TRUE(font.glyphs.empty());
+    g_TextureManager.Clear();
+}
+
+TEST(FontGl, InstalledTextsHaveTheirGlyphsAndTheMessagesFitTheScreen)
+{
+    GlTestWindow window;
+    ASSERT_TRUE(window.Ok());
+    const std::string folder = std::string(DNV_TEST_DATA) + "/font/";
+    g_TextureManager.folderCount = 1;
+    g_TextureManager.SetFolder(0, folder.c_str());
+    Font font;
+    ASSERT_TRUE(font.Load((folder + "txt1.qfn").c_str()));
+    IniFile texts;
+    texts.SetFile(DNV_TEST_DATA "/languages/english.ini");
+    ASSERT_TRUE(texts.Load());
+    for (const TextKey& key : AllTextKeys()) {
+        const char* text = texts.GetValue(key.section, key.key);
+        ASSERT_NE(text, nullptr) << key.key;
+        for (const char* c = text; *c; ++c) EXPECT_TRUE(font.HasGlyph(static_cast<uint8_t>(*c))) << key.key << ": " << *c;
+    }
+    // The HUD shows its messages centred at size 60 on the 640-pixel screen.
+    for (int id = 1; id < kGameMessageCount; ++id) {
+        const char* text = texts.GetValue(kGameMessageKeys[id].section, kGameMessageKeys[id].key);
+        EXPECT_LE(font.TextWidth(text, 60), 640.0f) << text;
+    }
+    font.Release();
     g_TextureManager.Clear();
 }
 

@@ -73,13 +73,13 @@ TEST(FolderLists, AcceptsTheInstalledDataSet)
 
 namespace {
 
-void ExpectRefused(void (*change)(const TempDir&))
+void ExpectRefused(void (*change)(const TempDir&), const char* reason)
 {
     TempDir dir;
     CopyDataSet(dir);
     change(dir);
     dir.Enter();
-    EXPECT_EXIT(BuildArenaAndTeamLists(nullptr), ::testing::ExitedWithCode(255), "");
+    EXPECT_EXIT(BuildArenaAndTeamLists(nullptr), ::testing::ExitedWithCode(255), reason);
 }
 
 }  // namespace
@@ -92,7 +92,8 @@ TEST(FolderListsDeathTest, RefusesAnyOtherDataSet)
         std::string teamFile = ResolvePath((dir.Path() + "/team/woman/wood/teaminfo.qwl").c_str());
         std::filesystem::create_directories(dir.File("Team/Woman/YACHT"));
         std::filesystem::copy_file(teamFile, dir.File("Team/Woman/YACHT/TeamInfo.qwl"));
-    });
+    }, "^dunaveer: the installed data set was refused: Team.Woman holds ANIMAL, .*, WOOD, YACHT, ZODIAC \\(entries "
+       "without a '.'\\); the game needs exactly ANIMAL, BARBER, .*, ZODIAC\n$");
     ExpectRefused([](const TempDir& dir) {
         std::filesystem::path venue = std::filesystem::path(dir.Path()) / "Palazzetti";
         for (const auto& entry : std::filesystem::directory_iterator(venue))
@@ -101,5 +102,6 @@ TEST(FolderListsDeathTest, RefusesAnyOtherDataSet)
                 break;
             }
         std::filesystem::create_directories(venue / "Village");
-    });
+    }, "Palazzetti holds CAMPING, COUNTRYSIDE, LIGHT HOUSE, MANSION, TROPICAL ISLAND, VILLAGE .*needs exactly CAMPING, "
+       "CITY, COUNTRYSIDE, LIGHT HOUSE, MANSION, TROPICAL ISLAND\n");
 }

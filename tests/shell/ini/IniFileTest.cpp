@@ -100,13 +100,16 @@ TEST_F(IniFileTest, SyntaxRules)
 
 TEST_F(IniFileTest, OverlongLinesAndFieldsAreCut)
 {
-    // 200 characters: read as the first 149, then the rest as a line of its own.
+    // 200 characters: left out whole, so that its tail cannot pass for a key of its
+    // own; a line of 149 characters with its line end is still read.
     const std::string longLine = "A=" + std::string(147, 'x') + "B=" + std::string(49, 'y') + "\n";
+    const std::string longestLine = "C=" + std::string(146, 'z') + "\n";
     const std::string longSection(60, 's');
     const std::string longKey(50, 'k');
-    ASSERT_TRUE(LoadText("[" + longSection + "]\n" + longLine + longKey + "=v\nLast=lost"));
-    EXPECT_EQ(Value(longSection.substr(0, 39).c_str(), "A"), std::string(101, 'x'));
-    EXPECT_EQ(Value(longSection.substr(0, 39).c_str(), "B"), std::string(49, 'y'));
+    ASSERT_TRUE(LoadText("[" + longSection + "]\n" + longLine + longestLine + longKey + "=v\nLast=lost"));
+    EXPECT_EQ(Value(longSection.substr(0, 39).c_str(), "A"), std::nullopt);
+    EXPECT_EQ(Value(longSection.substr(0, 39).c_str(), "B"), std::nullopt);
+    EXPECT_EQ(Value(longSection.substr(0, 39).c_str(), "C"), std::string(101, 'z'));
     EXPECT_EQ(Value(longSection.substr(0, 39).c_str(), longKey.substr(0, 37).c_str()), "v");
     EXPECT_EQ(Value(longSection.substr(0, 39).c_str(), "Last"), std::nullopt);  // no line end
 
@@ -253,8 +256,33 @@ TEST_F(IniFileTest, LoadReplacesAndReportsFilesWithoutSections)
     int8_t out = 0;
     EXPECT_FALSE(ini.GetInt8("A", "B", out, 4));
     EXPECT_EQ(out, 4);
-    ASSERT_TRUE(ini.Save(dir.File("blank.ini").c_str()));
-    EXPECT_EQ(ReadUnscrambled(dir.File("blank.ini")), "");
+    // Saving nothing over a file would lose it: the file stays as it was.
+    dir.WriteBytes("blank.ini", "kept");
+    EXPECT_FALSE(ini.Save(dir.File("blank.ini").c_str()));
+    EXPECT_EQ(dir.ReadBytes("blank.ini"), "kept");
+}
+
+TEST_F(IniFileTest, FillMissingAddsOnlyWhatTheFileLacks)
+{
+    ASSERT_TRUE(LoadText("[graphics]\ndevice=2\n\n[Mine]\nX=1\n\n"));
+    IniFile defaults;
+    defaults.AddSection("GRAPHICS");
+    defaults.AddKey("Device", "0");
+    defaults.AddKey("Resolution", "0");
+    defaults.AddSection("ENGINE");
+    defaults.AddKey("PROGRAM", "1");
+    EXPECT_TRUE(ini.FillMissing(defaults));
+    EXPECT_EQ(Value("GRAPHICS", "Device"), "2");
+    EXPECT_EQ(Value("GRAPHICS", "Resolution"), "0");
+    EXPECT_EQ(Value("ENGINE", "PROGRAM"), "1");
+    EXPECT_EQ(Value("Mine", "X"), "1");
+    EXPECT_EQ(ini.sectionCount, 3);
+    EXPECT_FALSE(ini.FillMissing(defaults));
+    // Added keys are set and saved like the others.
+    EXPECT_TRUE(ini.SetInt32("ENGINE", "PROGRAM", 0));
+    ASSERT_TRUE(ini.Save(dir.File("test.ini").c_str()));
+    EXPECT_EQ(ReadUnscrambled(dir.File("test.ini")),
+              "[graphics]\ndevice=2\nResolution=0\n\n[Mine]\nX=1\n\n[ENGINE]\nPROGRAM=0\n\n");
 }
 
 TEST_F(IniFileTest, FailedSaveLeavesTheOldFile)
@@ -264,10 +292,7 @@ TEST_F(IniFileTest, FailedSaveLeavesTheOldFile)
     ini.SetString("Keep", "Value", "changed");
 
     // The temporary file cannot be created.
-    std::filesystem::create_directory(dir.File("keep.ini.tmp"));
-    EXPECT_FALSE(ini.Save(dir.File("keep.ini").c_str()));
-    EXPECT_EQ(dir.ReadBytes("keep.ini"), before);
-    std::filesystem::remove(dir.File("keep.ini.tmp"));
+    EXPECT_FALSE(ini.Save(dir.File("missing/keep.ini").c_str()));
 
     // The writes fail part way (the file size limit is below the file's size).
     rlimit previous{};
@@ -281,7 +306,8 @@ TEST_F(IniFileTest, FailedSaveLeavesTheOldFile)
     signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(saved);
     EXPECT_EQ(dir.ReadBytes("keep.ini"), before);
-    EXPECT_FALSE(std::filesystem::exists(dir.File("keep.ini.tmp")));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 
     EXPECT_FALSE(ini.Save(nullptr));
 }

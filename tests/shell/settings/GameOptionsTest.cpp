@@ -87,32 +87,58 @@ TEST_F(GameOptionsTest, LoadsEveryOption)
     EXPECT_EQ(memcmp(block, expected, 7), 0);
 }
 
-TEST_F(GameOptionsTest, MissingFileKeepsZerosAndIsNeverWritten)
+TEST_F(GameOptionsTest, MissingFileStartsFromTheInstalledOptionsAndIsWritten)
 {
     LoadGameOptions();
-    EXPECT_FALSE(g_GameOptIni.loaded);
-    EXPECT_EQ(g_GameOptions.specular, 0);
-    EXPECT_EQ(g_GameOptions.numset, 0);
-    // Only the unlocked venues are raised, so that one venue can always be drawn.
-    EXPECT_EQ(g_GameOptions.pitch, 1);
+    ASSERT_TRUE(g_GameOptIni.loaded);
+    const GameOptions installed = InstalledGameOptions();
+    EXPECT_EQ(memcmp(&g_GameOptions.sound, &installed.sound, offsetof(GameOptions, player)), 0);
+    EXPECT_STREQ(g_GameOptions.player, installed.player);
     g_GameOptions.music = 50;
-    EXPECT_FALSE(SaveGameOptions());
-    EXPECT_FALSE(FileExists("gameopt.ini"));
-}
-
-TEST_F(GameOptionsTest, MissingKeyGivesItsDefaultAndIsNotCreated)
-{
-    WriteScrambledFile("gameopt.ini", OptionsText({}, {"specular", "fx"}));
-    LoadGameOptions();
-    EXPECT_EQ(g_GameOptions.specular, 1);
-    EXPECT_EQ(g_GameOptions.fx, 0);
-    g_GameOptions.fx = 40;
     ASSERT_TRUE(SaveGameOptions());
     IniFile saved;
     saved.SetFile("gameopt.ini");
     ASSERT_TRUE(saved.Load());
-    EXPECT_EQ(saved.GetValue("GFX_OPTIONS", "specular"), nullptr);
-    EXPECT_EQ(saved.GetValue("SFX_OPTIONS", "fx"), nullptr);
+    EXPECT_STREQ(saved.GetValue("SFX_OPTIONS", "music"), "50");
+    EXPECT_STREQ(saved.GetValue("CHEAT", "nMatch"), "10");
+}
+
+TEST_F(GameOptionsTest, MissingKeysComeFromTheInstalledOptionsAndAreSaved)
+{
+    // An older file: two keys and a whole section gone.
+    std::string text = OptionsText({}, {"specular", "fx"});
+    text = text.substr(0, text.find("[CHEAT]"));
+    WriteScrambledFile("gameopt.ini", text);
+    LoadGameOptions();
+    EXPECT_EQ(g_GameOptions.specular, 1);
+    EXPECT_EQ(g_GameOptions.fx, 80);
+    EXPECT_EQ(g_GameOptions.music, 60);
+    EXPECT_EQ(g_GameOptions.pitch, 1);
+    EXPECT_EQ(g_GameOptions.nMatch, 10);
+    g_GameOptions.fx = 40;
+    g_GameOptions.suit = 7;
+    ASSERT_TRUE(SaveGameOptions());
+    IniFile saved;
+    saved.SetFile("gameopt.ini");
+    ASSERT_TRUE(saved.Load());
+    EXPECT_STREQ(saved.GetValue("GFX_OPTIONS", "specular"), "1");
+    EXPECT_STREQ(saved.GetValue("SFX_OPTIONS", "fx"), "40");
+    EXPECT_STREQ(saved.GetValue("CHEAT", "suit"), "7");
+}
+
+TEST_F(GameOptionsTest, UnreadableFileIsKeptAsideAndReplacedByTheInstalledOptions)
+{
+    const std::string damaged = std::string("\x07") + "not a settings file";
+    folder.WriteBytes("gameopt.ini", damaged);
+    LoadGameOptions();
+    ASSERT_TRUE(g_GameOptIni.loaded);
+    EXPECT_EQ(g_GameOptions.numset, 3);
+    EXPECT_EQ(folder.ReadBytes("gameopt.ini.bad"), damaged);
+    ASSERT_TRUE(SaveGameOptions());
+    IniFile saved;
+    saved.SetFile("gameopt.ini");
+    EXPECT_TRUE(saved.Load());
+    EXPECT_EQ(folder.ReadBytes("gameopt.ini.bad"), damaged);
 }
 
 TEST_F(GameOptionsTest, UnreadableValueIsRepairedAtTheNextSave)
@@ -161,7 +187,7 @@ TEST_F(GameOptionsTest, ValuesAreKeptToTheirRanges)
 TEST_F(GameOptionsTest, NamesAreCutToTheirFields)
 {
     std::string longName(40, 'p');
-    std::string longServer(150 - 8, 's');
+    std::string longServer(110, 's');
     WriteScrambledFile("gameopt.ini", OptionsText({{"player", longName}, {"server", longServer}}));
     LoadGameOptions();
     EXPECT_EQ(strlen(g_GameOptions.player), 19u);

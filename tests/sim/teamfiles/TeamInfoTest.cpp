@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -166,10 +170,12 @@ TEST_F(TeamInfoDeathTest, MissingShortOrWrongVersionFileEndsTheProgram)
     for (const std::string& bytes : files) {
         if (!bytes.empty()) WriteTeam("TeamInfo.qwl", bytes);
         TeamInfo team;
-        EXPECT_EXIT(team.Load(1, 0, nullptr), testing::ExitedWithCode(255), "") << bytes.size();
+        EXPECT_EXIT(team.Load(1, 0, nullptr), testing::ExitedWithCode(255),
+                    "refused: team file Team.Woman.ALPHA.TeamInfo.qwl is missing, short or not of version 1")
+            << bytes.size();
     }
     TeamInfo team;
-    EXPECT_EXIT(team.Load(1, 5, nullptr), testing::ExitedWithCode(255), "");  // not in the list
+    EXPECT_EXIT(team.Load(1, 5, nullptr), testing::ExitedWithCode(255), "team 5 of category 1 is not in the installed");
 }
 
 TEST_F(TeamInfoTest, FailedSaveReportsFalse)
@@ -180,13 +186,21 @@ TEST_F(TeamInfoTest, FailedSaveReportsFalse)
     EXPECT_STREQ(team.name, "BRAVO");
     EXPECT_FALSE(team.Save(1, 7));
 
-    // A folder where the temporary file would go makes the write fail.
+    // The write fails part way (the file size limit is below the file's size).
     std::string old = MakeTeamFile();
     WriteTeam("TeamInfo.qwl", old);
-    std::filesystem::create_directory(folder.File("Team/Woman/Alpha/TeamInfo.qwl.tmp"));
     team.Load(1, 0, nullptr);
     team.players[0].attack = 10;
-    EXPECT_FALSE(team.Save(1, 0));
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = team.Save(1, 0);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(folder.ReadBytes("Team/Woman/Alpha/TeamInfo.qwl"), old);
 }
 

@@ -21,6 +21,7 @@
 #include "tests/support/PngWriter.h"
 #include "tests/world/bodies/BodyFixture.h"
 #include "graphics/textures/TextureImage.h"
+#include "platform/Random.h"
 #include "world/bodies/SkeletonPose.h"
 
 namespace {
@@ -442,11 +443,17 @@ TEST_F(BodyDrawingTest, WithAndWithoutTexturesABodyPosesTheSame)
     BodyModel plain;
     plain.Build(false, &copy, &headless, &bank);
     const int clips[] = {36, 56, 0, 17};
-    for (int clip : clips)
-        for (BodyModel* body : {&drawn, &plain}) body->animator.StartClipByIndex(clip);
+    // Clips with a random start draw it from the shared generator: both bodies draw
+    // the same start from the same seed.
+    auto startBoth = [&](int clip, uint32_t seed) {
+        for (BodyModel* body : {&drawn, &plain}) {
+            SeedRandom(seed);
+            body->animator.StartClipByIndex(clip);
+        }
+    };
+    for (int clip : clips) startBoth(clip, 7u + uint32_t(clip));
     for (int step = 0; step < 150; ++step) {
-        if (step % 40 == 0)
-            for (BodyModel* body : {&drawn, &plain}) body->animator.StartClipByIndex(clips[(step / 40) % 4]);
+        if (step % 40 == 0) startBoth(clips[(step / 40) % 4], uint32_t(step));
         for (BodyModel* body : {&drawn, &plain}) body->Update(1.0f / 60.0f, Vec3{0, 20, 60});
         for (int bone = 0; bone < kSkeletonBoneCount; ++bone)
             ASSERT_EQ(memcmp(drawn.animator.boneMatrices[bone].m, plain.animator.boneMatrices[bone].m, 64), 0)

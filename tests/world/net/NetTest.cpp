@@ -275,3 +275,37 @@ TEST(Net, SegmentThroughTheNetHitsItAndOneOverItDoesNot)
     EXPECT_FALSE(net.HitBySegment(Vec3{-20, 40, 3}, Vec3{20, 45, 3}));
     EXPECT_FALSE(net.HitBySegment(Vec3{-20, 15, 60}, Vec3{20, 15, 60}));
 }
+
+TEST(Net, NetAtRestStaysExactlyAtRest)
+{
+    Net net;
+    net.InitSimulation();
+    const Aabb box = net.box;
+    NetRun run(net);
+    NetBallStub ball;  // a ball flying past beside the net does not wake it
+    ball.position.Set(-20, 16, 5);
+    ball.velocity.Set(0, 0, 10);
+    run.Flight(ball, 3.0f);
+    EXPECT_FALSE(run.touched);
+    EXPECT_EQ(net.animating, 0);
+    EXPECT_TRUE(AtRest(net));
+    for (int r = 0; r < kNetRows; ++r)
+        for (int c = 0; c < kNetColumns; ++c) {
+            const Vec3 rest = NetRestPoint(r, c, kNetDrop);
+            EXPECT_TRUE(net.gridPrevious[r][c].x == rest.x && net.gridPrevious[r][c].y == rest.y &&
+                        net.gridPrevious[r][c].z == rest.z);
+        }
+    for (int a = 0; a < 2; ++a)
+        for (int k = 0; k < kAntennaPoints; ++k) {
+            const Vec3 rest = AntennaRestPoint(a, k, kNetDrop);
+            EXPECT_TRUE(net.antennas[a][k].x == rest.x && net.antennas[a][k].y == rest.y &&
+                        net.antennas[a][k].z == rest.z);
+        }
+    EXPECT_TRUE(net.box.min.x == box.min.x && net.box.max.y == box.max.y && net.box.min.z == box.min.z);
+    // The net raised to model height stays there too: resting relaxes leave it alone.
+    net.Reset(false);
+    for (int i = 0; i < 1000; ++i) net.Relax(kNetRelaxStep);
+    EXPECT_EQ(net.grid[2][7].y, NetRestPoint(2, 7, 0).y);
+    EXPECT_EQ(net.animating, 0);
+}
+

@@ -1,6 +1,9 @@
 // Each venue drawn as a match draws it, from a spectator's seat: saved for a person
 // to look at, and checked for sky, sand, sea and crowd where they belong.
+#include "graphics/animation/AnimationBank.h"
+#include "graphics/animation/Animator.h"
 #include "graphics/camera/Camera.h"
+#include "graphics/models/SkinnedModel.h"
 #include "graphics/models/Model.h"
 #include "graphics/render/RenderHelpers.h"
 #include "graphics/textures/TextureManager.h"
@@ -23,6 +26,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,7 +76,7 @@ protected:
     }
 
     // The match's scene order for what the venue and the net draw.
-    void DrawScene(Arena& arena, Net& net, Camera& camera)
+    void DrawScene(Arena& arena, Net& net, Camera& camera, const std::function<void()>& bodies = {})
     {
         glClearColor(0, 0, 0, 1);
         glEnable(GL_DEPTH_TEST);
@@ -83,6 +89,7 @@ protected:
         glDisable(GL_BLEND);
         EnableLighting();
         arena.refereeChair->Draw();
+        if (bodies) bodies();
         DisableLighting();
         UseClientArrays();
         glEnable(GL_BLEND);
@@ -311,4 +318,105 @@ TEST_F(VenueScene, VenueMissingACrowdFrameHasNoCrowd)
     const GLuint own = arena.meshes[0].texture->glId;
     arena.Update(1.0f);
     EXPECT_EQ(arena.meshes[0].texture->glId, own);  // the crowd stands still
+}
+
+namespace {
+
+constexpr int kRefereeIdleSlot = 124;
+
+// The highest point of a model straight above (x, z), or -1e9 where nothing lies there.
+float HighestAt(const Model& model, float x, float z)
+{
+    float highest = -1e9f;
+    for (const ModelSubmesh& submesh : model.submeshes)
+        for (size_t i = 0; i + 2 < submesh.indices.size(); i += 3) {
+            const ModelVertex& a = submesh.vertices[submesh.indices[i]];
+            const ModelVertex& b = submesh.vertices[submesh.indices[i + 1]];
+            const ModelVertex& c = submesh.vertices[submesh.indices[i + 2]];
+            const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+            if (std::fabs(area) < 1e-6f) continue;
+            const float u = ((b.x - x) * (c.z - z) - (c.x - x) * (b.z - z)) / area;
+            const float v = ((c.x - x) * (a.z - z) - (a.x - x) * (c.z - z)) / area;
+            const float w = 1.0f - u - v;
+            if (u < -1e-5f || v < -1e-5f || w < -1e-5f) continue;
+            highest = std::max(highest, u * a.y + v * b.y + w * c.y);
+        }
+    return highest;
+}
+
+}  // namespace
+
+// The referee's idle clip stands his soles on the chair's platform at (0, -57): the
+// skinned referee's lowest vertex against the platform's top, and a look at him there.
+TEST_F(VenueScene, RefereeStandsOnHisChair)
+{
+    Arena data;  // the chair's vertices as read, before any upload
+    ASSERT_TRUE(data.LoadCollision("Tropical island"));
+    const float top = HighestAt(*data.refereeChair, 0.0f, -57.0f);
+    EXPECT_NEAR(top, 17.3f, 1e-4f);
+    Arena arena;
+    ASSERT_TRUE(arena.LoadPitch("Tropical island"));
+    ASSERT_TRUE(arena.Load("Tropical island"));
+
+    AnimationBank bank;
+    bank.Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
+    const AnimationClip* idle = bank.GetClip(kRefereeIdleSlot);
+    ASSERT_NE(idle, nullptr);
+    g_TextureManager.folderCount = 1;
+    g_TextureManager.SetFolder(0, "Models\\Referee\\textures\\");
+    auto referee = std::make_unique<SkinnedModel>();
+    FILE* file = OpenFile("Models\\Referee\\Body.qpl", "rb");
+    ASSERT_NE(file, nullptr);
+    const bool read = referee->Read(file, 4, true);
+    fclose(file);
+    ASSERT_TRUE(read);
+    Model skinned;
+    referee->MakeCpuTarget(skinned);
+    std::array<Vec3, kBoneOffsetCount> offsets;
+    std::copy(referee->boneOffsets, referee->boneOffsets + kBoneOffsetCount, offsets.begin());
+
+    // Through the idle clip the soles stay on the platform (neither sunk in nor floating).
+    Animator animator;
+    const auto pose = [&](float time) {
+        ClipPose rotations;
+        Vec3 root;
+        idle->Sample(time, root, rotations);
+        animator.position.Set(0.0f, root.y, -57.0f);
+        animator.BuildWorldMatrix();
+        animator.BuildPose(rotations, offsets);
+        referee->SkinForAnimator(skinned, animator);
+    };
+    for (float time : {0.0f, idle->frameCount / 60.0f, (idle->frameCount - 1) / 30.0f}) {
+        pose(time);
+        float lowest = 1e9f;
+        for (const ModelSubmesh& submesh : skinned.submeshes)
+            for (const ModelVertex& v : submesh.vertices) {
+                Vec3 world;
+                animator.world.TransformPoint(world, Vec3{v.x, v.y, v.z});
+                lowest = std::min(lowest, world.y);
+            }
+        EXPECT_NEAR(lowest, top, 0.35f) << "at " << time << " s";
+    }
+
+    g_TextureManager.folderCount = 2;
+    g_TextureManager.SetFolder(0, "Palazzetti\\Tropical island\\Textures\\");
+    g_TextureManager.SetFolder(1, "Palazzetti\\Textures\\");
+    Net net;
+    net.Init();
+    pose(0.5f);
+    const auto drawReferee = [&] {
+        glPushMatrix();
+        glMultMatrixf(animator.world.m);
+        glColor3f(1, 1, 1);
+        skinned.Draw();
+        glPopMatrix();
+    };
+    Camera camera;
+    camera.Set(Vec3{28, 30, -20}, Vec3{0, 20, -57}, 45, 1, 5000);
+    DrawScene(arena, net, camera, drawReferee);
+    EXPECT_TRUE(window_->SaveScreenshot("venue_referee_on_chair"));
+    camera.Set(Vec3{40, 20, -57}, Vec3{0, 20, -57}, 45, 1, 5000);
+    DrawScene(arena, net, camera, drawReferee);
+    EXPECT_TRUE(window_->SaveScreenshot("venue_referee_on_chair_side"));
+    net.Release();
 }

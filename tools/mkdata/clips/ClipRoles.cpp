@@ -70,7 +70,7 @@ std::vector<ClipRole> BuildRoles()
         {33, "rct033", kStand, kReaction, 0, kNone, idle(Idle::Neutral)},
         {34, "idl034", kStand, kStanding, 0, kNone, idle(Idle::Brush)},
         {35, "idl035", kStand, kStanding, 0, kNone, idle(Idle::Stretch)},
-        {36, "idl036", kStand, kStanding, 0, kNone, idle(Idle::Ready)},
+        {36, "idl036", kStand, kReaction, 0, kNone, idle(Idle::Ready)},  // the portrait turns its head itself
         {37, "idl037", kStand, kStanding, 0, kNone, idle(Idle::Look)},
         {38, "idl038", kStand, kStanding, 0, kNone, idle(Idle::Shake)},
         {39, "idl039", kStand, kStanding, 0, kNone, idle(Idle::Adjust)},

@@ -98,11 +98,17 @@ ClipMotion IdleMotion(Idle kind)
     Stance up = Upright();
     switch (kind) {
     case Idle::Ready: {
-        Stance low = ReadyStance();
-        Stance lower = low;
-        lower.leftLeg.bend = lower.rightLeg.bend = 58.0f;
-        lower.leftArm.flex = lower.rightArm.flex = 44.0f;
-        return Loop(low, lower, 2.4f);
+        // The neutral stance between plays, also the portrait's pose: upright and facing
+        // ahead, knees soft, the hands loose in front of the hips, the weight shifting.
+        Stance a = up;
+        a.pitch = 4.0f;
+        a.leftLeg = a.rightLeg = Limb{10.0f, 6.0f, 0.0f, 16.0f};
+        a.leftArm = a.rightArm = Limb{18.0f, 10.0f, 0.0f, 35.0f};
+        Stance b = a;
+        b.roll = 2.0f;
+        b.leftLeg.bend = 22.0f;
+        b.leftArm.flex = b.rightArm.flex = 22.0f;
+        return Loop(a, b, 2.4f);
     }
     case Idle::Relaxed: {
         Stance a = up, b = up;

@@ -1,0 +1,110 @@
+#include "tests/sim/camera/PlayScene.h"
+
+#include <GL/gl.h>
+
+#include "graphics/models/Model.h"
+#include "graphics/render/RenderHelpers.h"
+#include "shell/display/GlExtensions.h"
+#include "graphics/textures/TextureManager.h"
+#include "sim/athletes/Player.h"
+#include "sim/ball/Ball.h"
+#include "sim/teams/Team.h"
+#include "world/venue/sea/Sea.h"
+
+namespace {
+
+void VenueFolders(const std::string& venue)
+{
+    g_TextureManager.folderCount = 2;
+    g_TextureManager.SetFolder(0, ("Palazzetti\\" + venue + "\\Textures\\").c_str());
+    g_TextureManager.SetFolder(1, "Palazzetti\\Textures\\");
+}
+
+}  // namespace
+
+bool PlayScene::Load(const char* venue, Ball& ball)
+{
+    venueName = venue;
+    if (!arena.LoadPitch(venue) || !arena.Load(venue)) return false;
+    VenueFolders(venueName);
+    net.Init();
+    arena.BakeChairShadow();
+    library.Init(false, false, true);
+    ball.LoadModel();
+    return ball.model != nullptr;
+}
+
+void PlayScene::BuildBodies(AnimationBank* bank)
+{
+    for (int index = 0; index < 2; ++index) {
+        Team* team = FindTeam(index);
+        if (!team) continue;
+        for (int slot = 0; slot < 2; ++slot) {
+            Player* athlete = team->PlayerByIndex(slot);
+            if (!athlete) continue;
+            auto body = std::make_unique<BodyModel>();
+            body->Build(true, athlete->info, &library, bank);
+            body->team = team;
+            bodies.push_back(std::move(body));
+            athletes.push_back(athlete);
+        }
+    }
+}
+
+void PlayScene::Release(Ball& ball)
+{
+    for (auto& body : bodies) body->Unload();
+    bodies.clear();
+    athletes.clear();
+    ball.UnloadModel();
+    net.Release();
+    library.Free();
+    arena.Release();  // before the cache goes: the arena gives its textures back
+    g_TextureManager.Clear();
+}
+
+void PlayScene::Draw(Camera& camera, Ball& ball)
+{
+    camera.Apply(camera.view);
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    camera.BeginFrame();
+    glMatrixMode(GL_MODELVIEW);
+    arena.sea->DrawDeepWater();
+    arena.DrawOpaque();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);
+    EnableLighting();
+    arena.refereeChair->Draw();
+    UseClientArrays();
+    glEnable(GL_BLEND);
+    arena.sea->DrawShore();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    arena.DrawShadows();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+
+    // The athletes, posed as their animators stand, then the ball.
+    EnableLighting();
+    const Vec3 look = ball.GetPosition();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        BodyModel& body = *bodies[i];
+        const AnimationBank* bank = body.animator.bank;
+        body.animator = athletes[i]->animator;
+        if (!body.animator.bank) body.animator.bank = const_cast<AnimationBank*>(bank);
+        body.Update(0.0f, look);
+        body.UpdateSkeleton();
+        body.Draw();
+        body.DrawHair();
+    }
+    VenueFolders(venueName);
+    UseClientArrays();
+    ball.Draw();
+
+    glEnable(GL_BLEND);
+    arena.DrawTransparent();
+    EnableLighting();
+    net.Draw();
+    DisableLighting();
+}

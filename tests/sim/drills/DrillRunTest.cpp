@@ -1,0 +1,314 @@
+#include <dirent.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "shell/ini/IniFile.h"
+#include "shell/settings/GameOptions.h"
+#include "sim/athletes/Player.h"
+#include "sim/drills/DrillCycle.h"
+#include "sim/teamfiles/PlayerInfo.h"
+#include "tests/sim/drills/DrillCourt.h"
+
+namespace {
+
+class DrillRun : public DrillCourt {
+protected:
+    void SetUp() override
+    {
+        DrillCourt::SetUp();
+        g_GameOptions.difficult = 4;  // every effective skill 100: the pads decide the outcome
+    }
+
+    // The progress as gameopt.ini on disc holds it.
+    void SavedProgress(uint8_t& suit, uint8_t& tutorials)
+    {
+        IniFile file;
+        ASSERT_TRUE(file.SetFile("gameopt.ini"));
+        ASSERT_TRUE(file.Load());
+        file.GetUInt8("CHEAT", "suit", suit, 255);
+        file.GetUInt8("CHEAT", "lTutorial", tutorials, 255);
+    }
+
+    std::vector<std::string> FolderFiles()
+    {
+        std::vector<std::string> names;
+        if (DIR* dir = opendir(".")) {
+            while (dirent* entry = readdir(dir))
+                if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+            closedir(dir);
+        }
+        return names;
+    }
+
+    // A run of ten judged attempts with at least the successes given. A perfect run
+    // grants the suit and the drill's bit, saved at once, plays the new-suit scene and
+    // ends on the update after it; any other run simply ends.
+    void ExpectRun(const char* tutorial, uint8_t bit, int leastSuccesses)
+    {
+        ASSERT_EQ(host.results.size(), 10u);
+        int points = 0;
+        for (int32_t r : host.results) points += r == kDrillPoint;
+        EXPECT_EQ(Counters().successes, points);
+        EXPECT_GE(points, leastSuccesses);
+        EXPECT_EQ(Counters().attemptsLeft, 0);
+        EXPECT_EQ(host.fades, 9);
+        uint8_t suit = 0, tutorials = 0;
+        SavedProgress(suit, tutorials);
+        EXPECT_EQ(FolderFiles(), std::vector<std::string>{"gameopt.ini"});  // written atomically
+        if (points < 10) {
+            EXPECT_EQ(host.scripts, std::vector<std::string>{tutorial});
+            EXPECT_EQ(suit, 3);
+            EXPECT_EQ(tutorials, 0);
+            EXPECT_EQ(host.runsEnded, 1);
+            return;
+        }
+        EXPECT_EQ(Counters().step, kStepRunOver);
+        EXPECT_EQ(host.scripts, (std::vector<std::string>{tutorial, "NewSuit"}));
+        EXPECT_EQ(suit, 4);
+        EXPECT_EQ(tutorials, bit);
+        EXPECT_EQ(host.runsEnded, 0);
+        Frame(PadFrame());
+        EXPECT_EQ(host.runsEnded, 1);
+    }
+
+    // The pad of a drill whose human plays one button with an aimed stick once the
+    // drill reaches a step; aim returns false to leave the stroke out.
+    std::function<PadFrame()> PlayAtStep(int8_t step, int delayFrames, std::function<bool(PadFrame&)> aim)
+    {
+        return [this, step, delayFrames, aim, frames = 0]() mutable {
+            if (Counters().step == kStepWaiting) return PressAtWait();
+            PadFrame pad;
+            if (Counters().step != step) {
+                frames = 0;
+                return pad;
+            }
+            ++frames;
+            PadFrame aimed;
+            if (!aim(aimed)) return pad;
+            if (frames > delayFrames && frames <= delayFrames + 3) return aimed;
+            aimed.button0 = aimed.button1 = false;
+            return aimed;
+        };
+    }
+};
+
+}  // namespace
+
+TEST_F(DrillRun, ServeDrillAimedServesUnlockASuit)
+{
+    StartDrill(kTmServeTraining);
+    const TmSrvcTrainingSt& drill = drills[0]->serve;
+    int frames = 0;
+    auto serve = [&]() {
+        PadFrame pad;
+        if (Counters().step != kStepExercise) {
+            frames = 0;
+            return pad;
+        }
+        ++frames;
+        StickForCell(drill.targetCell, 1, kAimRowsLong, false, pad);
+        pad.button0 = (frames > 5 && frames < 9) || (frames > 80 && frames < 84);  // toss, then strike
+        return pad;
+    };
+    ASSERT_TRUE(PlayRun(serve));
+    ExpectRun("ServiceTutorial", kBitServe, 10);
+}
+
+TEST_F(DrillRun, ServeDrillJudgesMissesAndFaults)
+{
+    g_GameOptions.difficult = 2;
+    StartDrill(kTmServeTraining);
+    const TmSrvcTrainingSt& drill = drills[0]->serve;
+    int frames = 0;
+    auto serve = [&]() {
+        PadFrame pad;
+        if (Counters().step != kStepExercise) {
+            frames = 0;
+            return pad;
+        }
+        ++frames;
+        const int attempt = kDrillAttempts - Counters().attemptsLeft;
+        int cell = drill.targetCell;
+        if (attempt % 3 == 1) cell = cell / 3 * 3 + (cell + 1) % 3;  // the next column: a miss
+        StickForCell(cell, 1, kAimRowsLong, false, pad);
+        const int strike = attempt % 3 == 2 ? 20 : 80;  // early: little power, low over the net
+        pad.button0 = (frames > 5 && frames < 9) || (frames > strike && frames < strike + 4);
+        return pad;
+    };
+    ASSERT_TRUE(PlayRun(serve));
+    const std::vector<int32_t> expected = {kDrillPoint, kDrillOk, kDrillNo, kDrillPoint, kDrillOk,
+                                           kDrillNo,    kDrillPoint, kDrillOk, kDrillNo, kDrillPoint};
+    EXPECT_EQ(host.results, expected);
+    EXPECT_EQ(Counters().successes, 4);
+    EXPECT_EQ(host.runsEnded, 1);
+    EXPECT_EQ(g_GameOptions.suit, 3);
+    EXPECT_EQ(g_GameOptions.lTutorial, 0);
+}
+
+TEST_F(DrillRun, ReceptionDrillPassesAndReturnsIntoTheTarget)
+{
+    StartDrill(kTmReceiveTraining);
+    const TmRecTrainingSt& drill = drills[0]->reception;
+    ASSERT_TRUE(PlayRun(PlayAtStep(5, 10, [&](PadFrame& pad) {
+        // A target in the own half is a pass (button 0), one over the net a return (button 1).
+        const bool ownHalf = drill.targetPoint.x < 0.0f;
+        if (ownHalf) StickForCell(drill.targetCell, -1, kAimRowsShort, true, pad);
+        else StickForCell(drill.targetCell, 1, kAimRowsLong, true, pad);
+        (ownHalf ? pad.button0 : pad.button1) = true;
+        return true;
+    })));
+    ExpectRun("ReceiveTutorial", kBitReception, 8);
+}
+
+TEST_F(DrillRun, ReceptionDrillServeLeftAloneIsAFault)
+{
+    StartDrill(kTmReceiveTraining);
+    ASSERT_TRUE(PlayRun(PlayAtStep(5, 10, [](PadFrame&) { return false; })));
+    EXPECT_EQ(host.results, std::vector<int32_t>(10, kDrillNo));
+    EXPECT_EQ(Counters().successes, 0);
+    EXPECT_EQ(host.runsEnded, 1);
+}
+
+TEST_F(DrillRun, SetDrillSetsToThePartnerOrOverTheNet)
+{
+    StartDrill(kTmSetTraining);
+    const TmSetTrainingSt& drill = drills[0]->set;
+    ASSERT_TRUE(PlayRun(PlayAtStep(5, 10, [&](PadFrame& pad) {
+        // A target in the own half is the partner: set to it (button 0, stick at its zone).
+        const bool ownHalf = drill.targetPoint.x < 0.0f;
+        if (ownHalf) StickForCell(drill.targetCell, -1, kAimRowsShort, true, pad);
+        else StickForCell(drill.targetCell, 1, kAimRowsLong, true, pad);
+        (ownHalf ? pad.button0 : pad.button1) = true;
+        return true;
+    })));
+    ExpectRun("SetTutorial", kBitSet, 8);
+}
+
+TEST_F(DrillRun, AttackDrillCountsOnlyAttacksOverTheNetFromHeight21)
+{
+    StartDrill(kTmAttackTraining);
+    TmAtkTrainingSt& drill = drills[0]->attack;
+    std::vector<float> crossing(kDrillAttempts, -1.0f);  // height at which each attack crossed
+    Vec3 previous;
+    auto attack = [&]() {
+        const Vec3 at = ball.GetPosition();
+        const int attempt = kDrillAttempts - Counters().attemptsLeft;
+        if (Counters().step >= 8 && Counters().step <= 9 && previous.x < 0.0f && at.x >= 0.0f && attempt < kDrillAttempts)
+            crossing[attempt] = at.y;
+        previous = at;
+        if (Counters().step == kStepWaiting) return PressAtWait();
+        PadFrame pad;
+        if (Counters().step != 7) return pad;
+        StickForCell(drill.targetCell, 1, kAimRowsLong, true, pad);
+        pad.button0 = DrillTeam().Hud().PowerFraction() > 0.45f;  // strike as the meter nears its top
+        return pad;
+    };
+    ASSERT_TRUE(PlayRun(attack));
+    ASSERT_EQ(host.results.size(), 10u);
+    int low = 0;
+    for (int i = 0; i < kDrillAttempts; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GT(crossing[i], 0.0f);  // every attack crossed the net
+        if (crossing[i] < TmAtkTrainingSt::kLowCrossing) {
+            ++low;
+            EXPECT_EQ(host.results[i], kDrillNo);
+        } else {
+            EXPECT_EQ(host.results[i], kDrillPoint);  // aimed at the cell, high enough
+        }
+    }
+    EXPECT_GT(low, 0);  // the generated targets include short ones, spiked low
+    EXPECT_LT(low, 10);
+    EXPECT_EQ(host.runsEnded, 1);
+}
+
+TEST_F(DrillRun, AttackDrillLowCrossingRuleAtHeight21)
+{
+    // The same attack, put through the net a little below and a little above 21.
+    for (const float height : {20.5f, 21.5f}) {
+        SCOPED_TRACE(height);
+        DeleteTeams();
+        host = CountingHost();
+        withNet = false;  // the rule alone, with no net to stop the ball
+        StartDrill(kTmAttackTraining);
+        TmAtkTrainingSt& drill = drills[0]->attack;
+        bool placed = false;
+        auto attack = [&]() {
+            if (Counters().step == 8 && !placed) {
+                // Just short of the net, on its way into the target cell's centre.
+                Vec3 from;
+                from.Set(-0.5f, height, drill.targetPoint.z * 0.02f);
+                ball.orientation.SetTranslation(from);
+                ball.GetPosition();
+                ball.LaunchToPoint(drill.targetPoint, 0.8f);
+                placed = true;
+            }
+            if (Counters().step == kStepWaiting) return PressAtWait();
+            PadFrame pad;
+            if (Counters().step == 7) pad.button0 = DrillTeam().Hud().PowerFraction() > 0.45f;
+            return pad;
+        };
+        for (int frame = 0; frame < 60 * 20 && host.results.empty(); ++frame) Frame(attack());
+        ASSERT_TRUE(placed);
+        ASSERT_EQ(host.results.size(), 1u);
+        EXPECT_EQ(drill.lowCrossing, height < 21.0f ? 1 : 0);
+        EXPECT_EQ(host.results[0], height < 21.0f ? kDrillNo : kDrillPoint);
+    }
+}
+
+TEST_F(DrillRun, BlockDrillTeamDrivesTheFarPair)
+{
+    StartDrill(kTmWallTraining);
+    const TmWallTrainingSt& drill = drills[0]->wall;
+    const TmWallTrainingSt& far = drills[1]->wall;
+    Team& opponents = *GetTeam(1);
+    for (int frame = 0; frame < 3; ++frame) Frame(PadFrame());  // the machines enter the drill
+    ASSERT_EQ(drill.opposingSetter, opponents.PlayerByIndex(0));
+    ASSERT_EQ(drill.opposingAttacker, opponents.PlayerByIndex(1));
+    EXPECT_EQ(far.blocker, nullptr);  // the far team's own state binds nobody and does nothing
+    EXPECT_EQ(opponents.GetStateId(), kTmWallTraining);
+
+    int tosses = 0, strokes = 0, attacksOver = 0;
+    uint32_t lastAttackerOrder = CmdNone;
+    Vec3 previous;
+    bool pressed = false;
+    auto block = [&]() {
+        const uint32_t order = drill.opposingAttacker->current.kind;
+        if (order != lastAttackerOrder && order == CmdStroke) ++strokes;
+        if (Counters().step == kStepExercise && order == CmdStriking && lastAttackerOrder != CmdStriking) ++tosses;
+        lastAttackerOrder = order;
+        const Vec3 at = ball.GetPosition();
+        if (Counters().step == 5 && previous.x > 0.0f && at.x <= 0.0f) ++attacksOver;
+        previous = at;
+        if (Counters().step == kStepWaiting) {
+            pressed = false;
+            return PressAtWait();
+        }
+        PadFrame pad;
+        // Block as the set reaches the attacker.
+        if (Counters().step == 5 && order == CmdStroke && !pressed) pad.button0 = pressed = true;
+        return pad;
+    };
+    ASSERT_TRUE(PlayRun(block));
+    EXPECT_EQ(host.results.size(), 10u);
+    EXPECT_EQ(host.scripts.front(), "WallTutorial");
+    EXPECT_EQ(tosses, 10);          // the far attacker's toss to its setter, on the drill's order
+    EXPECT_GE(strokes, 10);         // its attack stroke, ordered by the drill team
+    EXPECT_EQ(attacksOver, 10);     // every attack came over the net at the blocker
+    EXPECT_EQ(host.runsEnded, 1);
+}
+
+TEST_F(DrillRun, RestartGivesTenFreshAttemptsAndTheTutorialAgain)
+{
+    StartDrill(kTmReceiveTraining);
+    auto idle = PlayAtStep(5, 10, [](PadFrame&) { return false; });
+    for (int frame = 0; frame < 60 * 60 && host.results.size() < 3; ++frame) Frame(idle());
+    ASSERT_EQ(host.results.size(), 3u);
+    Counters().RequestRestart();
+    host.results.clear();
+    host.playEnded = false;
+    ASSERT_TRUE(PlayRun(idle));
+    EXPECT_EQ(host.scripts, (std::vector<std::string>{"ReceiveTutorial", "ReceiveTutorial"}));
+    EXPECT_EQ(host.results.size(), 10u);
+}
