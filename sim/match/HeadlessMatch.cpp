@@ -42,12 +42,21 @@ bool Diagnose()
     return on;
 }
 
+// What became of the attacks (MATCHSIM_DIAG): touched by the other side, a touch of
+// the attacker's own side next, a kill in the other court, out, or down on the
+// attacker's own side (the net).
+long long g_AttackOutcomes[5] = {};
+const char* const kAttackOutcomeNames[5] = {"touched by the defence", "touched again by the attackers", "kill",
+                                            "out", "down on the attackers' side"};
+
 bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // What a rally was made of: the team of each touch, from the serve on.
 struct Rally {
     std::vector<int> touchTeams;
     int attacks = 0;
+    int attackTeam = -1;  // the team of the last attack still in the air, or -1
+    bool attackTouchDue = false;  // the attack's own touch is reported after its launch
     int blocks = 0;
     bool faultWithoutReason = false;
 };
@@ -88,6 +97,11 @@ public:
             ++report.servesIn;
             if (touches >= 2 && rally.touchTeams[1] != server)
                 ++report.receptions;
+        }
+        if (rally.attackTeam >= 0) {
+            const bool landedOwnSide = (reason == kReasonRightCourt || reason == kReasonLeftCourt) &&
+                                       winner != rally.attackTeam;
+            ++g_AttackOutcomes[reason == kReasonBallOut ? 3 : landedOwnSide ? 4 : 2];
         }
         report.attacks += rally.attacks;
         report.blocks += rally.blocks;
@@ -170,6 +184,12 @@ public:
             if (team && FindReferee() &&
                 (FindReferee()->GetStateId() == kRfPlay || FindReferee()->GetStateId() == kRfStartPoint)) {
                 recorder.rally.touchTeams.push_back(team->GetIndex());
+                if (recorder.rally.attackTouchDue && team->GetIndex() == recorder.rally.attackTeam) {
+                    recorder.rally.attackTouchDue = false;
+                } else if (recorder.rally.attackTeam >= 0) {
+                    ++g_AttackOutcomes[team->GetIndex() == recorder.rally.attackTeam ? 1 : 0];
+                    recorder.rally.attackTeam = -1;
+                }
                 const AnimationClip* clip = toucher->animator.current.clip;
                 if (clip && clip->kind == 3)
                     ++recorder.rally.blocks;
@@ -183,8 +203,13 @@ public:
     void CountTeamShot(Player& athlete, int shot) override
     {
         TeamBallWorld::CountTeamShot(athlete, shot);
-        if (shot == 0 || shot == 4)
+        if (shot == 0 || shot == 4) {
             ++recorder.rally.attacks;
+            if (const Team* team = TeamOfAthlete(athlete)) {
+                recorder.rally.attackTeam = team->GetIndex();
+                recorder.rally.attackTouchDue = true;
+            }
+        }
         if (Diagnose() && g_Ball) {
             const AnimationClip* clip = athlete.animator.current.clip;
             std::fprintf(stderr, "shot %d clip %d from (%.1f %.1f %.1f) v(%.1f %.1f %.1f)\n", shot, clip ? clip->slot : -1,
@@ -315,6 +340,9 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
         }
     }
     report.cpuSeconds = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
+    if (Diagnose())
+        for (int i = 0; i < 5; ++i)
+            std::fprintf(stderr, "attacks so far %s: %lld\n", kAttackOutcomeNames[i], g_AttackOutcomes[i]);
     report.finished = recorder.matchEnded;
     for (int i = 0; i < 2; ++i)
         report.setsWon[i] = teams[i]->GetSetsWon();
