@@ -59,8 +59,9 @@ public:
     // The network session (nothing while none runs)
     virtual void SendSetAction(Player&) {}
     virtual void SendUpdateWaitAnim(Player&) {}
-    virtual void LockPlayer(const Player&) {}
-    virtual void UnlockPlayer(const Player&) {}
+    // The athlete's own lock (MatchLocks::Athlete) by default.
+    virtual void LockPlayer(const Player& p);
+    virtual void UnlockPlayer(const Player& p);
     virtual void SetNetServePhase() {}
 };
 

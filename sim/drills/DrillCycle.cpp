@@ -2,6 +2,15 @@
 
 #include "shell/settings/GameOptions.h"
 #include "sim/drills/DrillHost.h"
+#include "sim/teams/Team.h"
+
+void RestartDrill(Team& team, const char* tutorial)
+{
+    DrillHost& host = GetDrillHost();
+    host.counters.step = kStepSetUp;
+    team.Control().CancelAction(team.GetHumanSlot());
+    host.StartScript(tutorial);
+}
 
 void ShowGo(DrillCounters& counters) { counters.ShowMessage(kGoSeconds, kDrillGo); }
 

@@ -1,11 +1,12 @@
-// What every drill does the same way around its own exercise: the "GO" of a new
-// attempt, the judging of an attempt with its result message, and the end of an
+// What every drill does the same way around its own exercise: the restart, the "GO"
+// of a new attempt, the judging of an attempt with its result message, and the end of an
 // attempt, which fades into the next one, grants a suit for a perfect run (saved
 // at once in the game options) or ends the run.
 #pragma once
 #include <cstdint>
 
 class DrillHost;
+class Team;
 struct DrillCounters;
 
 // The GAMEMESS numbers the drills show.
@@ -34,6 +35,9 @@ enum AttemptEnd : uint8_t {
 constexpr float kGoSeconds = 1.5f;
 constexpr float kResultSeconds = 2.0f;
 
+// A restart asked for from the pause menu: back to set-up with the human's action
+// cancelled and the drill's tutorial played again.
+void RestartDrill(Team& team, const char* tutorial);
 // "GO" for 1.5 s.
 void ShowGo(DrillCounters& counters);
 // One judged attempt: attempts left - 1, successes + 1 for kDrillPoint, and the

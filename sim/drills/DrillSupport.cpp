@@ -5,6 +5,7 @@
 #include "graphics/animation/AnimationClip.h"
 #include "platform/Random.h"
 #include "sim/athletes/Player.h"
+#include "sim/ball/BallKinds.h"
 #include "sim/teams/RallyBall.h"
 #include "sim/teams/Team.h"
 #include "sim/tuning/LevelConfig.h"
@@ -24,6 +25,22 @@ void PlaceAthlete(Player* athlete, const Vec3& point, int16_t clip, const Facing
     request.clip = clip;
     request.facing = facing;
     athlete->IssueCommand(CmdPlace, request);
+}
+
+void TossBall(RallyBall& ball, Player* tosser, const Vec3& point)
+{
+    CommandRequest toss;
+    toss.clip = kClipToss;
+    tosser->IssueCommand(CmdAnimate, toss);
+    ball.SetPendingHit(tosser, point, kRallyHitShot, Shot(kShotSet), 0.0f);
+}
+
+void GiveStroke(Player* attacker, int strokeKind, Player* partner)
+{
+    CommandRequest stroke;
+    stroke.argument = strokeKind;
+    stroke.other = partner;
+    attacker->IssueCommand(CmdStroke, stroke);
 }
 
 Facing FacingToward(const Vec3& from, const Vec3& to)

@@ -1,6 +1,6 @@
-// The small actions the drill states share: placing an athlete, the signed random
-// offsets and one-in-two draws, the pending hit, the ball scale
-// of a new attempt and the landing marker.
+// The small actions the drill states share: placing an athlete, the toss and the
+// attacker's stroke, the signed random offsets and one-in-two draws, the pending hit,
+// the ball scale of a new attempt and the landing marker.
 #pragma once
 #include <cstdint>
 
@@ -23,6 +23,13 @@ enum DrillClip : int16_t {
     kClipBystanderB = 118,
 };
 
+// The stroke kinds an attacker is given.
+enum DrillStroke : int {
+    kStrokeNormal = 0,
+    kStrokeQuickA = 2,
+    kStrokeQuickB = 3,
+};
+
 constexpr float kDrillHalfLength = 80.0f;  // the court's half length and half width
 constexpr float kDrillHalfWidth = 40.0f;
 constexpr float kDrillTossHeight = 20.0f;
@@ -32,6 +39,10 @@ constexpr float kQuickSetReach = 30.0f;    // a pass landing nearer the attacker
 void PlaceAthlete(Player* athlete, const Vec3& point, int16_t clip, const Facing* facing = nullptr);
 // The facing from one point toward another in the ground plane.
 Facing FacingToward(const Vec3& from, const Vec3& to);
+// The tosser plays the toss clip and throws the ball up to the point.
+void TossBall(RallyBall& ball, Player* tosser, const Vec3& point);
+// The attacker is told to strike with that stroke kind, the ball coming from the partner.
+void GiveStroke(Player* attacker, int strokeKind, Player* partner);
 // One in two: an odd draw.
 bool OneInTwo();
 // +-(r mod n) / 100, the sign drawn first.

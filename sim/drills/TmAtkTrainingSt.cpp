@@ -22,17 +22,6 @@ constexpr int8_t kAttackStarted = 7;
 constexpr int8_t kAttackPlayed = 8;
 constexpr int8_t kAttackOver = 9;    // the attack has crossed the net
 constexpr float kCrossedX = 1.0f;
-constexpr int kStrokeNormal = 0;
-constexpr int kStrokeQuickA = 2;
-constexpr int kStrokeQuickB = 3;
-
-void GiveStroke(Player* athlete, int shotType, Player* partner)
-{
-    CommandRequest stroke;
-    stroke.argument = shotType;
-    stroke.other = partner;
-    athlete->IssueCommand(CmdStroke, stroke);
-}
 
 }  // namespace
 
@@ -82,10 +71,7 @@ void TmAtkTrainingSt::Restart()
     team->Hud().TakePower(1);
     team->Hud().ClearPowerHold();
     GetRallyBall()->SetAttackerHold(false);
-    DrillHost& host = GetDrillHost();
-    host.counters.step = kStepSetUp;
-    team->Control().CancelAction(team->GetHumanSlot());
-    host.StartScript(kTutorial);
+    RestartDrill(*team, kTutorial);
 }
 
 // The set, played when the setter has the ball: a quick set times the ball to the
@@ -127,12 +113,9 @@ void TmAtkTrainingSt::Toss()
 {
     const int human = team->GetHumanSlot();
     team->Control().CancelAction(human);
-    CommandRequest toss;
-    toss.clip = kClipToss;
-    attacker->IssueCommand(CmdAnimate, toss);
     Vec3 point = setter->Position();
     point.y = kDrillTossHeight;
-    GetRallyBall()->SetPendingHit(attacker, point, kRallyHitShot, Shot(kShotSet), 0.0f);
+    TossBall(*GetRallyBall(), attacker, point);
     if (setter->current.kind == CmdMove) setter->current.target = setter->Position();  // it stays
     team->Control().KeepInputCopy(human);
 }

@@ -93,9 +93,7 @@ void TmRecTrainingSt::Execute(float dt)
     const int s = team->GetSideSign();
 
     if (c.step == kStepRestart) {
-        c.step = kStepSetUp;
-        control.CancelAction(human);
-        host.StartScript(kTutorial);
+        RestartDrill(*team, kTutorial);
         return;
     }
     if (c.step == kStepSetUp) Reset();

@@ -79,10 +79,7 @@ void TmSetTrainingSt::Restart()
     team->Hud().TakePower(1);
     team->Hud().ClearPowerHold();
     GetRallyBall()->SetAttackerHold(false);
-    DrillHost& host = GetDrillHost();
-    host.counters.step = kStepSetUp;
-    team->Control().CancelAction(team->GetHumanSlot());
-    host.StartScript(kTutorial);
+    RestartDrill(*team, kTutorial);
 }
 
 void TmSetTrainingSt::JudgeLanding(int32_t step)
@@ -117,16 +114,13 @@ void TmSetTrainingSt::PartnerAttack()
 void TmSetTrainingSt::Toss()
 {
     const int s = team->GetSideSign();
-    CommandRequest toss;
-    toss.clip = kClipToss;
-    partner->IssueCommand(CmdAnimate, toss);
     const Vec3& at = setter->Position();
     Vec3 point;
     point.x = static_cast<float>(NextRandom() % 30) - kTossSpread / 2 + at.x;
     if (std::fabs(point.x) < kMinTossX) point.x = s * kMinTossX;
     point.z = static_cast<float>(NextRandom() % 30) - kTossSpread / 2 + at.z;
     point.y = kDrillTossHeight;
-    GetRallyBall()->SetPendingHit(partner, point, kRallyHitShot, Shot(kShotSet), 0.0f);
+    TossBall(*GetRallyBall(), partner, point);
     team->Control().KeepInputCopy(team->GetHumanSlot());
 }
 

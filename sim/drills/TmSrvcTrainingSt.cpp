@@ -60,10 +60,7 @@ void TmSrvcTrainingSt::Restart()
 {
     team->Hud().TakePower(1);
     team->Hud().ClearPowerHold();
-    DrillHost& host = GetDrillHost();
-    host.counters.step = kStepSetUp;
-    team->Control().CancelAction(team->GetHumanSlot());
-    host.StartScript(kTutorial);
+    RestartDrill(*team, kTutorial);
 }
 
 void TmSrvcTrainingSt::Execute(float dt)

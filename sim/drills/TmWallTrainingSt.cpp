@@ -21,17 +21,6 @@ constexpr int8_t kBlockStayed = 6;   // the block left the ball in the team's ha
 constexpr int8_t kBlockOver = 7;     // the block sent it back over the net
 constexpr int8_t kLastPlayStep = 9;
 constexpr uint8_t kDiveClipKind = 5;
-constexpr int kStrokeNormal = 0;
-constexpr int kStrokeQuickA = 2;
-constexpr int kStrokeQuickB = 3;
-
-void GiveStroke(Player* athlete, int shotType, Player* partner)
-{
-    CommandRequest stroke;
-    stroke.argument = shotType;
-    stroke.other = partner;
-    athlete->IssueCommand(CmdStroke, stroke);
-}
 
 }  // namespace
 
@@ -84,10 +73,7 @@ void TmWallTrainingSt::Reset()
 void TmWallTrainingSt::Restart()
 {
     GetRallyBall()->SetAttackerHold(false);
-    DrillHost& host = GetDrillHost();
-    host.counters.step = kStepSetUp;
-    team->Control().CancelAction(team->GetHumanSlot());
-    host.StartScript(kTutorial);
+    RestartDrill(*team, kTutorial);
 }
 
 // The opponents' pass has been struck: the setter runs to it, and a pass that lands
@@ -185,12 +171,9 @@ void TmWallTrainingSt::Execute(float dt)
     if (c.step == kStepWaiting && control.ButtonPressed(human, 0, nullptr)) {
         c.step = kStepExercise;
         control.StartAction(human, kModeBlock, blocker);
-        CommandRequest toss;
-        toss.clip = kClipToss;
-        opposingAttacker->IssueCommand(CmdAnimate, toss);
         Vec3 point = opposingSetter->Position();
         point.y = kDrillTossHeight;
-        ball->SetPendingHit(opposingAttacker, point, kRallyHitShot, Shot(kShotSet), 0.0f);
+        TossBall(*ball, opposingAttacker, point);
         control.KeepInputCopy(human);
         return;
     }

@@ -1,5 +1,7 @@
 #include "sim/hooks/MatchHooks.h"
 
+#include "sim/hooks/MatchLocks.h"
+
 namespace {
 
 MatchHooks g_NoHooks;
@@ -9,3 +11,6 @@ MatchHooks* g_Hooks = &g_NoHooks;
 
 MatchHooks& GetMatchHooks() { return *g_Hooks; }
 void SetMatchHooks(MatchHooks* hooks) { g_Hooks = hooks ? hooks : &g_NoHooks; }
+
+void MatchHooks::LockGame() { MatchLocks::Game().lock(); }
+void MatchHooks::UnlockGame() { MatchLocks::Game().unlock(); }

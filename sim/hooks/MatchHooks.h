@@ -42,8 +42,9 @@ public:
     virtual void UpdateConfirmTimers(float /*dt*/) {}
 
     // Network session, client side
-    virtual void LockGame() {}
-    virtual void UnlockGame() {}
+    // The game lock (MatchLocks::Game) by default.
+    virtual void LockGame();
+    virtual void UnlockGame();
     // Applies the host's staged hit for the athlete; true when it was applied.
     virtual bool ApplyBallHit(Ball& /*ball*/, Player& /*hitter*/) { return false; }
     // Applies the host's staged body collision; true when there was one.

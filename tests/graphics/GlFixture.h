@@ -8,6 +8,7 @@
 #include "shell/display/GlExtensions.h"
 #include "shell/display/RenderSwitches.h"
 #include "tests/support/GlTestWindow.h"
+#include "tests/support/RenderSetup.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,7 @@ protected:
     {
         window_ = std::make_unique<GlTestWindow>(kWidth, kHeight);
         ASSERT_TRUE(window_->Ok());
-        g_UseVertexBuffers = g_UseVertexPrograms = g_UseDrawRangeElements = true;
-        g_UseTextureCompression = false;
-        g_TextureQuality = 0;
-        InitGLExtensions();
+        UseTestRenderSwitches(true);
         folder_.Enter();
         g_TextureManager.folderCount = 1;
         g_TextureManager.SetFolder(0, "");

@@ -2,6 +2,7 @@
 // when the object goes; optionally the working directory while it lives.
 #pragma once
 #include <string>
+#include <vector>
 
 class TempDir {
 public:
@@ -17,6 +18,8 @@ public:
     // Writes bytes to a file below the folder, making its folders.
     void WriteBytes(const std::string& relative, const std::string& bytes) const;
     std::string ReadBytes(const std::string& relative) const;
+    // The names of the entries directly in the folder, hidden ones left out, sorted.
+    std::vector<std::string> FileNames() const;
 
 private:
     std::string path_;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/textures/TextureImage.h"
+#include "platform/Random.h"
+
 Canvas::Canvas(int w, int h, CanvasColour background) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4)
 {
     for (int y = 0; y < h; ++y)
@@ -46,6 +49,16 @@ void Canvas::Fill(const Shape& shape, CanvasColour colour)
             Blend(x, y, colour, inside / 16.0f);
         }
     }
+}
+
+bool SaveTexture(const Canvas& canvas, const std::string& path)
+{
+    TextureImage image;
+    image.width = static_cast<uint16_t>(canvas.width);
+    image.height = static_cast<uint16_t>(canvas.height);
+    image.channels = 4;
+    image.pixels = canvas.pixels;
+    return image.Write(path.c_str(), NextRandom() % 4);
 }
 
 Canvas::Shape RoundedRect(float x0, float y0, float x1, float y1, float radius)

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 struct CanvasColour {
@@ -24,6 +25,10 @@ public:
     int height;
     std::vector<uint8_t> pixels;  // rows from t = 0, 4 bytes a pixel
 };
+
+// Writes the canvas as a 4-channel texture image, in one of the codec's variants drawn
+// at random.
+bool SaveTexture(const Canvas& canvas, const std::string& path);
 
 // Shapes in pixel units.
 Canvas::Shape RoundedRect(float x0, float y0, float x1, float y1, float radius);

@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "graphics/models/ModelFile.h"
-#include "graphics/textures/TextureImage.h"
 #include "platform/Files.h"
-#include "platform/Random.h"
 #include "shell/io/ByteWriter.h"
 #include "tools/mkdata/Canvas.h"
 #include "tools/mkdata/DataWriter.h"
@@ -22,16 +20,6 @@ constexpr int kMeterHeight = 64;
 constexpr int kBarLeft = 49;
 constexpr int kBarRight = 422;
 const CanvasColour kClear = {255, 255, 255, 0};
-
-bool Save(const Canvas& canvas, const std::string& path)
-{
-    TextureImage image;
-    image.width = static_cast<uint16_t>(canvas.width);
-    image.height = static_cast<uint16_t>(canvas.height);
-    image.channels = 4;
-    image.pixels = canvas.pixels;
-    return image.Write(path.c_str(), NextRandom() % 4);
-}
 
 // The meter's frame; filled, the bar runs from green through yellow to red.
 Canvas Meter(bool filled)
@@ -119,12 +107,12 @@ bool WriteHudArt()
     if (!MakeDirectories("Interface\\Textures"))
         return false;
     ByteWriter gauge;
-    return Save(Meter(false), "Interface\\Textures\\empty.kqt") && Save(Meter(true), "Interface\\Textures\\filler.kqt") &&
-           Save(MarkerRing({60, 140, 255, 255}), "Interface\\Textures\\player01.kqt") &&
-           Save(MarkerRing({90, 220, 255, 255}), "Interface\\Textures\\player02.kqt") &&
-           Save(MarkerRing({255, 70, 60, 255}), "Interface\\Textures\\player03.kqt") &&
-           Save(MarkerRing({255, 160, 60, 255}), "Interface\\Textures\\player04.kqt") &&
-           Save(LandingMarker(), "Interface\\Textures\\ball.kqt") && Save(NetMarker(), "Interface\\Textures\\wall.kqt") &&
+    return SaveTexture(Meter(false), "Interface\\Textures\\empty.kqt") && SaveTexture(Meter(true), "Interface\\Textures\\filler.kqt") &&
+           SaveTexture(MarkerRing({60, 140, 255, 255}), "Interface\\Textures\\player01.kqt") &&
+           SaveTexture(MarkerRing({90, 220, 255, 255}), "Interface\\Textures\\player02.kqt") &&
+           SaveTexture(MarkerRing({255, 70, 60, 255}), "Interface\\Textures\\player03.kqt") &&
+           SaveTexture(MarkerRing({255, 160, 60, 255}), "Interface\\Textures\\player04.kqt") &&
+           SaveTexture(LandingMarker(), "Interface\\Textures\\ball.kqt") && SaveTexture(NetMarker(), "Interface\\Textures\\wall.kqt") &&
            ModelFile::Write(gauge, GaugeBar()) && gauge.Save("Interface\\OnHead.qmd");
 }
 

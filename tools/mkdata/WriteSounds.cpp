@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "shell/sound/WavFile.h"
 #include "tools/mkdata/DataWriter.h"
+#include "tools/mkdata/sounds/SoundSynth.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,17 +20,6 @@ struct Tone {
     double seconds;
     double level;   // 0 to 1
 };
-
-WaveFormat MonoFormat()
-{
-    WaveFormat format;
-    format.channels = 1;
-    format.samplesPerSecond = kRate;
-    format.bitsPerSample = 16;
-    format.blockAlign = 2;
-    format.bytesPerSecond = kRate * 2;
-    return format;
-}
 
 void AppendSample(std::vector<uint8_t>& bytes, double value)
 {
@@ -62,7 +52,7 @@ std::vector<uint8_t> Synthesise(const std::vector<Tone>& tones)
 bool WriteSound(const char* path, const std::vector<Tone>& tones)
 {
     std::vector<uint8_t> samples = Synthesise(tones);
-    return WriteWavFile(path, MonoFormat(), samples.data(), static_cast<uint32_t>(samples.size()));
+    return WriteWavFile(path, MonoFormat(kRate), samples.data(), static_cast<uint32_t>(samples.size()));
 }
 
 // Twenty seconds of a slow melody: 882,000 bytes of data, enough to be streamed.

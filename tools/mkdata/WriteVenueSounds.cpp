@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "shell/sound/WavFile.h"
 #include "tools/mkdata/DataWriter.h"
+#include "tools/mkdata/sounds/SoundSynth.h"
 #include "tools/mkdata/VenueStyles.h"
 
 #include <cmath>
@@ -14,17 +15,6 @@ namespace {
 
 constexpr uint32_t kRate = 11025;
 constexpr double kPi = 3.14159265358979;
-
-WaveFormat Mono()
-{
-    WaveFormat format;
-    format.channels = 1;
-    format.samplesPerSecond = kRate;
-    format.bitsPerSample = 16;
-    format.blockAlign = 2;
-    format.bytesPerSecond = kRate * 2;
-    return format;
-}
 
 // Low-passed noise (smoothing 0..1) under an envelope; tone adds a hum at that pitch.
 bool WriteNoise(const std::string& path, double seconds, double smoothing, double level, double swellHz,
@@ -50,7 +40,7 @@ bool WriteNoise(const std::string& path, double seconds, double smoothing, doubl
         bytes.push_back(static_cast<uint8_t>(bits));
         bytes.push_back(static_cast<uint8_t>(bits >> 8));
     }
-    return WriteWavFile(path.c_str(), Mono(), bytes.data(), static_cast<uint32_t>(bytes.size()));
+    return WriteWavFile(path.c_str(), MonoFormat(kRate), bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
 
 bool WriteVenueSounds()

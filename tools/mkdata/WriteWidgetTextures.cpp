@@ -3,7 +3,6 @@
 // bodies with a light rim, orange for what is pressed. Each follows the slicing its
 // widget draws it with (square caps of the half-width, quadrant corners of a frame,
 // arrows in the right half).
-#include "graphics/textures/TextureImage.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "tools/mkdata/Canvas.h"
@@ -21,16 +20,6 @@ const CanvasColour kBody = {28, 52, 110, 215};
 const CanvasColour kBodyLight = {60, 96, 170, 215};
 const CanvasColour kAccent = {251, 133, 74, 255};
 const CanvasColour kRow = {90, 130, 210, 110};
-
-bool Save(const Canvas& canvas, const std::string& path)
-{
-    TextureImage image;
-    image.width = static_cast<uint16_t>(canvas.width);
-    image.height = static_cast<uint16_t>(canvas.height);
-    image.channels = 4;
-    image.pixels = canvas.pixels;
-    return image.Write(path.c_str(), NextRandom() % 4);
-}
 
 // A pill whose body spans the middle half of the height (the widget's rectangle),
 // with a soft glow around it: the button skins, whose caps reach a rectangle's
@@ -140,17 +129,17 @@ Canvas SpurtSkin(int size)
 bool WriteWidgetTextures()
 {
     if (!MakeDirectories("textures") || !MakeDirectories("Palazzetti\\Textures")) return false;
-    return Save(ButtonSkin(128, 64, kBody), "textures\\L_ACTIVE.kqt") &&
-           Save(ButtonSkin(64, 32, kBody), "textures\\M_ACTIVE.kqt") &&
-           Save(ButtonSkin(64, 32, kBodyLight), "textures\\S_ACTIVE.kqt") &&
-           Save(FrameSkin(64, 0.25f), "textures\\LIST_ACTIVE.kqt") &&
-           Save(SliderSkin(64, 32, true), "textures\\SL_ACTIVE.kqt") &&
-           Save(SliderSkin(64, 32, false), "textures\\SL_ACTIVE2.kqt") &&
-           Save(FrameSkin(64, 0.04f), "textures\\ListOptionsFrame.kqt") &&
-           Save(RowSkin(64, 32), "textures\\ListOptionsElement.kqt") &&
-           Save(ArrowSkin(64), "textures\\ListOptionsArrows.kqt") &&
-           Save(ThumbSkin(32), "textures\\ListOptionsCursor.kqt") &&
-           Save(SpurtSkin(32), "Palazzetti\\Textures\\spurt.kqt");
+    return SaveTexture(ButtonSkin(128, 64, kBody), "textures\\L_ACTIVE.kqt") &&
+           SaveTexture(ButtonSkin(64, 32, kBody), "textures\\M_ACTIVE.kqt") &&
+           SaveTexture(ButtonSkin(64, 32, kBodyLight), "textures\\S_ACTIVE.kqt") &&
+           SaveTexture(FrameSkin(64, 0.25f), "textures\\LIST_ACTIVE.kqt") &&
+           SaveTexture(SliderSkin(64, 32, true), "textures\\SL_ACTIVE.kqt") &&
+           SaveTexture(SliderSkin(64, 32, false), "textures\\SL_ACTIVE2.kqt") &&
+           SaveTexture(FrameSkin(64, 0.04f), "textures\\ListOptionsFrame.kqt") &&
+           SaveTexture(RowSkin(64, 32), "textures\\ListOptionsElement.kqt") &&
+           SaveTexture(ArrowSkin(64), "textures\\ListOptionsArrows.kqt") &&
+           SaveTexture(ThumbSkin(32), "textures\\ListOptionsCursor.kqt") &&
+           SaveTexture(SpurtSkin(32), "Palazzetti\\Textures\\spurt.kqt");
 }
 
 }  // namespace

@@ -54,6 +54,23 @@ private:
     uint8_t folders_ = 0;
 };
 
+// A part model (collision, shadow) read whole; null when the file is missing or
+// unreadable or holds no submesh.
+Model* ReadPart(const char* path, bool headless)
+{
+    FILE* file = OpenFile(path, "rb");
+    if (!file) return nullptr;
+    HeadlessReading reading(headless);
+    auto* mesh = new Model;
+    const bool read = mesh->Read(file, false);
+    fclose(file);
+    if (!read || mesh->submeshCount == 0) {
+        delete mesh;
+        return nullptr;
+    }
+    return mesh;
+}
+
 template <class Mesh>
 void DeleteAndClear(Mesh*& mesh)
 {
@@ -208,17 +225,8 @@ Model* BodyLibrary::GetCollisionPart(uint8_t part)
     if (collisionParts[part]) return collisionParts[part];
     char path[160];
     snprintf(path, sizeof path, "Models\\%s\\collision\\%s", KindFolder(), kCollisionFiles[part]);
-    FILE* file = OpenFile(path, "rb");
-    if (!file) return nullptr;
-    HeadlessReading headless(!textures);
-    auto* mesh = new Model;
-    const bool read = mesh->Read(file, false);
-    fclose(file);
-    // The collision code reads the first submesh's triangles.
-    if (!read || mesh->submeshCount == 0) {
-        delete mesh;
-        return nullptr;
-    }
+    Model* mesh = ReadPart(path, !textures);  // the collision code reads the first submesh's triangles
+    if (!mesh) return nullptr;
     collisionParts[part] = mesh;
     return mesh;
 }
@@ -229,16 +237,8 @@ Model* BodyLibrary::GetShadowPart(uint8_t index)
     if (shadowParts[index]) return shadowParts[index];
     char path[160];
     snprintf(path, sizeof path, "Models\\%s\\shadow\\%s.qmd", KindFolder(), kBoneNames[index <= 8 ? index : index + 1]);
-    FILE* file = OpenFile(path, "rb");
-    if (!file) return nullptr;
-    HeadlessReading headless(!textures);
-    auto* mesh = new Model;
-    const bool read = mesh->Read(file, false);
-    fclose(file);
-    if (!read || mesh->submeshCount == 0) {
-        delete mesh;
-        return nullptr;
-    }
+    Model* mesh = ReadPart(path, !textures);
+    if (!mesh) return nullptr;
     ModelSubmesh& first = mesh->submeshes[0];
     for (uint8_t& channel : first.colour) channel = 255;
     first.diffuse[0] = first.diffuse[1] = first.diffuse[2] = 1.0f;

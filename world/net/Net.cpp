@@ -277,14 +277,21 @@ void Net::Relax(float dt)
         }
     RelaxTapes(dt);
 
-    for (int pass = 0; pass < 2; ++pass)
-        for (int r = 0; r < kNetRows; ++r)
-            for (int c = 0; c < kNetColumns; ++c) {
-                if (r == 0) ConstrainToAnchor(grid[1][c], grid[0][c]);
-                if (r == 4) ConstrainToAnchor(grid[4][c], grid[5][c]);
-                if (r >= 1 && r <= 3) Constrain(grid[r][c], grid[r + 1][c]);
-                if (c < kNetColumns - 1) Constrain(grid[r][c], grid[r][c + 1]);
-            }
+    // Two passes of the cell constraints, row by row and column by column. A cell (r, c)
+    // shares points only with its row neighbours and with cells (r + 1, c - 1) and
+    // (r + 1, c), so the rows of both passes run as one wavefront, each row two columns
+    // behind the one before: every point sees its updates in the row-by-row order (the
+    // same sums to the bit) while a dozen rows' chains overlap instead of waiting in line.
+    const auto cell = [this](int r, int c) {
+        if (r == 0) ConstrainToAnchor(grid[1][c], grid[0][c]);
+        if (r == 4) ConstrainToAnchor(grid[4][c], grid[5][c]);
+        if (r >= 1 && r <= 3) Constrain(grid[r][c], grid[r + 1][c]);
+        if (c < kNetColumns - 1) Constrain(grid[r][c], grid[r][c + 1]);
+    };
+    constexpr int kWaves = 2 * kNetRows;  // the rows of both passes
+    for (int front = 0; front < kNetColumns + 2 * (kWaves - 1); ++front)
+        for (int wave = std::max(0, (front - kNetColumns + 2) / 2); wave < kWaves && 2 * wave <= front; ++wave)
+            cell(wave % kNetRows, front - 2 * wave);
 
     const float fall = -9.8f * dt * dt;
     box.Reset();

@@ -3,29 +3,17 @@
 
 #include <memory>
 
-#include "graphics/animation/AnimationBank.h"
 #include "graphics/camera/MatchCameraDirector.h"
-#include "platform/Random.h"
 #include "shell/GameState.h"
 #include "shell/data/FolderLists.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
-#include "sim/athletes/MatchAthleteWorld.h"
-#include "sim/athletes/PlayBank.h"
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
-#include "sim/hooks/RallyHooks.h"
-#include "sim/ball/VenueObstacles.h"
-#include "sim/referee/Referee.h"
 #include "sim/teamfiles/TeamInfo.h"
-#include "sim/teams/BallRallyBall.h"
-#include "sim/teams/Team.h"
-#include "sim/teams/TeamBallWorld.h"
-#include "sim/tuning/LevelConfig.h"
+#include "tests/sim/camera/ComputerMatch.h"
 #include "tests/support/CameraPlayInput.h"
 #include "tests/support/GlTestWindow.h"
-#include "world/net/Net.h"
-#include "tests/support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -87,14 +75,6 @@ protected:
     }
     void TearDown() override
     {
-        SetRallyBall(nullptr);
-        g_Ball = nullptr;
-        DeleteTeams();
-        DeleteReferee();
-        SetAthleteWorld(nullptr);
-        SetBallWorld(nullptr);
-        SetRallyHooks(nullptr);
-        SetPlayBank(nullptr);
         g_GameOptions = savedOptions;
         g_MatchSetup = savedSetup;
         ASSERT_EQ(chdir(here), 0);
@@ -114,55 +94,14 @@ TEST_F(MatchCameraPlay, EveryModeFramesBallAndToucherInSeededMatches)
     ASSERT_GE(g_TeamCounts[kWomen], 2);
     for (uint32_t seed : {11u, 12u}) {
         SCOPED_TRACE(seed);
-        SeedRandom(seed);
-        g_GameOptions.difficult = 2;
-        g_GameOptions.numset = 1;
-        g_GameOptions.startpoint = 15;  // short sets: a few rallies each
-        g_MatchSetup.category = kWomen;
-        for (uint8_t& c : g_MatchSetup.controllers) c = kComputerController;
-        auto bank = std::make_unique<AnimationBank>();
-        bank->Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
-        LevelConfig level;
-        level.Load("levelOpt.ini", 2);
-        SetPlayBank(bank.get());
-        RallyHooks hooks;
-        Referee* referee = GetReferee();
-        TeamBallWorld ballWorld(referee, nullptr);
-        MatchAthleteWorld athleteWorld;
-        SetRallyHooks(&hooks);
-        SetBallWorld(&ballWorld);
-        SetAthleteWorld(&athleteWorld);
-        referee->Init(nullptr, &level, bank.get());
-        GetTeam(0)->Init(0, -1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
-        GetTeam(1)->Init(1, 1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
-        Ball ball;
-        g_Ball = &ball;
-        ball.Init(true, referee, &level);
-        BallRallyBall rallyBall(ball);
-        SetRallyBall(&rallyBall);
-        Net simulatedNet;
-        simulatedNet.InitSimulation();
-        VenueObstacles obstacles(&simulatedNet, nullptr);
-        SteppedClock clock;
-
+        ComputerMatch match(seed);
         FramingTally tally;
         MatchCameraInput play;
-        for (int step = 0; step < 60 * 60 * 4 && !hooks.matchEnded; ++step) {
-            referee->Update(kStep);
-            Team* first = ball.position.x < 0.0f && referee->GetLeftTeam() ? referee->GetLeftTeam()
-                                                                            : referee->GetRightTeam();
-            if (!first) first = GetTeam(0);
-            first->Update(kStep);
-            first->GetOpponent()->Update(kStep);
-            ball.Update(kStep / level.GetBallScale(), obstacles);
-            clock.Advance(kStep);
+        for (int step = 0; step < 60 * 60 * 4 && !match.Ended(); ++step) {
+            match.Step(kStep);
             FillCameraInput(play, kStateInGame, 0);
             tally.Step(play);
         }
         tally.Expect95();
-        SetRallyBall(nullptr);
-        g_Ball = nullptr;
-        DeleteTeams();
-        DeleteReferee();
     }
 }

@@ -9,6 +9,7 @@
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
 #include "sim/teams/Team.h"
+#include "tests/support/VenueDrawing.h"
 #include "world/venue/sea/Sea.h"
 
 namespace {
@@ -66,23 +67,8 @@ void PlayScene::Release(Ball& ball)
 void PlayScene::Draw(Camera& camera, Ball& ball)
 {
     camera.Apply(camera.view);
-    glClearColor(0, 0, 0, 1);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    camera.BeginFrame();
-    glMatrixMode(GL_MODELVIEW);
-    arena.sea->DrawDeepWater();
-    arena.DrawOpaque();
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_BLEND);
-    EnableLighting();
-    arena.refereeChair->Draw();
-    UseClientArrays();
-    glEnable(GL_BLEND);
-    arena.sea->DrawShore();
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    arena.DrawShadows();
-    glDepthMask(GL_TRUE);
+    DrawVenueOpaquePass(arena, camera);
+    DrawVenueShorePass(arena);
     glDisable(GL_BLEND);
 
     // The athletes, posed as their animators stand, then the ball.

@@ -8,11 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "graphics/animation/AnimationBank.h"
 #include "graphics/camera/MatchCameraDirector.h"
 #include "graphics/render/RenderHelpers.h"
 #include "graphics/textures/TextureManager.h"
-#include "platform/Random.h"
 #include "shell/GameState.h"
 #include "shell/data/FolderLists.h"
 #include "shell/display/DisplayMode.h"
@@ -20,23 +18,15 @@
 #include "shell/display/RenderSwitches.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
-#include "sim/athletes/MatchAthleteWorld.h"
-#include "sim/athletes/PlayBank.h"
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
-#include "sim/hooks/RallyHooks.h"
-#include "sim/ball/VenueObstacles.h"
-#include "sim/referee/Referee.h"
 #include "sim/teamfiles/TeamInfo.h"
-#include "sim/teams/BallRallyBall.h"
 #include "sim/teams/Team.h"
-#include "sim/teams/TeamBallWorld.h"
-#include "sim/tuning/LevelConfig.h"
+#include "tests/sim/camera/ComputerMatch.h"
 #include "tests/sim/camera/PlayScene.h"
 #include "tests/support/CameraPlayInput.h"
 #include "tests/support/GlTestWindow.h"
-#include "world/net/Net.h"
-#include "tests/support/SteppedClock.h"
+#include "tests/support/RenderSetup.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -99,66 +89,24 @@ TEST(PlayScreenshot, ServeReceptionAndAttackInEveryCameraMode)
     {
         GlTestWindow window(kWidth, kHeight);
         ASSERT_TRUE(window.Ok());
-        g_UseVertexBuffers = g_UseDrawRangeElements = true;
-        g_UseTextureCompression = false;
-        g_TextureQuality = 0;
-        InitGLExtensions();
-        g_DisplayMode.width = kWidth;
-        g_DisplayMode.height = kHeight;
-        InitAxisVectors();
-        InitRenderHelpers();
+        PrepareSceneDrawing(kWidth, kHeight);
         BuildArenaAndTeamLists(ReadTeamTitle);
         ASSERT_GE(g_TeamCounts[kWomen], 2);
 
-        SeedRandom(31);
-        g_GameOptions.difficult = 2;
-        g_GameOptions.numset = 1;
-        g_GameOptions.startpoint = 15;
         g_GameOptions.shadow = 2;
-        g_MatchSetup.category = kWomen;
-        for (uint8_t& c : g_MatchSetup.controllers) c = kComputerController;
-        auto bank = std::make_unique<AnimationBank>();
-        bank->Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
-        LevelConfig level;
-        level.Load("levelOpt.ini", 2);
-        SetPlayBank(bank.get());
-        RallyHooks hooks;
-        Referee* referee = GetReferee();
-        TeamBallWorld ballWorld(referee, nullptr);
-        MatchAthleteWorld athleteWorld;
-        SetRallyHooks(&hooks);
-        SetBallWorld(&ballWorld);
-        SetAthleteWorld(&athleteWorld);
-        referee->Init(nullptr, &level, bank.get());
-        GetTeam(0)->Init(0, -1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
-        GetTeam(1)->Init(1, 1, -1, -1, nullptr, &level, bank.get(), kTmKeepFirstState);
-        Ball ball;
-        g_Ball = &ball;
-        ball.Init(true, referee, &level);
-        BallRallyBall rallyBall(ball);
-        SetRallyBall(&rallyBall);
-        Net simulatedNet;
-        simulatedNet.InitSimulation();
-        VenueObstacles obstacles(&simulatedNet, nullptr);
-        SteppedClock clock;
+        ComputerMatch match(31);
+        Ball& ball = match.ball;
 
         PlayScene scene;
         ASSERT_TRUE(scene.Load("Camping", ball));
-        scene.BuildBodies(bank.get());
+        scene.BuildBodies(match.bank.get());
 
         Camera cameras[4];
         MatchCameraInput play;
         bool taken[3] = {};
         int previousStates = 0;
-        for (int step = 0; step < 60 * 60 * 4 && !(taken[0] && taken[1] && taken[2]) && !hooks.matchEnded; ++step) {
-            referee->Update(kStep);
-            Team* first = ball.position.x < 0.0f && referee->GetLeftTeam() ? referee->GetLeftTeam()
-                                                                            : referee->GetRightTeam();
-            if (!first) first = GetTeam(0);
-            first->Update(kStep);
-            first->GetOpponent()->Update(kStep);
-            ball.Update(kStep / level.GetBallScale(), obstacles);
-            clock.Advance(kStep);
+        for (int step = 0; step < 60 * 60 * 4 && !(taken[0] && taken[1] && taken[2]) && !match.Ended(); ++step) {
+            match.Step(kStep);
             FillCameraInput(play, kStateInGame, 0);
             for (int m = 0; m < 4; ++m) {
                 if (step == 0) cameras[m].mode = kModes[m];
@@ -177,14 +125,6 @@ TEST(PlayScreenshot, ServeReceptionAndAttackInEveryCameraMode)
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(taken[i]) << kMoments[i];
 
         scene.Release(ball);
-        SetRallyBall(nullptr);
-        g_Ball = nullptr;
-        DeleteTeams();
-        DeleteReferee();
-        SetAthleteWorld(nullptr);
-        SetBallWorld(nullptr);
-        SetRallyHooks(nullptr);
-        SetPlayBank(nullptr);
     }
     g_GameOptions = savedOptions;
     g_MatchSetup = savedSetup;

@@ -3,11 +3,10 @@
 #include "platform/Files.h"
 #include "shell/settings/GameOptions.h"
 #include "sim/drills/DrillHost.h"
+#include "tests/sim/drills/SavedProgress.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <dirent.h>
 
 #include <string>
 #include <vector>
@@ -93,24 +92,6 @@ protected:
         LoadGameOptions();
         ASSERT_TRUE(g_GameOptIni.loaded);
     }
-    // The progress as the file on disc holds it.
-    void SavedProgress(uint8_t& suit, uint8_t& tutorials)
-    {
-        IniFile file;
-        ASSERT_TRUE(file.SetFile("gameopt.ini"));
-        ASSERT_TRUE(file.Load());
-        file.GetUInt8("CHEAT", "suit", suit, 255);
-        file.GetUInt8("CHEAT", "lTutorial", tutorials, 255);
-    }
-    std::vector<std::string> FolderFiles()
-    {
-        std::vector<std::string> names;
-        DIR* dir = opendir(".");
-        while (dirent* entry = dir ? readdir(dir) : nullptr)
-            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
-        if (dir) closedir(dir);
-        return names;
-    }
     TempDir folder;
     RecordingHost host;
 };
@@ -167,7 +148,7 @@ TEST_F(DrillCycleTest, PerfectRunGrantsASuitSavedAtOnceThenEnds)
     SavedProgress(suit, tutorials);
     EXPECT_EQ(suit, 6);
     EXPECT_EQ(tutorials, kBitServe | kBitAttack);
-    EXPECT_EQ(FolderFiles(), std::vector<std::string>{"gameopt.ini"});  // no temporary file left
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"gameopt.ini"});  // no temporary file left
 
     // The update after the script ends the run.
     drill.Update({kDrillPoint});
@@ -221,5 +202,5 @@ TEST_F(DrillCycleTest, RewardWithoutAnInstalledFileIsKeptInMemoryOnly)
     host.counters.step = kEndStep;
     EXPECT_EQ(EndAttempt(host, kEndStep, kBitReception), kAttemptNewSuit);
     EXPECT_EQ(g_GameOptions.lTutorial, kBitReception);
-    EXPECT_TRUE(FolderFiles().empty());  // a missing gameopt.ini is never created
+    EXPECT_TRUE(folder.FileNames().empty());  // a missing gameopt.ini is never created
 }

@@ -1,15 +1,13 @@
-#include <dirent.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "shell/ini/IniFile.h"
 #include "shell/settings/GameOptions.h"
 #include "sim/athletes/Player.h"
 #include "sim/drills/DrillCycle.h"
 #include "sim/teamfiles/PlayerInfo.h"
 #include "tests/sim/drills/DrillCourt.h"
+#include "tests/sim/drills/SavedProgress.h"
 
 namespace {
 
@@ -19,27 +17,6 @@ protected:
     {
         DrillCourt::SetUp();
         g_GameOptions.difficult = 4;  // every effective skill 100: the pads decide the outcome
-    }
-
-    // The progress as gameopt.ini on disc holds it.
-    void SavedProgress(uint8_t& suit, uint8_t& tutorials)
-    {
-        IniFile file;
-        ASSERT_TRUE(file.SetFile("gameopt.ini"));
-        ASSERT_TRUE(file.Load());
-        file.GetUInt8("CHEAT", "suit", suit, 255);
-        file.GetUInt8("CHEAT", "lTutorial", tutorials, 255);
-    }
-
-    std::vector<std::string> FolderFiles()
-    {
-        std::vector<std::string> names;
-        if (DIR* dir = opendir(".")) {
-            while (dirent* entry = readdir(dir))
-                if (entry->d_name[0] != '.') names.push_back(entry->d_name);
-            closedir(dir);
-        }
-        return names;
     }
 
     // A run of ten judged attempts with at least the successes given. A perfect run
@@ -56,7 +33,7 @@ protected:
         EXPECT_EQ(host.fades, 9);
         uint8_t suit = 0, tutorials = 0;
         SavedProgress(suit, tutorials);
-        EXPECT_EQ(FolderFiles(), std::vector<std::string>{"gameopt.ini"});  // written atomically
+        EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"gameopt.ini"});  // written atomically
         if (points < 10) {
             EXPECT_EQ(host.scripts, std::vector<std::string>{tutorial});
             EXPECT_EQ(suit, 3);
@@ -90,6 +67,19 @@ protected:
             if (frames > delayFrames && frames <= delayFrames + 3) return aimed;
             aimed.button0 = aimed.button1 = false;
             return aimed;
+        };
+    }
+
+    // The aim at the drill's target as it stands each attempt: one in the own half is
+    // played with button 0 on the near grid, one over the net with button 1 on the far.
+    static std::function<bool(PadFrame&)> AimAtTarget(const uint8_t& targetCell, const Vec3& targetPoint)
+    {
+        return [&targetCell, &targetPoint](PadFrame& pad) {
+            const bool ownHalf = targetPoint.x < 0.0f;
+            if (ownHalf) StickForCell(targetCell, -1, kAimRowsShort, true, pad);
+            else StickForCell(targetCell, 1, kAimRowsLong, true, pad);
+            (ownHalf ? pad.button0 : pad.button1) = true;
+            return true;
         };
     }
 };
@@ -151,14 +141,8 @@ TEST_F(DrillRun, ReceptionDrillPassesAndReturnsIntoTheTarget)
 {
     StartDrill(kTmReceiveTraining);
     const TmRecTrainingSt& drill = drills[0]->reception;
-    ASSERT_TRUE(PlayRun(PlayAtStep(5, 10, [&](PadFrame& pad) {
-        // A target in the own half is a pass (button 0), one over the net a return (button 1).
-        const bool ownHalf = drill.targetPoint.x < 0.0f;
-        if (ownHalf) StickForCell(drill.targetCell, -1, kAimRowsShort, true, pad);
-        else StickForCell(drill.targetCell, 1, kAimRowsLong, true, pad);
-        (ownHalf ? pad.button0 : pad.button1) = true;
-        return true;
-    })));
+    // A target in the own half is a pass, one over the net a return.
+    ASSERT_TRUE(PlayRun(PlayAtStep(5, 10, AimAtTarget(drill.targetCell, drill.targetPoint))));
     ExpectRun("ReceiveTutorial", kBitReception, 8);
 }
 
@@ -175,14 +159,8 @@ TEST_F(DrillRun, SetDrillSetsToThePartnerOrOverTheNet)
 {
     StartDrill(kTmSetTraining);
     const TmSetTrainingSt& drill = drills[0]->set;
-    ASSERT_TRUE(PlayRun(PlayAtStep(5, 10, [&](PadFrame& pad) {
-        // A target in the own half is the partner: set to it (button 0, stick at its zone).
-        const bool ownHalf = drill.targetPoint.x < 0.0f;
-        if (ownHalf) StickForCell(drill.targetCell, -1, kAimRowsShort, true, pad);
-        else StickForCell(drill.targetCell, 1, kAimRowsLong, true, pad);
-        (ownHalf ? pad.button0 : pad.button1) = true;
-        return true;
-    })));
+    // A target in the own half is the partner: set to it.
+    ASSERT_TRUE(PlayRun(PlayAtStep(5, 10, AimAtTarget(drill.targetCell, drill.targetPoint))));
     ExpectRun("SetTutorial", kBitSet, 8);
 }
 

@@ -17,6 +17,7 @@
 #include "tests/sim/drills/DrillCourt.h"
 #include "tests/support/CameraPlayInput.h"
 #include "tests/support/GlTestWindow.h"
+#include "tests/support/RenderSetup.h"
 
 namespace {
 
@@ -38,14 +39,7 @@ protected:
         DrillCourt::SetUp();
         g_GameOptions.difficult = 4;
         g_GameOptions.shadow = 2;
-        g_UseVertexBuffers = g_UseDrawRangeElements = true;
-        g_UseTextureCompression = false;
-        g_TextureQuality = 0;
-        InitGLExtensions();
-        g_DisplayMode.width = kWidth;
-        g_DisplayMode.height = kHeight;
-        InitAxisVectors();
-        InitRenderHelpers();
+        PrepareSceneDrawing(kWidth, kHeight);
         // The scene reads the data set; no run here ends, so no options file is written.
         ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
     }

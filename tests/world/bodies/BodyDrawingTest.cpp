@@ -18,6 +18,7 @@
 #include "shell/display/GlExtensions.h"
 #include "shell/settings/GameOptions.h"
 #include "tests/support/GlTestWindow.h"
+#include "tests/support/RenderSetup.h"
 #include "tests/support/PngWriter.h"
 #include "tests/world/bodies/BodyFixture.h"
 #include "graphics/textures/TextureImage.h"
@@ -107,10 +108,7 @@ protected:
     {
         window_ = std::make_unique<GlTestWindow>(kWidth, kHeight);
         ASSERT_TRUE(window_->Ok());
-        g_UseVertexBuffers = g_UseVertexPrograms = g_UseDrawRangeElements = true;
-        g_UseTextureCompression = false;
-        g_TextureQuality = 0;
-        InitGLExtensions();
+        UseTestRenderSwitches(true);
         CompileSkinPrograms();
         g_DisplayMode.width = kWidth;
         g_DisplayMode.height = kHeight;

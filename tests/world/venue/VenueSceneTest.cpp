@@ -13,6 +13,8 @@
 #include "shell/display/RenderSwitches.h"
 #include "shell/settings/GameOptions.h"
 #include "tests/support/GlTestWindow.h"
+#include "tests/support/RenderSetup.h"
+#include "tests/support/VenueDrawing.h"
 #include "world/net/Net.h"
 #include "world/venue/Arena.h"
 #include "graphics/textures/TextureImage.h"
@@ -57,14 +59,7 @@ protected:
         ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
         window_ = std::make_unique<GlTestWindow>(kWidth, kHeight);
         ASSERT_TRUE(window_->Ok());
-        g_UseVertexBuffers = g_UseDrawRangeElements = true;
-        g_UseTextureCompression = false;
-        g_TextureQuality = 0;
-        InitGLExtensions();
-        g_DisplayMode.width = kWidth;
-        g_DisplayMode.height = kHeight;
-        InitAxisVectors();
-        InitRenderHelpers();
+        PrepareSceneDrawing(kWidth, kHeight);
         g_GameOptions.shadow = 2;
         SeedRandom(5);
     }
@@ -78,25 +73,10 @@ protected:
     // The match's scene order for what the venue and the net draw.
     void DrawScene(Arena& arena, Net& net, Camera& camera, const std::function<void()>& bodies = {})
     {
-        glClearColor(0, 0, 0, 1);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        camera.BeginFrame();
-        glMatrixMode(GL_MODELVIEW);
-        arena.sea->DrawDeepWater();
-        arena.DrawOpaque();
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDisable(GL_BLEND);
-        EnableLighting();
-        arena.refereeChair->Draw();
+        DrawVenueOpaquePass(arena, camera);
         if (bodies) bodies();
         DisableLighting();
-        UseClientArrays();
-        glEnable(GL_BLEND);
-        arena.sea->DrawShore();
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        arena.DrawShadows();
-        glDepthMask(GL_TRUE);
+        DrawVenueShorePass(arena);
         glEnable(GL_BLEND);
         arena.DrawTransparent();
         EnableLighting();

@@ -109,14 +109,19 @@ std::vector<unsigned char> SynthBuffer::Bytes(float level) const
     return out;
 }
 
-bool SynthBuffer::Write(const char* path, float level) const
+WaveFormat MonoFormat(uint32_t samplesPerSecond)
 {
     WaveFormat format;
     format.channels = 1;
-    format.samplesPerSecond = kSynthRate;
+    format.samplesPerSecond = samplesPerSecond;
     format.bitsPerSample = 16;
     format.blockAlign = 2;
-    format.bytesPerSecond = kSynthRate * 2;
+    format.bytesPerSecond = samplesPerSecond * 2;
+    return format;
+}
+
+bool SynthBuffer::Write(const char* path, float level) const
+{
     const std::vector<unsigned char> bytes = Bytes(level);
-    return WriteWavFile(path, format, bytes.data(), uint32_t(bytes.size()));
+    return WriteWavFile(path, MonoFormat(kSynthRate), bytes.data(), uint32_t(bytes.size()));
 }

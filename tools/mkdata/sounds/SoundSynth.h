@@ -2,9 +2,15 @@
 // filtered into thuds, slaps and sand, tones and clangs, and a formant voice that
 // shouts short calls. Mono 16-bit at 22050 Hz.
 #pragma once
+#include <cstdint>
 #include <vector>
 
+struct WaveFormat;
+
 constexpr int kSynthRate = 22050;
+
+// The mono 16-bit wave format at a sample rate: the format of every generated sound.
+WaveFormat MonoFormat(uint32_t samplesPerSecond);
 
 // A sound being built: float samples from -1 to 1, mixed into.
 class SynthBuffer {
