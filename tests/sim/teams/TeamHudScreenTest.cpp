@@ -38,8 +38,6 @@ TEST_F(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
     ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
     TeamHud& hud = teams[0]->Hud();
     hud.LoadArt();
-    Arena arena;
-    const bool venue = arena.LoadPitch("City") && arena.Load("City");
     // Both athletes of the team with their textured bodies, standing in an idle.
     AnimationBank bank;
     bank.Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
@@ -57,6 +55,8 @@ TEST_F(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
     }
     g_TextureManager.folderCount = folderCount;
     std::memcpy(g_TextureManager.folders, folders, sizeof folders);
+    Arena arena;
+    const bool venue = arena.LoadPitch("City") && arena.Load("City");
     ASSERT_EQ(chdir(here), 0);
 
     Player* server = teams[0]->PlayerByIndex(0);
