@@ -34,12 +34,29 @@ namespace {
 constexpr float kStep = 0.0166f;
 constexpr uint8_t kWomen = 1;
 
+// MATCHSIM_DIAG set: one line per serve fault, per ball that ends a point in a court
+// (who touched it, where the defenders stood) and per block jump, on stderr.
+bool Diagnose()
+{
+    static const bool on = std::getenv("MATCHSIM_DIAG") != nullptr;
+    return on;
+}
+
+// What became of the attacks (MATCHSIM_DIAG): touched by the other side, a touch of
+// the attacker's own side next, a kill in the other court, out, or down on the
+// attacker's own side (the net).
+long long g_AttackOutcomes[5] = {};
+const char* const kAttackOutcomeNames[5] = {"touched by the defence", "touched again by the attackers", "kill",
+                                            "out", "down on the attackers' side"};
+
 bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // What a rally was made of: the team of each touch, from the serve on.
 struct Rally {
     std::vector<int> touchTeams;
     int attacks = 0;
+    int attackTeam = -1;  // the team of the last attack still in the air, or -1
+    bool attackTouchDue = false;  // the attack's own touch is reported after its launch
     int blocks = 0;
     bool faultWithoutReason = false;
 };
@@ -71,15 +88,40 @@ public:
         const bool fault = reason == kReasonServeZone || reason == kReasonServeTime || (touches <= 1 && winner != server);
         if (fault) {
             ++report.serveFaults;
+            if (Diagnose()) {
+                const Player* sv = FindTeam(server) ? FindTeam(server)->PlayerByOrder(0) : nullptr;
+                std::fprintf(stderr, "servefault reason %d touches %d attack %d morale %d stamina %d\n", reason, touches,
+                             sv ? sv->EffectiveSkill(1) : -1, sv && sv->info ? sv->info->morale : -1, sv && sv->info ? sv->info->stamina : -1);
+            }
         } else {
             ++report.servesIn;
             if (touches >= 2 && rally.touchTeams[1] != server)
                 ++report.receptions;
         }
+        if (rally.attackTeam >= 0) {
+            const bool landedOwnSide = (reason == kReasonRightCourt || reason == kReasonLeftCourt) &&
+                                       winner != rally.attackTeam;
+            ++g_AttackOutcomes[reason == kReasonBallOut ? 3 : landedOwnSide ? 4 : 2];
+        }
         report.attacks += rally.attacks;
         report.blocks += rally.blocks;
         if (rally.attacks >= 2)
             ++report.ralliesWithTwoAttacks;
+        if (Diagnose() && (reason == kReasonRightCourt || reason == kReasonLeftCourt) && g_Ball) {
+            const Vec3 b = g_Ball->position;
+            const Player* r = l->GetReceiver();
+            std::fprintf(stderr, "landed touches %d attacks %d lastteam %d loser %d ball (%.0f %.0f) recv %d", touches,
+                         rally.attacks, touches ? rally.touchTeams.back() : -1, l->GetIndex(), b.x, b.z, r ? r->index : -1);
+            for (int slot = 0; slot < 2; ++slot) {
+                const Player* p = l->PlayerByIndex(slot);
+                const float dx = p->Position().x - b.x, dz = p->Position().z - b.z;
+                std::fprintf(stderr, " | p%d d %.0f cmd %u clip %d", slot, std::sqrt(dx * dx + dz * dz), p->current.kind,
+                             p->animator.current.clip ? p->animator.current.clip->slot : -1);
+            }
+            std::fprintf(stderr, " step %lld seq ", static_cast<long long>(report.steps));
+            for (int t : rally.touchTeams) std::fprintf(stderr, "%c", t == l->GetIndex() ? 'L' : 'W');
+            std::fprintf(stderr, "\n");
+        }
         rally = Rally{};
         expectSetEnd = IsSetWon(w->GetPoints(), l->GetPoints(), referee->GetPointsToWin());
         const int toWin = referee->IsDecidingSet() ? 15 : 21;
@@ -142,6 +184,12 @@ public:
             if (team && FindReferee() &&
                 (FindReferee()->GetStateId() == kRfPlay || FindReferee()->GetStateId() == kRfStartPoint)) {
                 recorder.rally.touchTeams.push_back(team->GetIndex());
+                if (recorder.rally.attackTouchDue && team->GetIndex() == recorder.rally.attackTeam) {
+                    recorder.rally.attackTouchDue = false;
+                } else if (recorder.rally.attackTeam >= 0) {
+                    ++g_AttackOutcomes[team->GetIndex() == recorder.rally.attackTeam ? 1 : 0];
+                    recorder.rally.attackTeam = -1;
+                }
                 const AnimationClip* clip = toucher->animator.current.clip;
                 if (clip && clip->kind == 3)
                     ++recorder.rally.blocks;
@@ -155,8 +203,19 @@ public:
     void CountTeamShot(Player& athlete, int shot) override
     {
         TeamBallWorld::CountTeamShot(athlete, shot);
-        if (shot == 0 || shot == 4)
+        if (shot == 0 || shot == 4) {
             ++recorder.rally.attacks;
+            if (const Team* team = TeamOfAthlete(athlete)) {
+                recorder.rally.attackTeam = team->GetIndex();
+                recorder.rally.attackTouchDue = true;
+            }
+        }
+        if (Diagnose() && g_Ball) {
+            const AnimationClip* clip = athlete.animator.current.clip;
+            std::fprintf(stderr, "shot %d clip %d from (%.1f %.1f %.1f) v(%.1f %.1f %.1f)\n", shot, clip ? clip->slot : -1,
+                         g_Ball->position.x, g_Ball->position.y, g_Ball->position.z, g_Ball->velocity.x,
+                         g_Ball->velocity.y, g_Ball->velocity.z);
+        }
     }
 
     RallyRecorder& recorder;
@@ -229,6 +288,7 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     const char* traceEnv = std::getenv("MATCHSIM_TRACE");
     const int64_t trace = traceEnv ? std::atoll(traceEnv) : 0;
     const std::clock_t began = std::clock();
+    bool blockSeen[2][2] = {};
     for (report.steps = 0; report.steps < config.maxSteps && !recorder.matchEnded; ++report.steps) {
         referee->Update(kStep);
         const bool leftHalf = ball->position.x < 0.0f;
@@ -249,6 +309,19 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
                     recorder.Fail("an athlete's position is not a number");
         if (!report.failure.empty())
             break;
+        if (Diagnose())
+            for (Team* t : teams) {
+                for (int slot = 0; slot < 2; ++slot)
+                    if (t->PlayerByIndex(slot)->current.kind != 9) blockSeen[t->GetIndex()][slot] = false;
+                for (int slot = 0; slot < 2; ++slot) {
+                    const Player* p = t->PlayerByIndex(slot);
+                    const AnimationClip* c = p->animator.current.clip;
+                    if (c && c->kind == 3 && p->current.kind == 9 && !blockSeen[t->GetIndex()][slot])
+                        blockSeen[t->GetIndex()][slot] = true, std::fprintf(stderr, "block clip %d kind %d at (%.1f %.1f) contact (%.1f %.1f %.1f) cmd %u\n", c->slot, c->kind,
+                                     p->Position().x, p->Position().z, p->current.contactPoint.x,
+                                     p->current.contactPoint.y, p->current.contactPoint.z, p->current.kind);
+                }
+            }
         if (trace && report.steps % trace == 0) {
             std::fprintf(stderr, "step %lld ref %d teams %d/%d pts %d:%d ball (%.1f %.1f %.1f) v(%.1f %.1f %.1f) hit %u\n",
                          static_cast<long long>(report.steps), referee->GetStateId(), teams[0]->GetStateId(),
@@ -267,6 +340,9 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
         }
     }
     report.cpuSeconds = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
+    if (Diagnose())
+        for (int i = 0; i < 5; ++i)
+            std::fprintf(stderr, "attacks so far %s: %lld\n", kAttackOutcomeNames[i], g_AttackOutcomes[i]);
     report.finished = recorder.matchEnded;
     for (int i = 0; i < 2; ++i)
         report.setsWon[i] = teams[i]->GetSetsWon();

@@ -69,10 +69,10 @@ void Referee::Init(BodyLibrary* bodies, LevelConfig* levelConfig, AnimationBank*
     person.skin = person.suit = person.face = person.hair2 = 1;
     person.spare = person.hair1 = 0;
     person.SetLevelConfig(levelConfig);
-    // The dressing is drawn whether or not the body shows it, so that a seed plays the
-    // same match with and without textures.
-    const RefereeDressing dressing = DrawDressing();
     if (bodies) {
+        // The dressing is drawn whether or not the body shows it, so that a seed plays
+        // the same match with and without textures.
+        const RefereeDressing dressing = DrawDressing();
         Release();
         body = new BodyModel;
         body->Build(bodies->WithTextures(), &person, bodies, bank);

@@ -1,6 +1,7 @@
 // The tuning files: levelOpt.ini (the general ball scales and one section per
 // difficulty), timeval.ini (the stroke flight times of every level) and
 // skillstuff.ini (the block thresholds).
+#include "sim/teamfiles/PlayerInfo.h"
 #include "sim/tuning/LevelConfig.h"
 #include "sim/tuning/SkillStuff.h"
 #include "tools/mkdata/DataWriter.h"
@@ -27,6 +28,10 @@ LevelConfig MakeLevel(int level)
     config.maxSlide = 10.0f + level;
     config.decreaseTime = static_cast<uint8_t>(20 - 2 * level);
     config.increaseTime = 10;
+    // The attack (and with it the serve) leans on morale more than on the stamina a
+    // long match wears down: a tired computer still keeps most serves in.
+    config.skillWeights[kStatAttack][0] = 0.1f;
+    config.skillWeights[kStatAttack][1] = 0.9f;
     config.eventSteps[kPlayerEventPoint] = 2;
     config.eventSteps[kPlayerEventBallOut] = 1;
     config.eventSteps[kPlayerEventUntouchedBall] = 2;

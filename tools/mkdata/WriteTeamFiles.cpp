@@ -42,9 +42,11 @@ PlayerInfo MakeAthlete(int index)
     athlete.face = static_cast<uint8_t>(1 + (index + index / 4) % 4);
     athlete.hair2 = static_cast<uint8_t>(1 + (index * 3 + index / 7) % 4);
     if (index == 9) athlete.skin = 3;  // "Tmain" is painted in the third skin's tone
-    athlete.physique = static_cast<int8_t>(50 + 5 * (index * 3 % 11));
-    athlete.attack = static_cast<int8_t>(50 + 5 * (index * 5 % 11));
-    athlete.defence = static_cast<int8_t>(50 + 5 * (index * 7 % 11));
+    // Attack 85 to 100, defence 70 to 100: a computer serve fails about as often as its attack falls
+    // short of 100, and the weakest teams must still keep most serves in at the easiest level.
+    athlete.physique = static_cast<int8_t>(60 + 4 * (index * 3 % 11));
+    athlete.attack = static_cast<int8_t>(85 + 3 * (index * 5 % 11) / 2);
+    athlete.defence = static_cast<int8_t>(70 + 3 * (index * 7 % 11));
     athlete.stamina = 100;
     athlete.morale = static_cast<int8_t>(80 + 5 * (index % 5));
     athlete.hand = static_cast<uint8_t>(index % 5 == 4 ? 1 : 0);

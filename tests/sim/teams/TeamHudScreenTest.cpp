@@ -2,9 +2,13 @@
 #include <GL/glu.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <vector>
 
+#include "graphics/animation/AnimationBank.h"
+#include "graphics/camera/Camera.h"
 #include "graphics/textures/TextureManager.h"
+#include "world/bodies/BodyLibrary.h"
 #include "world/venue/Arena.h"
 #include "shell/display/GlExtensions.h"
 #include "shell/display/RenderSwitches.h"
@@ -34,6 +38,23 @@ TEST_F(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
     ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
     TeamHud& hud = teams[0]->Hud();
     hud.LoadArt();
+    // Both athletes of the team with their textured bodies, standing in an idle.
+    AnimationBank bank;
+    bank.Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
+    // The bodies set the texture search folders for their own files; the venue's
+    // boards, loaded as they are drawn, keep the venue's.
+    const uint8_t folderCount = g_TextureManager.folderCount;
+    char folders[kTextureFolderCount][kTextureFolderSize];
+    std::memcpy(folders, g_TextureManager.folders, sizeof folders);
+    BodyLibrary bodies;
+    bodies.Init(false, false, true);
+    for (int slot = 0; slot < 2; ++slot) {
+        Player* p = teams[0]->PlayerByIndex(slot);
+        p->Build(true, p->info, &bodies, &bank);
+        p->team = teams[0];
+    }
+    g_TextureManager.folderCount = folderCount;
+    std::memcpy(g_TextureManager.folders, folders, sizeof folders);
     Arena arena;
     const bool venue = arena.LoadPitch("City") && arena.Load("City");
     ASSERT_EQ(chdir(here), 0);
@@ -41,6 +62,12 @@ TEST_F(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
     Player* server = teams[0]->PlayerByIndex(0);
     server->Position().Set(-60.0f, 0.0f, -10.0f);
     teams[0]->PlayerByIndex(1)->Position().Set(-40.0f, 0.0f, 20.0f);
+    for (int slot = 0; slot < 2; ++slot) {
+        Player* p = teams[0]->PlayerByIndex(slot);
+        p->animator.facing.Set(1.0f, 0.0f);  // towards the net
+        p->animator.StartClipByIndex(bank.RandomIdleAnimation(true));
+        p->UpdateBody(0.0f);
+    }
     hud.SetPlayerMarker(server, 0, kMarkerUnder);
     hud.markerPulse = 0.0f;
     Vec3 landing;
@@ -55,19 +82,29 @@ TEST_F(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, 640.0 / 480.0, 1.0, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(0.0, 160.0, 150.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
-    if (venue) {
-        glEnable(GL_DEPTH_TEST);
+    Camera camera;
+    g_CurrentCamera = &camera;
+    camera.Set(Vec3{0.0f, 160.0f, 150.0f}, Vec3{0.0f, 0.0f, 0.0f}, 45.0f, 1.0f, 1000.0f);
+    glEnable(GL_DEPTH_TEST);
+    if (venue)
         arena.DrawOpaque();
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_LIGHTING);
-        glDisable(GL_FOG);
+    const float sun[4] = {0.48f, 0.6f, 0.64f, 0.0f}, light[4] = {0.9f, 0.9f, 0.88f, 1.0f};
+    const float ambient[4] = {0.55f, 0.55f, 0.55f, 1.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, sun);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, light);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_NORMALIZE);
+    for (int slot = 0; slot < 2; ++slot) {
+        Player* p = teams[0]->PlayerByIndex(slot);
+        p->UpdateSkeleton();
+        p->Draw();
+        p->DrawHair();
     }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_FOG);
     hud.DrawMarkers();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -93,6 +130,9 @@ TEST_F(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
     if (!venue)
         EXPECT_GT(changed(320, 200, 560, 340), 200);  // the landing marker on the right half
     hud.ReleaseArt();
+    for (int slot = 0; slot < 2; ++slot) teams[0]->PlayerByIndex(slot)->Unload();
+    bodies.Free();
+    g_CurrentCamera = nullptr;
     arena.Release();
     g_TextureManager.Clear();
 }
