@@ -7,7 +7,17 @@
 #include "graphics/render/RenderHelpers.h"
 #include "shell/display/GlExtensions.h"
 #include "world/venue/Arena.h"
+#include "graphics/textures/TextureManager.h"
 #include "world/venue/sea/Sea.h"
+
+#include <string>
+
+void UseVenueTextureFolders(const char* venue)
+{
+    g_TextureManager.folderCount = 2;
+    g_TextureManager.SetFolder(0, ("Palazzetti\\" + std::string(venue) + "\\Textures\\").c_str());
+    g_TextureManager.SetFolder(1, "Palazzetti\\Textures\\");
+}
 
 void DrawVenueOpaquePass(Arena& arena, Camera& camera)
 {

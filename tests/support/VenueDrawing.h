@@ -6,6 +6,9 @@
 class Arena;
 class Camera;
 
+// Sets the texture search folders to the venue's own and the shared venue textures,
+// as the play state does before it loads the net and draws the venue.
+void UseVenueTextureFolders(const char* venue);
 // Clears to black, begins the camera's frame and draws the deep water, the opaque
 // venue and, lit, the referee's chair.
 void DrawVenueOpaquePass(Arena& arena, Camera& camera);

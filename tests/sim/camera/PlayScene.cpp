@@ -12,22 +12,11 @@
 #include "tests/support/VenueDrawing.h"
 #include "world/venue/sea/Sea.h"
 
-namespace {
-
-void VenueFolders(const std::string& venue)
-{
-    g_TextureManager.folderCount = 2;
-    g_TextureManager.SetFolder(0, ("Palazzetti\\" + venue + "\\Textures\\").c_str());
-    g_TextureManager.SetFolder(1, "Palazzetti\\Textures\\");
-}
-
-}  // namespace
-
 bool PlayScene::Load(const char* venue, Ball& ball)
 {
     venueName = venue;
     if (!arena.LoadPitch(venue) || !arena.Load(venue)) return false;
-    VenueFolders(venueName);
+    UseVenueTextureFolders(venueName.c_str());
     net.Init();
     arena.BakeChairShadow();
     library.Init(false, false, true);
@@ -84,7 +73,7 @@ void PlayScene::Draw(Camera& camera, Ball& ball)
         body.Draw();
         body.DrawHair();
     }
-    VenueFolders(venueName);
+    UseVenueTextureFolders(venueName.c_str());
     UseClientArrays();
     ball.Draw();
 

@@ -17,6 +17,8 @@
 #include "tests/sim/teams/RallyFixture.h"
 #include "tests/support/DisplayLock.h"
 #include "tests/support/GlTestWindow.h"
+#include "tests/support/RenderSetup.h"
+#include "tests/support/VenueDrawing.h"
 
 namespace {
 
@@ -30,9 +32,7 @@ TEST_F(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
     GlTestWindow window;
     ASSERT_TRUE(window.Ok());
     MakeTeams(0, -1);
-    g_UseVertexBuffers = false;
-    g_UseDrawRangeElements = false;
-    InitGLExtensions();  // the venue's models draw through the extension entry points
+    PrepareSceneDrawing(640, 480);
     char here[4096];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
@@ -57,6 +57,7 @@ TEST_F(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
     std::memcpy(g_TextureManager.folders, folders, sizeof folders);
     Arena arena;
     const bool venue = arena.LoadPitch("City") && arena.Load("City");
+    UseVenueTextureFolders("City");
     ASSERT_EQ(chdir(here), 0);
 
     Player* server = teams[0]->PlayerByIndex(0);
@@ -86,8 +87,10 @@ TEST_F(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
     g_CurrentCamera = &camera;
     camera.Set(Vec3{0.0f, 160.0f, 150.0f}, Vec3{0.0f, 0.0f, 0.0f}, 45.0f, 1.0f, 1000.0f);
     glEnable(GL_DEPTH_TEST);
-    if (venue)
-        arena.DrawOpaque();
+    if (venue) {
+        camera.Apply(camera.view);
+        DrawVenueOpaquePass(arena, camera);
+    }
     const float sun[4] = {0.48f, 0.6f, 0.64f, 0.0f}, light[4] = {0.9f, 0.9f, 0.88f, 1.0f};
     const float ambient[4] = {0.55f, 0.55f, 0.55f, 1.0f};
     glLightfv(GL_LIGHT0, GL_POSITION, sun);
