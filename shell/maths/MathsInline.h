@@ -2,6 +2,7 @@
 // step, kept inline so the compiler can fold them into their callers.
 #pragma once
 #include <cmath>
+#include <cstring>
 
 namespace maths_detail {
 constexpr float kEmptyBound = 1e8f;  // the empty box's corners
@@ -122,7 +123,9 @@ inline bool Aabb::Contains(const Vec3& p) const {
 inline bool Aabb::IsValid() const { return min.x < max.x || min.y < max.y || min.z < max.z; }
 
 inline Matrix4& Matrix4::SetIdentity() {
-    for (int k = 0; k < 16; ++k) m[k] = (k % 5 == 0) ? 1.0f : 0.0f;
+    static constexpr float kIdentity[16] = {1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
+                                            0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    std::memcpy(m, kIdentity, sizeof m);
     return *this;
 }
 
@@ -159,13 +162,13 @@ inline void Matrix4::InverseRotate(Vec3& out, const Vec3& v) const {
 inline Matrix4 Matrix4::Multiply(const Matrix4& a, const Matrix4& b) {
     // Column by column, all four rows at once; each element still sums its four
     // products in the same order, starting from zero.
+    typedef float Column __attribute__((vector_size(16)));
+    Column columns[4];
+    std::memcpy(columns, a.m, sizeof columns);
     for (int column = 0; column < 4; ++column) {
-        float sum[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-        for (int k = 0; k < 4; ++k) {
-            const float factor = b.m[4 * column + k];
-            for (int row = 0; row < 4; ++row) sum[row] += a.m[4 * k + row] * factor;
-        }
-        for (int row = 0; row < 4; ++row) m[4 * column + row] = sum[row];
+        Column sum = {0.0f, 0.0f, 0.0f, 0.0f};
+        for (int k = 0; k < 4; ++k) sum += columns[k] * b.m[4 * column + k];
+        std::memcpy(m + 4 * column, &sum, sizeof sum);
     }
     return *this;
 }

@@ -14,6 +14,14 @@ bool InsideGrown(const Aabb& box, const Vec3& p, float grow)
            p.y <= box.max.y + grow && p.z >= box.min.z - grow && p.z <= box.max.z + grow;
 }
 
+typedef float Corners __attribute__((vector_size(32)));
+
+// One coordinate of the eight corners of a box: high where the corner's bit is set.
+void Pick(Corners& out, float low, float high, int bit)
+{
+    for (int corner = 0; corner < 8; ++corner) out[corner] = corner & bit ? high : low;
+}
+
 }  // namespace
 
 void BodyModel::SetUpParts(BodyLibrary* library)
@@ -49,14 +57,18 @@ void BodyModel::UpdatePartBoxes(bool)
         part.trianglesCurrent = 0;
         part.matrix.Multiply(animator.world, animator.boneMatrices[g_BodyPartBones[i]]);
         if (const Model* mesh = partModels[i]; mesh && mesh->box.IsValid()) {
+            // The mesh box's eight corners (bit 0 picks max x, bit 1 max y, bit 2 max z),
+            // moved all at once and extended into the part box in corner order.
             const Aabb& own = mesh->box;
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 local{corner & 1 ? own.max.x : own.min.x, corner & 2 ? own.max.y : own.min.y,
-                                 corner & 4 ? own.max.z : own.min.z};
-                Vec3 world;
-                part.matrix.TransformPoint(world, local);
-                part.box.Extend(world);
-            }
+            const float* m = part.matrix.m;
+            Corners x, y, z;
+            Pick(x, own.min.x, own.max.x, 1);
+            Pick(y, own.min.y, own.max.y, 2);
+            Pick(z, own.min.z, own.max.z, 4);
+            const Corners wx = m[0] * x + m[4] * y + m[8] * z + m[12];
+            const Corners wy = m[1] * x + m[5] * y + m[9] * z + m[13];
+            const Corners wz = m[2] * x + m[6] * y + m[10] * z + m[14];
+            for (int corner = 0; corner < 8; ++corner) part.box.Extend(Vec3{wx[corner], wy[corner], wz[corner]});
         } else {
             Vec3 joint;
             part.matrix.GetTranslation(joint);
