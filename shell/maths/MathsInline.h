@@ -106,12 +106,13 @@ inline Aabb Aabb::Reset() {
 }
 
 inline Aabb Aabb::Extend(const Vec3& p) {
-    if (p.x < min.x) min.x = p.x;
-    if (p.x > max.x) max.x = p.x;
-    if (p.y < min.y) min.y = p.y;
-    if (p.y > max.y) max.y = p.y;
-    if (p.z < min.z) min.z = p.z;
-    if (p.z > max.z) max.z = p.z;
+    // Written as selections, not branches, so they compile to min and max instructions.
+    min.x = p.x < min.x ? p.x : min.x;
+    max.x = p.x > max.x ? p.x : max.x;
+    min.y = p.y < min.y ? p.y : min.y;
+    max.y = p.y > max.y ? p.y : max.y;
+    min.z = p.z < min.z ? p.z : min.z;
+    max.z = p.z > max.z ? p.z : max.z;
     return *this;
 }
 
@@ -163,13 +164,21 @@ inline Matrix4 Matrix4::Multiply(const Matrix4& a, const Matrix4& b) {
     // Column by column, all four rows at once; each element still sums its four
     // products in the same order, starting from zero.
     typedef float Column __attribute__((vector_size(16)));
-    Column columns[4];
-    std::memcpy(columns, a.m, sizeof columns);
-    for (int column = 0; column < 4; ++column) {
-        Column sum = {0.0f, 0.0f, 0.0f, 0.0f};
-        for (int k = 0; k < 4; ++k) sum += columns[k] * b.m[4 * column + k];
-        std::memcpy(m + 4 * column, &sum, sizeof sum);
-    }
+    Column a0, a1, a2, a3;
+    std::memcpy(&a0, a.m, sizeof a0);
+    std::memcpy(&a1, a.m + 4, sizeof a1);
+    std::memcpy(&a2, a.m + 8, sizeof a2);
+    std::memcpy(&a3, a.m + 12, sizeof a3);
+    const Column zero = {0.0f, 0.0f, 0.0f, 0.0f};
+    const float* f = b.m;
+    const Column c0 = zero + a0 * f[0] + a1 * f[1] + a2 * f[2] + a3 * f[3];
+    const Column c1 = zero + a0 * f[4] + a1 * f[5] + a2 * f[6] + a3 * f[7];
+    const Column c2 = zero + a0 * f[8] + a1 * f[9] + a2 * f[10] + a3 * f[11];
+    const Column c3 = zero + a0 * f[12] + a1 * f[13] + a2 * f[14] + a3 * f[15];
+    std::memcpy(m, &c0, sizeof c0);
+    std::memcpy(m + 4, &c1, sizeof c1);
+    std::memcpy(m + 8, &c2, sizeof c2);
+    std::memcpy(m + 12, &c3, sizeof c3);
     return *this;
 }
 
