@@ -1,5 +1,7 @@
 // The body's twelve collision parts: their boxes every step, the ball's sphere against
 // their triangles and segments against their boxes.
+#include <cstring>
+
 #include "graphics/models/Model.h"
 #include "graphics/render/RenderHelpers.h"
 #include "world/bodies/BodyModel.h"
@@ -14,13 +16,7 @@ bool InsideGrown(const Aabb& box, const Vec3& p, float grow)
            p.y <= box.max.y + grow && p.z >= box.min.z - grow && p.z <= box.max.z + grow;
 }
 
-typedef float Corners __attribute__((vector_size(32)));
-
-// One coordinate of the eight corners of a box: high where the corner's bit is set.
-void Pick(Corners& out, float low, float high, int bit)
-{
-    for (int corner = 0; corner < 8; ++corner) out[corner] = corner & bit ? high : low;
-}
+typedef float Lanes __attribute__((vector_size(16)));
 
 }  // namespace
 
@@ -58,17 +54,24 @@ void BodyModel::UpdatePartBoxes(bool)
         part.matrix.Multiply(animator.world, animator.boneMatrices[g_BodyPartBones[i]]);
         if (const Model* mesh = partModels[i]; mesh && mesh->box.IsValid()) {
             // The mesh box's eight corners (bit 0 picks max x, bit 1 max y, bit 2 max z),
-            // moved all at once and extended into the part box in corner order.
+            // each moved as one four-wide column sum and extended into the part box in
+            // corner order, with the same products and sums as TransformPoint and Extend.
             const Aabb& own = mesh->box;
-            const float* m = part.matrix.m;
-            Corners x, y, z;
-            Pick(x, own.min.x, own.max.x, 1);
-            Pick(y, own.min.y, own.max.y, 2);
-            Pick(z, own.min.z, own.max.z, 4);
-            const Corners wx = m[0] * x + m[4] * y + m[8] * z + m[12];
-            const Corners wy = m[1] * x + m[5] * y + m[9] * z + m[13];
-            const Corners wz = m[2] * x + m[6] * y + m[10] * z + m[14];
-            for (int corner = 0; corner < 8; ++corner) part.box.Extend(Vec3{wx[corner], wy[corner], wz[corner]});
+            Lanes column[4];
+            std::memcpy(column, part.matrix.m, sizeof column);
+            const Lanes xs[2] = {column[0] * own.min.x, column[0] * own.max.x};
+            const Lanes ys[2] = {column[1] * own.min.y, column[1] * own.max.y};
+            const Lanes zs[2] = {column[2] * own.min.z, column[2] * own.max.z};
+            Lanes low = {part.box.min.x, part.box.min.y, part.box.min.z, 0.0f};
+            Lanes high = {part.box.max.x, part.box.max.y, part.box.max.z, 0.0f};
+#pragma GCC unroll 8
+            for (int corner = 0; corner < 8; ++corner) {
+                const Lanes p = xs[corner & 1] + ys[(corner >> 1) & 1] + zs[corner >> 2] + column[3];
+                low = p < low ? p : low;
+                high = p > high ? p : high;
+            }
+            part.box.min.Set(low[0], low[1], low[2]);
+            part.box.max.Set(high[0], high[1], high[2]);
         } else {
             Vec3 joint;
             part.matrix.GetTranslation(joint);
