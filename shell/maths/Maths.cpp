@@ -12,93 +12,10 @@ void InitAxisVectors() {
 
 // ---- Vec3 ----
 
-Vec3 Vec3::Set(float nx, float ny, float nz) {
-    x = nx;
-    y = ny;
-    z = nz;
-    return *this;
-}
-
-Vec3& Vec3::Clear() {
-    x = y = z = 0.0f;
-    return *this;
-}
-
-Vec3 Vec3::Assign(const Vec3& v) { return Set(v.x, v.y, v.z); }
-
-Vec3& Vec3::CopyAssign(const Vec3& v) {
-    Set(v.x, v.y, v.z);
-    return *this;
-}
-
-Vec3 Vec3::CopyFrom(const Vec3& v) { return Set(v.x, v.y, v.z); }
-
-Vec3 Vec3::Add(const Vec3& a, const Vec3& b) { return Set(a.x + b.x, a.y + b.y, a.z + b.z); }
-
-Vec3 Vec3::AddAssign(const Vec3& v) { return Set(x + v.x, y + v.y, z + v.z); }
-
-Vec3 Vec3::Sub(const Vec3& a, const Vec3& b) { return Set(a.x - b.x, a.y - b.y, a.z - b.z); }
-
-Vec3 Vec3::Scale(float s) { return Set(s * x, s * y, s * z); }
-
-Vec3 Vec3::SetScaled(const Vec3& v, float s) { return Set(s * v.x, s * v.y, s * v.z); }
-
-Vec3 Vec3::MulAdd(const Vec3& a, const Vec3& b, float s) {
-    return Set(a.x + s * b.x, a.y + s * b.y, a.z + s * b.z);
-}
-
-Vec3 Vec3::AddScaled(const Vec3& v, float s) { return Set(x + s * v.x, y + s * v.y, z + s * v.z); }
-
-Vec3 Vec3::WeightedSum(const Vec3& a, float s, const Vec3& b, float t) {
-    return Set(s * a.x + t * b.x, s * a.y + t * b.y, s * a.z + t * b.z);
-}
-
-Vec3 Vec3::MulComponents(const Vec3& a, const Vec3& b) {
-    return Set(a.x * b.x, a.y * b.y, a.z * b.z);
-}
-
-float Vec3::Dot(const Vec3& v) const { return x * v.x + y * v.y + z * v.z; }
-
-Vec3 Vec3::Cross(const Vec3& a, const Vec3& b) {
-    x = a.y * b.z - a.z * b.y;
-    y = a.z * b.x - a.x * b.z;
-    z = a.x * b.y - a.y * b.x;
-    return *this;
-}
-
-float Vec3::LengthSquared() const { return x * x + y * y + z * z; }
-
-float Vec3::Length() const { return std::sqrt(LengthSquared()); }
-
-float Vec3::Normalize() {
-    const float length = Length();
-    if (length == 0.0f) {
-        // Also catches vectors so short that the squared length underflows: they
-        // become zero instead of infinite.
-        Clear();
-        return 0.0f;
-    }
-    Scale(1.0f / length);
-    return length;
-}
-
-float Vec3::NormalizeXZ() {
-    y = 0.0f;
-    return Normalize();
-}
-
 Vec3& Vec3::SetDirectionXZ(float nx, float nz) {
     Set(nx, 0.0f, nz);
     Normalize();
     return *this;
-}
-
-void Vec3::RotateY(Vec3& out, const Facing& facing) const {
-    const float s = facing.x;
-    const float c = facing.z;
-    out.x = c * x + s * z;
-    out.y = y;
-    out.z = c * z - s * x;
 }
 
 // ---- Vec2, Rgba, Facing ----
@@ -126,65 +43,11 @@ Facing Facing::Set(float s, float c) {
 
 Facing Facing::Reset() { return Set(0.0f, 1.0f); }
 
-void Facing::RotateScaled(Vec3& out, const Vec3& v, float k) const {
-    const float s = x;
-    const float c = z;
-    out.x = k * (c * v.x + s * v.z);
-    out.y = k * v.y;
-    out.z = k * (c * v.z - s * v.x);
-}
-
-// ---- Aabb ----
-
-namespace {
-constexpr float kEmptyBound = 1e8f;
-}
-
-Aabb Aabb::Reset() {
-    min.Set(kEmptyBound, kEmptyBound, kEmptyBound);
-    max.Set(-kEmptyBound, -kEmptyBound, -kEmptyBound);
-    return *this;
-}
-
-Aabb Aabb::Extend(const Vec3& p) {
-    if (p.x < min.x) min.x = p.x;
-    if (p.x > max.x) max.x = p.x;
-    if (p.y < min.y) min.y = p.y;
-    if (p.y > max.y) max.y = p.y;
-    if (p.z < min.z) min.z = p.z;
-    if (p.z > max.z) max.z = p.z;
-    return *this;
-}
-
-bool Aabb::Contains(const Vec3& p) const {
-    return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y && min.z <= p.z &&
-           p.z <= max.z;
-}
-
-bool Aabb::IsValid() const { return min.x < max.x || min.y < max.y || min.z < max.z; }
-
 // ---- Matrix4 ----
 
 float Determinant3x3(float a, float b, float c, float d, float e, float f, float g, float h,
                      float i) {
     return a * e * i + b * f * g + c * d * h - h * a * f - i * b * d - g * e * c;
-}
-
-Matrix4& Matrix4::SetIdentity() {
-    for (int k = 0; k < 16; ++k) m[k] = (k % 5 == 0) ? 1.0f : 0.0f;
-    return *this;
-}
-
-Matrix4& Matrix4::Assign(const Matrix4& other) {
-    for (int k = 0; k < 16; ++k) m[k] = other.m[k];
-    return *this;
-}
-
-Matrix4& Matrix4::SetTranslation(const Vec3& v) {
-    m[12] = v.x;
-    m[13] = v.y;
-    m[14] = v.z;
-    return *this;
 }
 
 Matrix4 Matrix4::SetAxisY(const Vec3& v) {
@@ -204,35 +67,6 @@ Matrix4 Matrix4::SetAxisZ(const Vec3& v) {
 Matrix4& Matrix4::ScaleAxes(float s) {
     for (int column = 0; column < 3; ++column)
         for (int row = 0; row < 3; ++row) m[4 * column + row] *= s;
-    return *this;
-}
-
-void Matrix4::GetTranslation(Vec3& out) const { out.Set(m[12], m[13], m[14]); }
-
-void Matrix4::GetAxisY(Vec3& out) const { out.Set(m[4], m[5], m[6]); }
-
-void Matrix4::GetAxisZ(Vec3& out) const { out.Set(m[8], m[9], m[10]); }
-
-void Matrix4::TransformPoint(Vec3& out, const Vec3& p) const {
-    out.x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
-    out.y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
-    out.z = m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14];
-}
-
-void Matrix4::InverseRotate(Vec3& out, const Vec3& v) const {
-    out.x = m[0] * v.x + m[1] * v.y + m[2] * v.z;
-    out.y = m[4] * v.x + m[5] * v.y + m[6] * v.z;
-    out.z = m[8] * v.x + m[9] * v.y + m[10] * v.z;
-}
-
-Matrix4 Matrix4::Multiply(const Matrix4& a, const Matrix4& b) {
-    for (int column = 0; column < 4; ++column) {
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += a.m[4 * k + row] * b.m[4 * column + k];
-            m[4 * column + row] = sum;
-        }
-    }
     return *this;
 }
 
@@ -265,31 +99,7 @@ Matrix4 Matrix4::InvertAffine(Matrix4& out) const {
     return out;
 }
 
-Matrix4 Matrix4::FromQuaternion(const Quaternion& q) {
-    const float x = q.x, y = q.y, z = q.z, w = q.w;
-    m[0] = 1.0f - 2.0f * (y * y + z * z);
-    m[1] = 2.0f * (x * y - w * z);
-    m[2] = 2.0f * (w * y + x * z);
-    m[4] = 2.0f * (x * y + w * z);
-    m[5] = 1.0f - 2.0f * (x * x + z * z);
-    m[6] = 2.0f * (y * z - w * x);
-    m[8] = 2.0f * (x * z - w * y);
-    m[9] = 2.0f * (y * z + w * x);
-    m[10] = 1.0f - 2.0f * (x * x + y * y);
-    m[3] = m[7] = m[11] = m[12] = m[13] = m[14] = 0.0f;
-    m[15] = 1.0f;
-    return *this;
-}
-
 // ---- Quaternion ----
-
-Quaternion& Quaternion::Assign(const Quaternion& q) {
-    x = q.x;
-    y = q.y;
-    z = q.z;
-    w = q.w;
-    return *this;
-}
 
 Quaternion Quaternion::FromMatrix(const Matrix4& matrix) {
     const float* m = matrix.m;
@@ -320,15 +130,6 @@ Quaternion Quaternion::FromMatrix(const Matrix4& matrix) {
     }
     ScaleToUnitLength();
     return *this;
-}
-
-void Quaternion::ScaleToUnitLength()
-{
-    const float inverseLength = 1.0f / std::sqrt(x * x + y * y + z * z + w * w);
-    x *= inverseLength;
-    y *= inverseLength;
-    z *= inverseLength;
-    w *= inverseLength;
 }
 
 Quaternion Quaternion::FromYaw(float angle) {
@@ -375,28 +176,4 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
         ScaleToUnitLength();
     }
     return *this;
-}
-
-void Matrix4::SetWeightedPoint(Vec3& out, const Vec3& p, float w) const {
-    out.x = w * (m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]);
-    out.y = w * (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]);
-    out.z = w * (m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]);
-}
-
-void Matrix4::AddWeightedPoint(Vec3& out, const Vec3& p, float w) const {
-    out.x += w * (m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]);
-    out.y += w * (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]);
-    out.z += w * (m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]);
-}
-
-void Matrix4::SetWeightedVector(Vec3& out, const Vec3& v, float w) const {
-    out.x = w * (m[0] * v.x + m[4] * v.y + m[8] * v.z);
-    out.y = w * (m[1] * v.x + m[5] * v.y + m[9] * v.z);
-    out.z = w * (m[2] * v.x + m[6] * v.y + m[10] * v.z);
-}
-
-void Matrix4::AddWeightedVector(Vec3& out, const Vec3& v, float w) const {
-    out.x += w * (m[0] * v.x + m[4] * v.y + m[8] * v.z);
-    out.y += w * (m[1] * v.x + m[5] * v.y + m[9] * v.z);
-    out.z += w * (m[2] * v.x + m[6] * v.y + m[10] * v.z);
 }

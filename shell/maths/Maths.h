@@ -139,3 +139,5 @@ extern Vec3 g_WorldUp;
 
 // Sets g_WorldOrigin to (0, 0, 0) and g_WorldUp to (0, 1, 0).
 void InitAxisVectors();
+
+#include "shell/maths/MathsInline.h"

@@ -1,5 +1,7 @@
 // The body's twelve collision parts: their boxes every step, the ball's sphere against
 // their triangles and segments against their boxes.
+#include <cstring>
+
 #include "graphics/models/Model.h"
 #include "graphics/render/RenderHelpers.h"
 #include "world/bodies/BodyModel.h"
@@ -13,6 +15,8 @@ bool InsideGrown(const Aabb& box, const Vec3& p, float grow)
     return p.x >= box.min.x - grow && p.x <= box.max.x + grow && p.y >= box.min.y - grow &&
            p.y <= box.max.y + grow && p.z >= box.min.z - grow && p.z <= box.max.z + grow;
 }
+
+typedef float Lanes __attribute__((vector_size(16)));
 
 }  // namespace
 
@@ -49,14 +53,25 @@ void BodyModel::UpdatePartBoxes(bool)
         part.trianglesCurrent = 0;
         part.matrix.Multiply(animator.world, animator.boneMatrices[g_BodyPartBones[i]]);
         if (const Model* mesh = partModels[i]; mesh && mesh->box.IsValid()) {
+            // The mesh box's eight corners (bit 0 picks max x, bit 1 max y, bit 2 max z),
+            // each moved as one four-wide column sum and extended into the part box in
+            // corner order, with the same products and sums as TransformPoint and Extend.
             const Aabb& own = mesh->box;
+            Lanes column[4];
+            std::memcpy(column, part.matrix.m, sizeof column);
+            const Lanes xs[2] = {column[0] * own.min.x, column[0] * own.max.x};
+            const Lanes ys[2] = {column[1] * own.min.y, column[1] * own.max.y};
+            const Lanes zs[2] = {column[2] * own.min.z, column[2] * own.max.z};
+            Lanes low = {part.box.min.x, part.box.min.y, part.box.min.z, 0.0f};
+            Lanes high = {part.box.max.x, part.box.max.y, part.box.max.z, 0.0f};
+#pragma GCC unroll 8
             for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 local{corner & 1 ? own.max.x : own.min.x, corner & 2 ? own.max.y : own.min.y,
-                                 corner & 4 ? own.max.z : own.min.z};
-                Vec3 world;
-                part.matrix.TransformPoint(world, local);
-                part.box.Extend(world);
+                const Lanes p = xs[corner & 1] + ys[(corner >> 1) & 1] + zs[corner >> 2] + column[3];
+                low = p < low ? p : low;
+                high = p > high ? p : high;
             }
+            part.box.min.Set(low[0], low[1], low[2]);
+            part.box.max.Set(high[0], high[1], high[2]);
         } else {
             Vec3 joint;
             part.matrix.GetTranslation(joint);
