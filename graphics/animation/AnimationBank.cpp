@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "graphics/animation/AnimationIndexFile.h"
 #include "graphics/animation/Animator.h"
@@ -84,7 +85,10 @@ void AnimationBank::LoadIndex(const char* folder, bool referee)
         const AnimationIndexRecord& record = records[i];
         const int slot = firstSlot + int(i);
         snprintf(path, sizeof path, "%s\\%s.qnm", folder, record.name);
-        if (FILE* file = OpenFile(path, "rb")) {
+        // A clip is a file of the index's own folder: a name holding a folder separator
+        // ("..\\x") leaves its slot empty.
+        const bool plainName = !strpbrk(record.name, "/\\");
+        if (FILE* file = plainName ? OpenFile(path, "rb") : nullptr) {
             auto clip = std::make_unique<AnimationClip>();
             const bool read = clip->Read(file);
             fclose(file);

@@ -10,6 +10,8 @@
 
 #include <strings.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr float kShininess = 96.0f;
@@ -55,8 +57,13 @@ bool Model::Read(FILE* file, bool isStatic)
         return false;
     }
     if (start >= 0) fseek(file, start + static_cast<long>(reader.Position()), SEEK_SET);
-    for (ModelSubmesh& submesh : read)
+    for (ModelSubmesh& submesh : read) {
+        // A model's textures lie in the cache's folders: a name holding a folder
+        // separator ("..\\x") would reach elsewhere, and the submesh goes untextured.
+        if (strpbrk(submesh.textureName, "/\\")) submesh.textureName[0] = 0;
+        if (strpbrk(submesh.alphaTextureName, "/\\")) submesh.alphaTextureName[0] = 0;
         if (strcasecmp(submesh.textureName, submesh.alphaTextureName) == 0) submesh.alphaTextureName[0] = 0;
+    }
     submeshes = std::move(read);
     submeshCount = static_cast<uint8_t>(submeshes.size());
     Finish(isStatic);

@@ -118,6 +118,11 @@ bool Texture::Load(const char* colourPath, const char* alphaPath, bool keepPixel
     width = static_cast<uint16_t>(w);
     height = static_cast<uint16_t>(h);
     pixels = colour;
+    if (!glUploads) {
+        if (FormatsFor(channels, keepPixels).alpha) hasAlpha = true;
+        if (!keepPixels || channels != 4) FreePixels();
+        return true;
+    }
 
     glGenTextures(1, &glId);
     glBindTexture(GL_TEXTURE_2D, glId);

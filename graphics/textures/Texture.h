@@ -26,6 +26,9 @@ public:
     // setting drops the largest levels. The caller's pixels are not freed.
     static void UploadMipmaps(GLenum internalFormat, GLenum uploadFormat, int channels, int width, int height,
                               const uint8_t* pixels);
+    // Off only where no GL context exists (the fuzz targets): Load then reads and
+    // checks the images as always but makes no GL texture.
+    static inline bool glUploads = true;
 
     // Drawing
     // Enables 2D texturing and binds it, restoring linear filtering after a

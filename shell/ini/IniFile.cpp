@@ -276,7 +276,10 @@ bool IniFile::SetString(const char* section, const char* keyName, const char* te
 {
     IniKey* entry = FindKey(section, keyName);
     if (!entry) return false;
-    CopyField(entry->value, sizeof entry->value, text);
+    // A value holds one line: a line end in the text would become a key or a
+    // section of its own when the file is saved and read again.
+    if (!text) text = "";
+    CopyField(entry->value, sizeof entry->value, text, strcspn(text, "\r\n"));
     return true;
 }
 

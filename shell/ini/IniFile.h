@@ -54,7 +54,8 @@ public:
     bool GetInt32(const char* section, const char* key, int32_t& out, int32_t defaultValue);
     bool GetFloat(const char* section, const char* key, float& out, float defaultValue);
 
-    // Changes to existing keys; false, changing nothing, when the key is missing.
+    // Changes to existing keys; false, changing nothing, when the key is missing. A
+    // text is kept up to its first line end.
     bool SetString(const char* section, const char* key, const char* text);
     bool SetInt8(const char* section, const char* key, int8_t value);
     bool SetUInt8(const char* section, const char* key, uint8_t value);

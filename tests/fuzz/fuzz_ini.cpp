@@ -1,12 +1,16 @@
-// Loads arbitrary bytes as a scrambled INI file, queries and saves it, then loads
-// them as a settings file: whatever the bytes, the result holds every default key
-// (an unreadable file is kept aside) and saves.
+// Loads arbitrary bytes as a scrambled INI file, queries it with every getter,
+// changes keys with every setter, and checks that what it saves loads back as the
+// same sections and keys; then loads the bytes as a settings file: whatever the
+// bytes, the result holds every default key (an unreadable file is kept aside) and
+// saves.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <algorithm>
 #include <string>
 
 #include "platform/Files.h"
@@ -14,6 +18,56 @@
 #include "shell/ini/SettingsFile.h"
 #include "shell/settings/ComputerIni.h"
 #include "shell/settings/GameOptions.h"
+
+namespace {
+
+bool SameContent(const IniFile& a, const IniFile& b)
+{
+    const IniSection* left = a.sections;
+    const IniSection* right = b.sections;
+    for (; left && right; left = left->next, right = right->next) {
+        if (strcmp(left->name, right->name) != 0) return false;
+        const IniKey* l = left->keys;
+        const IniKey* r = right->keys;
+        for (; l && r; l = l->next, r = r->next)
+            if (strcmp(l->name, r->name) != 0 || strcmp(l->value, r->value) != 0) return false;
+        if (l || r) return false;
+    }
+    return !left && !right;
+}
+
+// Every setter on one key, with values taken from the input's last bytes.
+void ChangeKey(IniFile& ini, const char* section, const char* key, const uint8_t* data, size_t size)
+{
+    uint8_t bytes[8] = {};
+    for (size_t i = 0; i < sizeof bytes && i < size; ++i) bytes[i] = data[size - 1 - i];
+    int32_t wide = 0;
+    memcpy(&wide, bytes, sizeof wide);
+    float real = 0;
+    memcpy(&real, bytes + 4, sizeof real);
+    int8_t i8 = 0;
+    uint8_t u8 = 0;
+    int16_t i16 = 0;
+    int32_t i32 = 0;
+    float f = 0;
+    switch (bytes[0] % 6) {
+    case 0: ini.SetInt8(section, key, static_cast<int8_t>(wide)); ini.GetInt8(section, key, i8, 1); break;
+    case 1: ini.SetUInt8(section, key, static_cast<uint8_t>(wide)); ini.GetUInt8(section, key, u8, 1); break;
+    case 2: ini.SetInt16(section, key, static_cast<int16_t>(wide)); ini.GetInt16(section, key, i16, 1); break;
+    case 3: ini.SetInt32(section, key, wide); ini.GetInt32(section, key, i32, 1); break;
+    case 4: ini.SetFloat(section, key, real); ini.GetFloat(section, key, f, 1.0f); break;
+    default: {
+        // Text of any length and any bytes, line ends too.
+        char text[kIniValueSize + 20] = {};
+        memcpy(text, data, std::min(size, sizeof text - 1));
+        ini.SetString(section, key, text);
+        break;
+    }
+    }
+    if (ini.SetInt32(section, "no such key here", 5)) abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -42,11 +96,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ini.sections && ini.sections->keys) {
         ini.GetInt32(ini.sections->name, ini.sections->keys->name, i32, 3);
         ini.GetFloat(ini.sections->name, ini.sections->keys->name, f, 2.5f);
+        ini.GetInt8(ini.sections->name, ini.sections->keys->name, i8, 4);
+        ini.GetUInt8(ini.sections->name, ini.sections->keys->name, u8, 5);
+        ini.GetInt16(ini.sections->name, ini.sections->keys->name, i16, 6);
+        ChangeKey(ini, ini.sections->name, ini.sections->keys->name, data, size);
     }
     if (ini.Save(savedPath.c_str())) {
         IniFile reloaded;
         reloaded.SetFile(savedPath.c_str());
-        reloaded.Load();
+        if (!reloaded.Load() || !SameContent(ini, reloaded)) abort();
+    } else if (ini.sections) {
+        abort();
     }
     RemoveFile(savedPath.c_str());
 

@@ -283,6 +283,20 @@ TEST_F(BankFolderTest, InvalidOrMissingIndexFilesLeaveTheirSlotsEmpty)
     for (int slot = 0; slot < kBankSlotCount; ++slot) EXPECT_EQ(other.GetClip(slot), nullptr) << slot;
 }
 
+TEST_F(BankFolderTest, IndexNamesNeverReachOutsideTheirFolder)
+{
+    WriteClipFile("Top/out.qnm", kClipEventNone);
+    WriteClipFile("Top/Ath/Sub/in.qnm", kClipEventNone);
+    WriteClipFile("Top/Ath/ok.qnm", kClipEventNone);
+    ASSERT_TRUE(AnimationIndexFile::Write("Top/Ath/LOADING.KBO", AnimationIndexLayout::Athletes,
+                                          {Record("../out", 1, 0, 0), Record("..\\out", 1, 0, 0),
+                                           Record("Sub/in", 1, 0, 0), Record("ok", 1, 0, 0)}));
+    AnimationBank bank;
+    bank.Load("Top/Ath", "Nowhere");
+    for (int slot : {0, 1, 2}) EXPECT_EQ(bank.GetClip(slot), nullptr) << slot;
+    EXPECT_NE(bank.GetClip(3), nullptr);
+}
+
 TEST_F(BankFolderTest, LoadingAgainEmptiesSlotsTheNewIndexDoesNotFill)
 {
     WriteClipFile("Ath/stand.qnm", kClipEventNone);

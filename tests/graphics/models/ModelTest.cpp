@@ -78,6 +78,19 @@ TEST_F(ModelTest, TexturedModelDrawsWhereTheCameraSeesIt)
     EXPECT_EQ(outside[1], 0);
 }
 
+TEST_F(ModelTest, TextureNamesWithFoldersStayUntextured)
+{
+    MakeDirectory("sub");
+    WriteTexture("sub/tile.kqt", 8, 8, 3, {40, 200, 90});
+    for (const char* name : {"sub/tile", "sub\\tile", "../tile"}) {
+        WriteSquare("square.qmd", 255, name);
+        std::unique_ptr<Model> model = Load("square.qmd", true);
+        ASSERT_EQ(model->submeshes.size(), 1u);
+        EXPECT_EQ(model->submeshes[0].texture, nullptr) << name;
+        EXPECT_STREQ(model->submeshes[0].textureName, "") << name;
+    }
+}
+
 TEST_F(ModelTest, MaterialFollowsColourAlphaAndTheSpecularOption)
 {
     WriteSquare("opaque.qmd", 250, "");

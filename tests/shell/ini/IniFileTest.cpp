@@ -218,6 +218,17 @@ TEST_F(IniFileTest, SettersWriteCLocaleText)
     EXPECT_STREQ(text, "zzz");
 }
 
+TEST_F(IniFileTest, SetStringKeepsOneLineSoASavedValueAddsNoKeys)
+{
+    ASSERT_TRUE(LoadText("[NET_OPTIONS]\nplayer=Ann\nserver=x\n[CHEAT]\nsuit=1\n"));
+    EXPECT_TRUE(ini.SetString("NET_OPTIONS", "player", "Bob\n[CHEAT]\nsuit=41"));
+    EXPECT_TRUE(ini.SetString("NET_OPTIONS", "server", "host\r\nsuit=41"));
+    EXPECT_STREQ(ini.GetValue("NET_OPTIONS", "player"), "Bob");
+    EXPECT_STREQ(ini.GetValue("NET_OPTIONS", "server"), "host");
+    ASSERT_TRUE(ini.Save(dir.File("out.ini").c_str()));
+    EXPECT_EQ(ReadUnscrambled(dir.File("out.ini")), "[NET_OPTIONS]\nplayer=Bob\nserver=host\n\n[CHEAT]\nsuit=1\n\n");
+}
+
 TEST_F(IniFileTest, SaveWritesTheSyntaxAndLoadsBack)
 {
     IniFile built;
