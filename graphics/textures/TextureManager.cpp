@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 TextureManager g_TextureManager;
@@ -15,6 +16,20 @@ namespace {
 void CopyName(char (&target)[kTextureNameSize], const char* source)
 {
     snprintf(target, sizeof target, "%s", source ? source : "");
+}
+
+// Names come from model, pitch and font files: one may name a subfolder of a search
+// folder, never climb out of it or start from the root.
+bool StaysInsideItsFolder(const char* name)
+{
+    if (name[0] == '/' || name[0] == '\\' || strchr(name, ':')) return false;
+    for (const char* part = name; *part;) {
+        const size_t length = strcspn(part, "/\\");
+        if (length == 2 && part[0] == '.' && part[1] == '.') return false;
+        part += length;
+        if (*part) ++part;
+    }
+    return true;
 }
 
 }  // namespace
@@ -31,6 +46,7 @@ Texture* TextureManager::Get(const char* name, const char* alphaName, bool keepP
 {
     if (!name) return nullptr;
     const char* alpha = alphaName ? alphaName : "";
+    if (!StaysInsideItsFolder(name) || !StaysInsideItsFolder(alpha)) return nullptr;
     Texture* last = nullptr;
     for (Texture* texture = head; texture; texture = texture->next) {
         if (strcasecmp(texture->name, name) == 0 && strcasecmp(texture->alphaName, alpha) == 0) {

@@ -76,6 +76,18 @@ TEST_F(TextureManagerTest, SearchesFoldersInOrderWithBothFilesInOneFolder)
     EXPECT_EQ(g_TextureManager.Get("other", nullptr, false), nullptr);
 }
 
+TEST_F(TextureManagerTest, NamesNeverLeaveTheirSearchFolder)
+{
+    WriteTexture("outside.kqt", 8, 8, 3, {1, 1, 1});
+    WriteTexture("venue/Textures/crowd/frame.kqt", 8, 8, 3, {2, 2, 2});
+    g_TextureManager.folderCount = 1;
+    g_TextureManager.SetFolder(0, "venue\\Textures\\");
+    EXPECT_NE(g_TextureManager.Get("crowd\\frame", nullptr, false), nullptr);  // a subfolder is fine
+    for (const char* name : {"..\\..\\outside", "../../outside", "crowd\\..\\..\\..\\outside", "\\outside", "c:outside"})
+        EXPECT_EQ(g_TextureManager.Get(name, nullptr, false), nullptr) << name;
+    EXPECT_EQ(g_TextureManager.Get("crowd\\frame", "..\\..\\outside", false), nullptr);
+}
+
 TEST_F(TextureManagerTest, DamagedFilesCountAsMissing)
 {
     folder_.WriteBytes("short.kqt", std::string("\x09\x01" "abcdef" "xyz", 11));
