@@ -40,6 +40,9 @@ void FillDeviceList(LauncherCombo& combo, int device)
         int at = combo.Add(g_DisplayDeviceNames[i], static_cast<int32_t>(i));
         if (static_cast<int>(i) == device) combo.selected = at;
     }
+    // A device this machine no longer has: the first one, so OK does not store -1
+    // and lose the chosen full-screen mode.
+    if (combo.selected < 0 && !combo.items.empty()) combo.selected = 0;
 }
 
 void FillModeLists(LauncherCombo& resolutionCombo, LauncherCombo& rateCombo, int resolution, int rate)
