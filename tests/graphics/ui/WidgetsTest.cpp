@@ -191,6 +191,51 @@ TEST(ScrollList, DrawQueuesTheWindowWithHighlightAndDimming)
     EXPECT_EQ(font.queue[3]->colour.a, 50);
 }
 
+TEST(ScrollList, TakesFocusAndDisablesLikeAButtonAndTheFocusMovesAcrossBoth)
+{
+    Button play, quit;
+    ScrollList teams;
+    teams.Init(8, 0);
+    WidgetFocus* widgets[] = {&play, &teams, &quit};
+    play.Focus();
+    EXPECT_EQ(MoveWidgetFocus(widgets, 3, 0, 1), 1);
+    EXPECT_TRUE(teams.IsFocused());
+    EXPECT_EQ(play.state, kButtonUnfocused);
+    EXPECT_EQ(MoveWidgetFocus(widgets, 3, 1, 1), 2);
+    EXPECT_TRUE(quit.IsFocused());
+    EXPECT_FALSE(teams.IsFocused());
+    teams.Disable();
+    EXPECT_FALSE(teams.IsEnabled());
+    EXPECT_EQ(MoveWidgetFocus(widgets, 3, 2, -1), 0);  // over the disabled list
+    EXPECT_EQ(MoveWidgetFocus(widgets, 3, 0, -1), 2);  // wraps
+    // A disabled list keeps its cursor.
+    teams.HandleInput(0.1f, Input(0, 1000, false), nullptr);
+    EXPECT_EQ(teams.GetCursor(), 0);
+    teams.Focus();
+    teams.HandleInput(0.1f, Input(0, 1000, false), nullptr);
+    EXPECT_EQ(teams.GetCursor(), 1);
+}
+
+TEST(ScrollList, ALongListKeepsItsWindowPastTheHundredTwentySeventhEntry)
+{
+    Font font;
+    GiveGlyphs(font, "e", 10, 10);
+    ScrollList list;
+    list.Init(250, 0);
+    list.SetFont(&font);
+    list.Layout(100, 100, 300, 300, 20, 5);
+    for (int cursor : {130, 200, 249}) {
+        list.SetCursor(cursor);
+        font.ClearQueue();
+        list.Draw(255);
+        int first, end;
+        ScrollWindow(cursor, 5, 250, first, end);
+        EXPECT_EQ(list.firstShown, first) << cursor;
+        EXPECT_EQ(list.endShown, end) << cursor;
+        EXPECT_GE(list.firstShown, 125);
+    }
+}
+
 TEST(ScrollList, HeldDirectionRepeatsEveryTwentyOneHundredths)
 {
     ScrollList list;
