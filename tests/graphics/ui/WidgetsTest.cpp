@@ -502,6 +502,46 @@ TEST(ListOptions, WindowArrowsAndThumbOnTheLastRow)
     EXPECT_NEAR(panel.GetSlider(3)->textY, 480 - (100 + 0.1f * 40 + 40 * 10 / 12.0f / 2), 1e-3);
 }
 
+TEST(ListOptions, ScrollArrowsShowWhereRowsAreHiddenAndLookPressedOnlyAfterAStep)
+{
+    Font font;
+    ListOptions panel;
+    MakePanel(panel, font, true, 8, 5);
+    struct Case {
+        int focus;
+        bool up, down;
+    };
+    for (const Case& c : {Case{7, true, false}, Case{0, false, true}, Case{4, true, true}}) {
+        panel.SetFocusRow(c.focus);
+        panel.Draw(255, false);
+        EXPECT_EQ(panel.upArrowShown, c.up) << c.focus;
+        EXPECT_EQ(panel.downArrowShown, c.down) << c.focus;
+        font.ClearQueue();
+    }
+    ListOptions all;
+    MakePanel(all, font, true, 5, 5);
+    all.SetFocusRow(2);
+    all.Draw(255, false);
+    EXPECT_FALSE(all.upArrowShown || all.downArrowShown);
+    font.ClearQueue();
+
+    // The pressed look is the lower half of the image (t from 0.5).
+    auto downPressed = [&] { return panel.downArrow[0].t >= 0.5f; };
+    auto upPressed = [&] { return panel.upArrow[1].t >= 0.5f; };
+    panel.SetFocusRow(2);
+    panel.HandleInput(0.1f, Input(0, 1000, false), nullptr, false, false);  // a step down
+    panel.Draw(255, false);
+    EXPECT_TRUE(downPressed());
+    font.ClearQueue();
+    panel.Unfocus();
+    panel.SetFocusRow(2);
+    panel.Focus();  // the repeat waits, but no arrow was used
+    panel.Draw(255, false);
+    EXPECT_FALSE(downPressed());
+    EXPECT_FALSE(upPressed());
+    font.ClearQueue();
+}
+
 TEST(ListOptions, LeavingAtTheEndsAndClicks)
 {
     Font font;
