@@ -153,7 +153,7 @@ void ListOptions::Layout(float x0, float y0, float x1, float y1, float corner, u
     }
 
     widgetX0 = x0 / 4.0f + 3.0f * x1 / 4.0f - corner;
-    widgetX1 = x1;
+    widgetX1 = x1 - corner;  // the sliders' arrows stay inside the rim
     rowPitch = pitch;
     widgetHeight = rowPitch * 10.0f / 12.0f;
     firstRowY = y0 + 0.1f * rowPitch;
