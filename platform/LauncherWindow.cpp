@@ -21,6 +21,8 @@ struct LauncherWindow {
     int mouseY = -1;
     bool leftDown = false;
     bool leftPressedThisFrame = false;
+    int originX = 0;  // where the window stood for the events being taken
+    int originY = 0;
 };
 
 namespace {
@@ -76,6 +78,7 @@ LauncherWindow* CreateLauncherWindow(const char* title, int width, int height, c
     }
     SDL_SetWindowPosition(window->sdlWindow, x, y);
     SDL_ShowWindow(window->sdlWindow);
+    SDL_GetWindowPosition(window->sdlWindow, &window->originX, &window->originY);
     window->context = SDL_GL_CreateContext(window->sdlWindow);
     if (!window->context) {
         SDL_DestroyWindow(window->sdlWindow);
@@ -96,6 +99,12 @@ LauncherWindow* CreateLauncherWindow(const char* title, int width, int height, c
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
     ImGui::StyleColorsLight();
+    // The lists' texts in a smaller cut of the same font: the template's narrow
+    // boxes (the rate list) hold " Default" and "144 Hz" beside their arrows.
+    io.Fonts->AddFontDefault();
+    ImFontConfig compact;
+    compact.SizePixels = 10.0f;
+    io.Fonts->AddFontDefault(&compact);
     ImGui_ImplSDL2_InitForOpenGL(window->sdlWindow, window->context);
     ImGui_ImplOpenGL2_Init();
     return window;
@@ -136,19 +145,22 @@ void MoveLauncherWindow(LauncherWindow* window, int x, int y)
     if (window) SDL_SetWindowPosition(window->sdlWindow, x, y);
 }
 
-void PollLauncherEvents(LauncherWindow* window, int timeoutMs, std::vector<LauncherEvent>& events)
+bool PollLauncherEvents(LauncherWindow* window, int timeoutMs, std::vector<LauncherEvent>& events)
 {
     events.clear();
-    if (!window) return;
+    if (!window) return false;
     SDL_WaitEventTimeout(nullptr, timeoutMs);
     SDL_Event event;
+    bool any = false;
     while (SDL_PollEvent(&event)) {
+        any = true;
         switch (event.type) {
         case SDL_MOUSEMOTION:
             window->mouseX = event.motion.x;
             window->mouseY = event.motion.y;
             events.push_back({LauncherEventKind::MouseMove, event.motion.x, event.motion.y,
-                              (event.motion.state & SDL_BUTTON_LMASK) != 0});
+                              (event.motion.state & SDL_BUTTON_LMASK) != 0, window->originX + event.motion.x,
+                              window->originY + event.motion.y});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -159,12 +171,14 @@ void PollLauncherEvents(LauncherWindow* window, int timeoutMs, std::vector<Launc
             window->leftDown = down;
             window->leftPressedThisFrame |= down;
             events.push_back({down ? LauncherEventKind::MouseDown : LauncherEventKind::MouseUp, event.button.x,
-                              event.button.y, down});
-            return;  // the rest waits for the next frame
+                              event.button.y, down, window->originX + event.button.x,
+                              window->originY + event.button.y});
+            return true;  // the rest waits for the next frame
         }
         case SDL_KEYDOWN:
             if (event.key.keysym.scancode == SDL_SCANCODE_RETURN || event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
-                events.push_back({LauncherEventKind::Enter, window->mouseX, window->mouseY, window->leftDown});
+                events.push_back({LauncherEventKind::Enter, window->mouseX, window->mouseY, window->leftDown,
+                                  window->originX + window->mouseX, window->originY + window->mouseY});
                 break;
             }
             ImGui_ImplSDL2_ProcessEvent(&event);
@@ -173,6 +187,11 @@ void PollLauncherEvents(LauncherWindow* window, int timeoutMs, std::vector<Launc
             break;  // only OK ends the dialog
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) window->mouseX = window->mouseY = -1;
+            // Events made after the move are relative to the new place.
+            if (event.window.event == SDL_WINDOWEVENT_MOVED) {
+                window->originX = event.window.data1;
+                window->originY = event.window.data2;
+            }
             if (event.window.event != SDL_WINDOWEVENT_CLOSE) ImGui_ImplSDL2_ProcessEvent(&event);
             break;
         default:
@@ -180,6 +199,7 @@ void PollLauncherEvents(LauncherWindow* window, int timeoutMs, std::vector<Launc
             break;
         }
     }
+    return any;
 }
 
 void BeginLauncherFrame(LauncherWindow* window)

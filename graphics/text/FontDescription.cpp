@@ -8,7 +8,8 @@
 namespace {
 
 // A name line as fgets with an 80-byte buffer reads it: up to 79 bytes or through
-// the line feed, which is then removed.
+// the line feed, which is then removed, with the carriage return before it (a file
+// saved with CRLF line ends names the same images).
 size_t ReadNameLine(const uint8_t* data, size_t size, size_t at, char* out)
 {
     size_t length = 0;
@@ -18,7 +19,10 @@ size_t ReadNameLine(const uint8_t* data, size_t size, size_t at, char* out)
         if (c == '\n') break;
     }
     out[length] = '\0';
-    if (length > 0 && out[length - 1] == '\n') out[length - 1] = '\0';
+    if (length > 0 && out[length - 1] == '\n') {
+        out[--length] = '\0';
+        if (length > 0 && out[length - 1] == '\r') out[--length] = '\0';
+    }
     return at;
 }
 

@@ -82,12 +82,7 @@ void Button::Layout(float x0, float y0, float x1, float y1)
     labelWidth = (x1 - x0) - (y1 - y0);
 }
 
-void Button::Focus() { state = kButtonFocused; }
-void Button::Press() { state = kButtonPressed; }
-void Button::Disable() { state = kButtonDisabled; }
-void Button::Unfocus() { state = kButtonUnfocused; }
-bool Button::IsFocused() const { return state == kButtonFocused || state == kButtonPressed; }
-bool Button::IsEnabled() const { return state != kButtonDisabled; }
+bool Button::IsFocused() const { return HasFocus(); }
 
 bool Button::HandleInput(const MenuInput& input)
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "graphics/ui/ButtonState.h"
+#include "graphics/ui/WidgetFocus.h"
 #include "graphics/render/GlVertex.h"
 #include "graphics/text/TextObject.h"
 
@@ -15,7 +16,7 @@ struct MenuInput;
 
 constexpr int kButtonTextSize = 64;
 
-class Button {
+class Button : public WidgetFocus {
 public:
     Button();
     ~Button();  // releases the skin
@@ -31,13 +32,8 @@ public:
     const char* GetText() const;
     void Layout(float x0, float y0, float x1, float y1);
 
-    // Focus
-    void Focus();
-    void Press();
-    void Disable();
-    void Unfocus();
+    // Focus (Focus, Press, Disable, Unfocus and IsEnabled come with WidgetFocus)
     bool IsFocused() const;  // focused or pressed
-    bool IsEnabled() const;
 
     // Per frame
     // Only while focused or pressed: true once the held confirm is released.
@@ -48,7 +44,6 @@ public:
     void Draw(uint8_t alpha, bool noHighlight);
 
     // State
-    ButtonState state = kButtonNone;
     VertexT2fV3f strip[8];
     float capInnerU[2] = {0.5f, 0.5f};
     float labelWidth = 0.0f;

@@ -153,7 +153,7 @@ void ListOptions::Layout(float x0, float y0, float x1, float y1, float corner, u
     }
 
     widgetX0 = x0 / 4.0f + 3.0f * x1 / 4.0f - corner;
-    widgetX1 = x1;
+    widgetX1 = x1 - corner;  // the sliders' arrows stay inside the rim
     rowPitch = pitch;
     widgetHeight = rowPitch * 10.0f / 12.0f;
     firstRowY = y0 + 0.1f * rowPitch;
@@ -177,12 +177,14 @@ int8_t ListOptions::GetFocusRow() const { return focusRow; }
 void ListOptions::Focus()
 {
     repeatTimer = kRepeatDelay;
+    stepped_ = false;
     FocusRowWidget(focusRow, true);
 }
 
 void ListOptions::Unfocus()
 {
     repeatTimer = 0.0f;
+    stepped_ = false;
     FocusRowWidget(focusRow, false);
     focusRow = -1;
 }
@@ -234,6 +236,7 @@ int ListOptions::HandleInput(float dt, const MenuInput& input, Sound* click, boo
             }
             scrolledUp = 0;
             repeatTimer = kRepeatDelay;
+            stepped_ = true;
         }
     } else if (input.y < -kAxisDeadZone) {
         repeatTimer -= dt;
@@ -248,9 +251,11 @@ int ListOptions::HandleInput(float dt, const MenuInput& input, Sound* click, boo
             }
             scrolledUp = 1;
             repeatTimer = kRepeatDelay;
+            stepped_ = true;
         }
     } else if (input.y > -kAxisDeadZone && input.y < kAxisDeadZone) {
         repeatTimer = 0.0f;
+        stepped_ = false;
     }
 
     if (focusRow == oldRow) {
@@ -315,11 +320,14 @@ void ListOptions::Draw(uint8_t alpha, bool withFrame)
     BindTexture(elementTexture);
     DrawSkinStrip(elementStrip);
 
+    upArrowShown = rowCount != visibleRows && first > 0;
+    downArrowShown = rowCount != visibleRows && end < rowCount;
     if (rowCount != visibleRows) {
         BindTexture(arrowsTexture);
-        PlaceArrows(repeatTimer > 0.0f && scrolledUp, repeatTimer > 0.0f && !scrolledUp);
-        if (first > 0) DrawQuad(upArrow);
-        if (end < rowCount) DrawQuad(downArrow);
+        const bool held = repeatTimer > 0.0f && stepped_;
+        PlaceArrows(held && scrolledUp, held && !scrolledUp);
+        if (upArrowShown) DrawQuad(upArrow);
+        if (downArrowShown) DrawQuad(downArrow);
         BindTexture(cursorTexture);
         PlaceThumb();
         DrawQuad(thumb);

@@ -99,6 +99,8 @@ public:
     float labelWidth = 0.0f;
     std::vector<TextObject> labelObjects;
     std::vector<std::array<char, kOptionLabelSize>> labels;
+    bool upArrowShown = false;    // what the last Draw showed
+    bool downArrowShown = false;
 
 private:
     void FocusRowWidget(int row, bool focused);
@@ -110,4 +112,7 @@ private:
     float arrowX0_ = 0.0f, arrowX1_ = 0.0f;
     float upArrowBottom_ = 0.0f, upArrowTop_ = 0.0f;
     float downArrowTop_ = 0.0f, downArrowBottom_ = 0.0f;
+    // A held direction moved the focus: its arrow looks pressed while the repeat
+    // waits. Focusing the panel arms the wait without any arrow being used.
+    bool stepped_ = false;
 };

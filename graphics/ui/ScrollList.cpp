@@ -91,7 +91,7 @@ bool ScrollList::IsFocused() const { return state == kButtonFocused; }
 
 void ScrollList::HandleInput(float dt, const MenuInput& input, Sound* click)
 {
-    if (entryCount == 0) return;
+    if (entryCount == 0 || !IsEnabled()) return;
     if (input.y > kAxisDeadZone) {
         repeatTimer -= dt;
         if (repeatTimer <= 0.0f && cursor < selectableCount - 1) {
@@ -127,8 +127,8 @@ void ScrollList::Draw(uint8_t alpha)
 
     int first, end;
     ScrollWindow(cursor, rowCount, entryCount, first, end);
-    firstShown = static_cast<int8_t>(first);
-    endShown = static_cast<int8_t>(end);
+    firstShown = static_cast<int16_t>(first);
+    endShown = static_cast<int16_t>(end);
     for (int i = first; i < end && i < entryCount; ++i) {
         const int r = i - first;
         if (r >= rowCount) break;

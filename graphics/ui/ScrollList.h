@@ -1,13 +1,14 @@
 // A framed list of text entries with a cursor, drawn as a window of rows that keeps
 // the cursor in the middle. A held direction moves the cursor at once and then every
-// 0.21 s, with a click per move. It shares the buttons' state word, so screens move
-// the focus to it with the same calls.
+// 0.21 s, with a click per move. It shares the buttons' focus (WidgetFocus), so
+// screens move the focus across lists and buttons with the same calls.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "graphics/ui/ButtonState.h"
+#include "graphics/ui/WidgetFocus.h"
 #include "graphics/ui/FrameBox.h"
 #include "graphics/text/TextObject.h"
 
@@ -17,7 +18,7 @@ struct MenuInput;
 
 constexpr int kListEntrySize = 100;
 
-class ScrollList {
+class ScrollList : public WidgetFocus {
 public:
     ScrollList() = default;
     ~ScrollList() = default;  // the frame releases its texture
@@ -37,9 +38,10 @@ public:
     void SetCursor(int index);
     uint8_t GetCursor() const;
     const char* GetCursorText() const;  // "" for an empty list
-    bool IsFocused() const;
+    bool IsFocused() const;  // focused (Focus, Unfocus, Disable come with WidgetFocus)
 
     // Per frame
+    // A disabled list keeps its cursor.
     void HandleInput(float dt, const MenuInput& input, Sound* click);
     void Animate(float dt);
     // The frame and the window of entries around the cursor, queued on the font;
@@ -53,7 +55,6 @@ public:
     void RemoveSkinReference();
 
     // State
-    ButtonState state = kButtonNone;
     FrameBox frame;
     uint8_t rowCount = 0;
     float rowSize = 0.0f;
@@ -65,8 +66,8 @@ public:
     uint8_t cursor = 0;
     std::vector<std::array<char, kListEntrySize>> entries;
     float labelWidth = 0.0f;
-    int8_t endShown = 0;
-    int8_t firstShown = 0;
+    int16_t endShown = 0;  // the window drawn last: up to 255 entries
+    int16_t firstShown = 0;
 
 private:
     // Takes the row objects off the font's queue before their storage or texts move.

@@ -18,6 +18,7 @@ constexpr int kIdleWaitMs = 15;
 LauncherFrameHook g_FrameHook = nullptr;
 LauncherDialog* g_RunningDialog = nullptr;
 LauncherWindow* g_RunningWindow = nullptr;
+int g_DrawnFrames = 0;
 
 GLuint UploadBackground()
 {
@@ -39,6 +40,7 @@ GLuint UploadBackground()
 void SetLauncherFrameHook(LauncherFrameHook hook) { g_FrameHook = hook; }
 LauncherDialog* RunningLauncherDialog() { return g_RunningDialog; }
 void GetLauncherPosition(int& x, int& y) { GetLauncherWindowPosition(g_RunningWindow, x, y); }
+int LauncherFramesDrawn() { return g_DrawnFrames; }
 bool IsLauncherShaped() { return IsLauncherWindowShaped(g_RunningWindow); }
 
 void ShowLauncher()
@@ -65,20 +67,29 @@ void ShowLauncher()
     g_RunningWindow = window;
 
     std::vector<LauncherEvent> events;
+    // The dialog is drawn again only for a few frames after something came in (ImGui
+    // lays a dropped list out over its first frames); an idle dialog draws nothing.
+    constexpr int kFramesAfterInput = 4;
+    int framesToDraw = kFramesAfterInput;
     // A quit signal closes the dialog without saving its choices.
     for (int frame = 0; !dialog.Done() && !QuitSignalReceived(); ++frame) {
-        PollLauncherEvents(window, kIdleWaitMs, events);
+        if (PollLauncherEvents(window, kIdleWaitMs, events)) framesToDraw = kFramesAfterInput;
         for (const LauncherEvent& event : events) {
             int x = 0, y = 0, newX = 0, newY = 0;
             GetLauncherWindowPosition(window, x, y);
             if (dialog.OnMouseEvent(event, x, y, newX, newY)) MoveLauncherWindow(window, newX, newY);
         }
         if (dialog.Done()) break;
-        BeginLauncherFrame(window);
-        dialog.Draw(background);
-        RenderLauncherFrame(window);
+        const bool draw = framesToDraw > 0 || dialog.ListOpen();
+        if (draw) {
+            --framesToDraw;
+            ++g_DrawnFrames;
+            BeginLauncherFrame(window);
+            dialog.Draw(background);
+            RenderLauncherFrame(window);
+        }
         if (g_FrameHook) g_FrameHook(frame);
-        PresentLauncherFrame(window);
+        if (draw) PresentLauncherFrame(window);
     }
 
     g_RunningDialog = nullptr;

@@ -8,8 +8,9 @@ class LauncherDialog;
 
 void ShowLauncher();
 
-// Tests drive the dialog through the event queue: the hook runs after each frame
-// is drawn and before it is shown, with the dialog's GL context current.
+// Tests drive the dialog through the event queue: the hook runs once a pass of the
+// loop, after the frame is drawn (when one is) and before it is shown, with the
+// dialog's GL context current.
 using LauncherFrameHook = void (*)(int frame);
 void SetLauncherFrameHook(LauncherFrameHook hook);
 // The dialog while ShowLauncher runs, else null, its window's place on the screen and
@@ -17,3 +18,5 @@ void SetLauncherFrameHook(LauncherFrameHook hook);
 LauncherDialog* RunningLauncherDialog();
 void GetLauncherPosition(int& x, int& y);
 bool IsLauncherShaped();
+// Frames drawn since the process started: an idle dialog draws none.
+int LauncherFramesDrawn();

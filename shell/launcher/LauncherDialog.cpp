@@ -189,6 +189,16 @@ bool LauncherDialog::OpenListRect(int controlId, LauncherRect& rect) const
 void LauncherDialog::OnResolutionChanged()
 {
     FillModeLists(resolution_, rate_, std::max(resolution_.SelectedData(), 0), rate_.SelectedData());
+    // The new mode may not have the old rate: its lowest rate is then shown chosen,
+    // as OK would take it, rather than an empty box.
+    if (rate_.selected < 0)
+        for (size_t i = 0; i < rate_.items.size(); ++i)
+            if (rate_.items[i].data == 1) rate_.selected = static_cast<int>(i);
+}
+
+bool LauncherDialog::TextClipped(int controlId) const
+{
+    return std::find(clippedLists_.begin(), clippedLists_.end(), controlId) != clippedLists_.end();
 }
 
 bool LauncherDialog::PressedOnControl(int x, int y) const
@@ -220,18 +230,18 @@ bool LauncherDialog::OnMouseEvent(const LauncherEvent& event, int windowX, int w
             SetChecked(kLabels[label].controlId, !Checked(kLabels[label].controlId));
         pressedLabel_ = down ? label : -1;
         dragging_ = down;
-        dragPointX_ = windowX + event.x;
-        dragPointY_ = windowY + event.y;
+        dragPointX_ = event.screenX;
+        dragPointY_ = event.screenY;
+        dragWindowX_ = windowX;
+        dragWindowY_ = windowY;
         return false;
     }
     case LauncherEventKind::MouseMove: {
         if (!event.leftHeld || !dragging_) return false;
-        int screenX = windowX + event.x;
-        int screenY = windowY + event.y;
-        newX = windowX + screenX - dragPointX_;
-        newY = windowY + screenY - dragPointY_;
-        dragPointX_ = screenX;
-        dragPointY_ = screenY;
+        // Measured from the press, so a fast drag whose moves queue up behind each
+        // other moves the window by the mouse's travel, no more and no less.
+        newX = dragWindowX_ + event.screenX - dragPointX_;
+        newY = dragWindowY_ + event.screenY - dragPointY_;
         return newX != windowX || newY != windowY;
     }
     case LauncherEventKind::Enter:
@@ -300,6 +310,14 @@ void LauncherDialog::DrawCombo(int controlId, LauncherCombo& combo)
     float room = ImGui::GetIO().DisplaySize.y - ImGui::GetStyle().DisplaySafeAreaPadding.y - boxBottom;
     dropped = std::max(std::min(dropped, room), ImGui::GetFrameHeight());
     ImGui::SetNextWindowSizeConstraints(ImVec2(static_cast<float>(rect.right - rect.left), 0), ImVec2(FLT_MAX, dropped));
+    // Room for text in the closed box: its width less the arrow and the padding.
+    float textRoom = static_cast<float>(rect.right - rect.left) - ImGui::GetFrameHeight() -
+                     2 * ImGui::GetStyle().FramePadding.x;
+    for (const LauncherComboItem& item : combo.items)
+        if (ImGui::CalcTextSize(item.text.c_str()).x > textRoom) {
+            clippedLists_.push_back(controlId);
+            break;
+        }
     char id[16];
     snprintf(id, sizeof id, "##%d", controlId);
     if (!ImGui::BeginCombo(id, combo.SelectedText(), ImGuiComboFlags_None)) return;
@@ -346,7 +364,12 @@ void LauncherDialog::Draw(unsigned int backgroundTexture)
     if (!popupOpen_) openListId_ = 0;
     popupOpen_ = false;
 
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4, 4));
+    clippedLists_.clear();
+    // The lists in the smaller cut of the font, centred in their one-line boxes.
+    ImFont* listFont = io.Fonts->Fonts.Size > 1 ? io.Fonts->Fonts[1] : ImGui::GetFont();
+    ImGui::PushFont(listFont);
+    const ImVec2 listPadding(1, (kListLineHeight - listFont->FontSize) / 2);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, listPadding);
     DrawCombo(kLauncherDevice, device_);
     DrawCombo(kLauncherResolution, resolution_);
     DrawCombo(kLauncherRate, rate_);
@@ -363,9 +386,10 @@ void LauncherDialog::Draw(unsigned int backgroundTexture)
     }
     ImGui::PopStyleVar();
 
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4, 4));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, listPadding);
     DrawCombo(kLauncherTextureQuality, textureQuality_);
     ImGui::PopStyleVar();
+    ImGui::PopFont();
 
     LauncherRect ok = ControlRect(kLauncherOk);
     ImGui::SetCursorPos(ImVec2(static_cast<float>(ok.left), static_cast<float>(ok.top)));

@@ -53,6 +53,7 @@ public:
 
     // Queries
     bool Done() const { return done_; }
+    bool ListOpen() const { return popupOpen_; }
     bool Checked(int controlId) const;
     void SetChecked(int controlId, bool checked);
     // The control's rectangle in client pixels.
@@ -62,6 +63,8 @@ public:
     // Where the last frame drew the open list itself.
     bool OpenListRect(int controlId, LauncherRect& rect) const;
     LauncherCombo& Combo(int controlId);
+    // True when the last frame drew an entry of the list wider than its closed box.
+    bool TextClipped(int controlId) const;
 
 private:
     bool PressedOnControl(int x, int y) const;
@@ -79,8 +82,11 @@ private:
     bool done_ = false;
     bool dragging_ = false;        // the left button went down on the dialog itself
     int pressedLabel_ = -1;        // caption rectangle the left button went down in
-    int dragPointX_ = 0;           // the last mouse position of a drag, screen pixels
+    int dragPointX_ = 0;           // where the drag's press was, screen pixels
     int dragPointY_ = 0;
+    int dragWindowX_ = 0;          // where the window stood at the press
+    int dragWindowY_ = 0;
+    std::vector<int> clippedLists_;  // lists whose texts did not fit their boxes in the last frame
     bool popupOpen_ = false;       // a list was dropped in the last frame
     int openListId_ = 0;
     int openListFrames_ = 0;       // frames the list has been open

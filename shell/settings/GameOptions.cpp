@@ -94,7 +94,7 @@ GameOptions InstalledGameOptions()
     options.fx = 80;
     options.difficult = 2;
     options.startpoint = 0;
-    options.numset = 3;
+    options.numset = 1;  // a new player's first match is one set
     options.autoRec = 0;
     options.autoSet = 1;
     options.autoAtk = 0;

@@ -40,18 +40,33 @@ Canvas ButtonSkin(int width, int height, CanvasColour body)
     return canvas;
 }
 
-// A nine-slice frame whose rim lies at rimAt (a fraction of the size) from the edge.
+// A nine-slice frame whose rim lies at rimAt (a fraction of the size) from the edge,
+// where its widget puts the rectangle it frames. The corner stays inside its slice.
 Canvas FrameSkin(int size, float rimAt)
 {
     Canvas canvas(size, size, kClear);
     const float s = static_cast<float>(size);
     const float edge = s * rimAt;
-    const float radius = s * 0.22f;
+    const float radius = std::min(s * 0.22f, s * 0.5f - edge - 1.0f);
     const float glow = std::min(edge, s * 0.06f);
     canvas.Fill(RoundedRect(edge - glow, edge - glow, s - edge + glow, s - edge + glow, radius + glow), kGlow);
     canvas.Fill(RoundedRect(edge, edge, s - edge, s - edge, radius), kRim);
     const float rim = s * 0.035f;
     canvas.Fill(RoundedRect(edge + rim, edge + rim, s - edge - rim, s - edge - rim, radius - rim), kBody);
+    return canvas;
+}
+
+// The option panel's frame: its rectangle's edge lies 0.65 of a corner slice in from
+// the grid's edge (a quarter of the texture less a tenth), and the scroll thumb runs
+// left of it, so the left half carries the thumb's track.
+Canvas OptionFrameSkin(int size)
+{
+    Canvas canvas = FrameSkin(size, 0.325f);
+    const float s = static_cast<float>(size);
+    // The thumb's centre is 0.306 of a slice left of the rectangle: 0.172 of the size.
+    const float x = s * 0.172f, half = std::max(1.5f, s * 0.03f);
+    canvas.Fill(RoundedRect(x - half - 1, s * 0.25f, x + half + 1, s * 0.75f, half), {235, 240, 255, 200});
+    canvas.Fill(RoundedRect(x - half, s * 0.25f, x + half, s * 0.75f, half), {20, 36, 80, 230});
     return canvas;
 }
 
@@ -106,7 +121,9 @@ Canvas ThumbSkin(int size)
     return canvas;
 }
 
-// A soft sandy puff with a grainy edge.
+// A puff of thrown-up grains in the shade of the cloud, with a few sunlit ones:
+// darker than any venue's sunlit sand (all of them light), so that it shows where
+// a foot or the ball struck.
 Canvas SpurtSkin(int size)
 {
     Canvas canvas(size, size, kClear);
@@ -118,9 +135,10 @@ Canvas SpurtSkin(int size)
             const float grain = static_cast<float>(NextRandom() % 64) / 255.0f;
             float alpha = 1.0f - d;
             alpha = alpha <= 0 ? 0 : std::min(1.0f, alpha * 1.6f) * (0.75f + grain);
-            const uint8_t shade = static_cast<uint8_t>(200 + NextRandom() % 30);
-            canvas.Set(x, y, {shade, static_cast<uint8_t>(shade - 28), static_cast<uint8_t>(shade - 80),
-                              static_cast<uint8_t>(std::lround(std::min(1.0f, alpha) * 230))});
+            const bool grainSpot = NextRandom() % 7 == 0;
+            const uint8_t shade = static_cast<uint8_t>(grainSpot ? 205 + NextRandom() % 25 : 128 + NextRandom() % 30);
+            canvas.Set(x, y, {shade, static_cast<uint8_t>(shade - 20), static_cast<uint8_t>(shade - 55),
+                              static_cast<uint8_t>(std::lround(std::min(1.0f, alpha) * 240))});
         }
     }
     return canvas;
@@ -135,7 +153,7 @@ bool WriteWidgetTextures()
            SaveTexture(FrameSkin(64, 0.25f), "textures\\LIST_ACTIVE.kqt") &&
            SaveTexture(SliderSkin(64, 32, true), "textures\\SL_ACTIVE.kqt") &&
            SaveTexture(SliderSkin(64, 32, false), "textures\\SL_ACTIVE2.kqt") &&
-           SaveTexture(FrameSkin(64, 0.04f), "textures\\ListOptionsFrame.kqt") &&
+           SaveTexture(OptionFrameSkin(64), "textures\\ListOptionsFrame.kqt") &&
            SaveTexture(RowSkin(64, 32), "textures\\ListOptionsElement.kqt") &&
            SaveTexture(ArrowSkin(64), "textures\\ListOptionsArrows.kqt") &&
            SaveTexture(ThumbSkin(32), "textures\\ListOptionsCursor.kqt") &&

@@ -207,8 +207,12 @@ TEST_F(CameraTest, RenderTargetCopiesTheBackBufferAndRestoresTheWindowViewport)
     glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
+    // The frame left another viewport behind: EndFrame puts back the window's.
+    glViewport(8, 8, 64, 64);
     camera.EndFrame();
     glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[0], 0);
+    EXPECT_EQ(viewport[1], 0);
     EXPECT_EQ(viewport[2], 640);
     EXPECT_EQ(viewport[3], 480);
     std::vector<uint8_t> pixels(64 * 64 * 3);

@@ -109,6 +109,12 @@ TEST(FontDescription, ParsesNamesAndSkipsLineBreaks)
     EXPECT_STREQ(d.alphaName, "alpha");
     EXPECT_EQ(std::string(d.glyphChars.begin(), d.glyphChars.end()), "ABC\rD");
 
+    const std::string crlf = "txt1\r\nalpha\r\nAB\r\n";
+    d.Parse(reinterpret_cast<const uint8_t*>(crlf.data()), crlf.size());
+    EXPECT_STREQ(d.textureName, "txt1");
+    EXPECT_STREQ(d.alphaName, "alpha");
+    EXPECT_EQ(std::string(d.glyphChars.begin(), d.glyphChars.end()), "AB");
+
     std::string many = "a\n\n" + std::string(300, 'x');
     d.Parse(reinterpret_cast<const uint8_t*>(many.data()), many.size());
     EXPECT_STREQ(d.alphaName, "");

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -286,6 +287,30 @@ TEST(FontGl, InstalledTextsHaveTheirGlyphsAndTheMessagesFitTheScreen)
         const char* text = texts.GetValue(kGameMessageKeys[id].section, kGameMessageKeys[id].key);
         EXPECT_LE(font.TextWidth(text, 60), 640.0f) << text;
     }
+    font.Release();
+    g_TextureManager.Clear();
+}
+
+TEST(FontGl, ALayoutSavedWithCrlfLineEndsLoads)
+{
+    GlTestWindow window;
+    ASSERT_TRUE(window.Ok());
+    const std::string folder = std::string(DNV_TEST_DATA) + "/font/";
+    std::string text;
+    {
+        FILE* file = fopen((folder + "txt1.qfn").c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        for (int c; (c = fgetc(file)) != EOF;) text += c == '\n' ? std::string("\r\n") : std::string(1, char(c));
+        fclose(file);
+    }
+    TempDir dir;
+    dir.WriteBytes("crlf.qfn", text);
+    g_TextureManager.folderCount = 1;
+    g_TextureManager.SetFolder(0, folder.c_str());
+    Font font;
+    ASSERT_TRUE(font.Load(dir.File("crlf.qfn").c_str()));
+    EXPECT_TRUE(font.HasGlyph('A'));
+    EXPECT_TRUE(font.HasGlyph('z'));
     font.Release();
     g_TextureManager.Clear();
 }

@@ -13,6 +13,8 @@
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <unistd.h>
 
 #include <climits>
@@ -204,8 +206,19 @@ void DrawAndCheckScreen(const GlTestWindow& window)
     EXPECT_EQ(screen.Count(440, 66, 600, middleTop - 2, IsHighlight), 0);
     // Option panel: the focused row (1) is the second visible row; its slider
     // value is highlighted, the first row's is not.
-    EXPECT_GT(screen.Count(300, 314, 400, 350, IsHighlight), 5);
-    EXPECT_EQ(screen.Count(300, 274, 400, 306, IsHighlight), 0);
+    EXPECT_GT(screen.Count(300, 314, 370, 350, IsHighlight), 5);
+    EXPECT_EQ(screen.Count(300, 274, 370, 306, IsHighlight), 0);
+    // The panel's rim lies on its rectangle (50, 270)-(400, 430), and the sliders'
+    // orange arrows stay inside it.
+    auto rim = [](Pixel p) { return p.r > 140 && p.g > 150 && p.b > 190; };
+    EXPECT_GT(screen.Count(47, 330, 54, 410, rim), 20);
+    EXPECT_GT(screen.Count(396, 330, 403, 410, rim), 20);
+    EXPECT_EQ(screen.Count(20, 330, 38, 410, rim), 0);  // nothing of it further out
+    EXPECT_GT(screen.Count(360, 274, 399, 426, IsHighlight), 20);
+    EXPECT_EQ(screen.Count(401, 270, 430, 430, IsHighlight), 0);
+    // The thumb (on row 1, near the top) runs in a track left of the rim: below the
+    // thumb the track's column differs from the sea.
+    EXPECT_GT(screen.Count(40, 360, 47, 420, [](Pixel p) { return std::abs(p.b - kSea.b) > 30 || p.r > 200; }), 20);
     // The title and the text line put white pixels where they are.
     EXPECT_GT(screen.Count(100, 10, 540, 40, IsWhite), 100);
     EXPECT_GT(screen.Count(20, 450, 400, 470, IsWhite), 100);

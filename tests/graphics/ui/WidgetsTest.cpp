@@ -191,6 +191,51 @@ TEST(ScrollList, DrawQueuesTheWindowWithHighlightAndDimming)
     EXPECT_EQ(font.queue[3]->colour.a, 50);
 }
 
+TEST(ScrollList, TakesFocusAndDisablesLikeAButtonAndTheFocusMovesAcrossBoth)
+{
+    Button play, quit;
+    ScrollList teams;
+    teams.Init(8, 0);
+    WidgetFocus* widgets[] = {&play, &teams, &quit};
+    play.Focus();
+    EXPECT_EQ(MoveWidgetFocus(widgets, 3, 0, 1), 1);
+    EXPECT_TRUE(teams.IsFocused());
+    EXPECT_EQ(play.state, kButtonUnfocused);
+    EXPECT_EQ(MoveWidgetFocus(widgets, 3, 1, 1), 2);
+    EXPECT_TRUE(quit.IsFocused());
+    EXPECT_FALSE(teams.IsFocused());
+    teams.Disable();
+    EXPECT_FALSE(teams.IsEnabled());
+    EXPECT_EQ(MoveWidgetFocus(widgets, 3, 2, -1), 0);  // over the disabled list
+    EXPECT_EQ(MoveWidgetFocus(widgets, 3, 0, -1), 2);  // wraps
+    // A disabled list keeps its cursor.
+    teams.HandleInput(0.1f, Input(0, 1000, false), nullptr);
+    EXPECT_EQ(teams.GetCursor(), 0);
+    teams.Focus();
+    teams.HandleInput(0.1f, Input(0, 1000, false), nullptr);
+    EXPECT_EQ(teams.GetCursor(), 1);
+}
+
+TEST(ScrollList, ALongListKeepsItsWindowPastTheHundredTwentySeventhEntry)
+{
+    Font font;
+    GiveGlyphs(font, "e", 10, 10);
+    ScrollList list;
+    list.Init(250, 0);
+    list.SetFont(&font);
+    list.Layout(100, 100, 300, 300, 20, 5);
+    for (int cursor : {130, 200, 249}) {
+        list.SetCursor(cursor);
+        font.ClearQueue();
+        list.Draw(255);
+        int first, end;
+        ScrollWindow(cursor, 5, 250, first, end);
+        EXPECT_EQ(list.firstShown, first) << cursor;
+        EXPECT_EQ(list.endShown, end) << cursor;
+        EXPECT_GE(list.firstShown, 125);
+    }
+}
+
 TEST(ScrollList, HeldDirectionRepeatsEveryTwentyOneHundredths)
 {
     ScrollList list;
@@ -455,6 +500,46 @@ TEST(ListOptions, WindowArrowsAndThumbOnTheLastRow)
     EXPECT_STREQ(font.queue[0]->text, "not initializate");
     // Widgets are placed by their visible position.
     EXPECT_NEAR(panel.GetSlider(3)->textY, 480 - (100 + 0.1f * 40 + 40 * 10 / 12.0f / 2), 1e-3);
+}
+
+TEST(ListOptions, ScrollArrowsShowWhereRowsAreHiddenAndLookPressedOnlyAfterAStep)
+{
+    Font font;
+    ListOptions panel;
+    MakePanel(panel, font, true, 8, 5);
+    struct Case {
+        int focus;
+        bool up, down;
+    };
+    for (const Case& c : {Case{7, true, false}, Case{0, false, true}, Case{4, true, true}}) {
+        panel.SetFocusRow(c.focus);
+        panel.Draw(255, false);
+        EXPECT_EQ(panel.upArrowShown, c.up) << c.focus;
+        EXPECT_EQ(panel.downArrowShown, c.down) << c.focus;
+        font.ClearQueue();
+    }
+    ListOptions all;
+    MakePanel(all, font, true, 5, 5);
+    all.SetFocusRow(2);
+    all.Draw(255, false);
+    EXPECT_FALSE(all.upArrowShown || all.downArrowShown);
+    font.ClearQueue();
+
+    // The pressed look is the lower half of the image (t from 0.5).
+    auto downPressed = [&] { return panel.downArrow[0].t >= 0.5f; };
+    auto upPressed = [&] { return panel.upArrow[1].t >= 0.5f; };
+    panel.SetFocusRow(2);
+    panel.HandleInput(0.1f, Input(0, 1000, false), nullptr, false, false);  // a step down
+    panel.Draw(255, false);
+    EXPECT_TRUE(downPressed());
+    font.ClearQueue();
+    panel.Unfocus();
+    panel.SetFocusRow(2);
+    panel.Focus();  // the repeat waits, but no arrow was used
+    panel.Draw(255, false);
+    EXPECT_FALSE(downPressed());
+    EXPECT_FALSE(upPressed());
+    font.ClearQueue();
 }
 
 TEST(ListOptions, LeavingAtTheEndsAndClicks)

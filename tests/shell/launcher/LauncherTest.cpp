@@ -173,6 +173,8 @@ TEST_F(LauncherTest, ChoosingAModeAndASwitchByItsCaptionThenOkWritesComputerIni)
         },
         [&](LauncherDialog& dialog, int) {
             if (dialog.Combo(kLauncherResolution).SelectedData() != 1) return false;
+            // The new mode's lowest rate is shown chosen, not an empty box.
+            EXPECT_EQ(dialog.Combo(kLauncherRate).SelectedData(), 1);
             for (const LauncherComboItem& item : dialog.Combo(kLauncherRate).items) rateTexts.push_back(item.text);
             // Pressed on one caption and released on another: no box changes.
             InjectMouseButton(100, 247, true);
@@ -216,7 +218,7 @@ TEST_F(LauncherTest, ChoosingAModeAndASwitchByItsCaptionThenOkWritesComputerIni)
 
     EXPECT_EQ(SavedKey("GRAPHICS", "Device"), 0);
     EXPECT_EQ(SavedKey("GRAPHICS", "Resolution"), 1);
-    EXPECT_EQ(SavedKey("GRAPHICS", "Frequency"), 0);
+    EXPECT_EQ(SavedKey("GRAPHICS", "Frequency"), 1);
     EXPECT_EQ(SavedKey("GRAPHICS", "Language"), 1);
     EXPECT_EQ(SavedKey("ENGINE", "TEXTUREQ"), 3);
     EXPECT_EQ(SavedKey("ENGINE", "PROGRAM"), 1);
@@ -225,7 +227,6 @@ TEST_F(LauncherTest, ChoosingAModeAndASwitchByItsCaptionThenOkWritesComputerIni)
     EXPECT_EQ(SavedKey("ENGINE", "RANGE"), 0);
     EXPECT_EQ(g_DisplayMode.width, g_DisplayModes[0].width);
     EXPECT_EQ(g_DisplayMode.height, g_DisplayModes[0].height);
-    // Rate 0 of a full-screen mode is its lowest rate.
     EXPECT_EQ(g_DisplayMode.rates, (std::vector<int32_t>{g_DisplayModes[0].rates.front()}));
     EXPECT_TRUE(g_UseVertexPrograms && g_UseVertexBuffers && g_UseTextureCompression);
     EXPECT_FALSE(g_UseDrawRangeElements);
@@ -260,6 +261,72 @@ TEST_F(LauncherTest, DraggingTheBackgroundMovesTheWindowAndReturnTakesOk)
     EXPECT_EQ(SavedKey("ENGINE", "TEXTUREQ"), 1);
     EXPECT_EQ(SavedKey("ENGINE", "PROGRAM"), 1);
     EXPECT_EQ(SavedKey("ENGINE", "BUFFER"), 0);
+}
+
+TEST_F(LauncherTest, AFastDragMovesTheWindowByTheMousesTravelAndAnIdleDialogDrawsNothing)
+{
+    WriteComputerIni(0, 1, true, false);
+    int startX = 0, startY = 0, endX = 0, endY = 0, drawnBefore = 0, drawnIdle = -1;
+    g_Steps = {
+        Settle(1),
+        [&](LauncherDialog&, int) {
+            GetLauncherPosition(startX, startY);
+            // Moves that queue up in one frame, each made before the window followed.
+            InjectMouseMove(188, 60, false);
+            InjectMouseButton(188, 60, true);
+            for (int i = 1; i <= 6; ++i) InjectMouseMove(188 + 7 * i, 60 + 3 * i, true);
+            return true;
+        },
+        Settle(2),
+        [&](LauncherDialog&, int) {
+            InjectMouseButton(230, 78, false);
+            return true;
+        },
+        Settle(10),
+        [&](LauncherDialog&, int) {
+            GetLauncherPosition(endX, endY);
+            drawnBefore = LauncherFramesDrawn();
+            return true;
+        },
+        Settle(10),
+        [&](LauncherDialog& dialog, int) {
+            drawnIdle = LauncherFramesDrawn() - drawnBefore;
+            // Every list's texts fit its box, " Default" and a three-digit rate too.
+            dialog.Combo(kLauncherRate).Add("144 Hz", 9);
+            InjectMouseMove(5, 5, false);
+            return true;
+        },
+        Settle(3),
+        [&](LauncherDialog& dialog, int) {
+            for (int id : {kLauncherDevice, kLauncherResolution, kLauncherRate, kLauncherTextureQuality})
+                EXPECT_FALSE(dialog.TextClipped(id)) << id;
+            InjectKey(InjectedKey::Return, true);
+            return true;
+        },
+    };
+    Run();
+    EXPECT_EQ(endX - startX, 42);
+    EXPECT_EQ(endY - startY, 18);
+    EXPECT_EQ(drawnIdle, 0);
+}
+
+TEST_F(LauncherTest, AStoredDeviceTheMachineLacksKeepsTheChosenModeOnDeviceZero)
+{
+    IniFile file;
+    file.AddSection("GRAPHICS");
+    AddKey(file, "Device", 7);
+    AddKey(file, "Resolution", 1);
+    AddKey(file, "Frequency", 1);
+    AddKey(file, "Language", 1);
+    ASSERT_TRUE(file.Save("computer.ini"));
+    g_Steps = {Settle(1), [](LauncherDialog& dialog, int) {
+                   EXPECT_EQ(dialog.Combo(kLauncherDevice).SelectedData(), 0);
+                   InjectKey(InjectedKey::Return, true);
+                   return true;
+               }};
+    Run();
+    EXPECT_EQ(SavedKey("GRAPHICS", "Device"), 0);
+    EXPECT_EQ(SavedKey("GRAPHICS", "Resolution"), 1);
 }
 
 TEST_F(LauncherTest, WithoutComputerIniTheChoicesAreKeptAndTheGameGetsAWindowSize)

@@ -94,6 +94,7 @@ TEST_F(GameOptionsTest, MissingFileStartsFromTheInstalledOptionsAndIsWritten)
     const GameOptions installed = InstalledGameOptions();
     EXPECT_EQ(memcmp(&g_GameOptions.sound, &installed.sound, offsetof(GameOptions, player)), 0);
     EXPECT_STREQ(g_GameOptions.player, installed.player);
+    EXPECT_EQ(g_GameOptions.numset, 1);
     g_GameOptions.music = 50;
     ASSERT_TRUE(SaveGameOptions());
     IniFile saved;
@@ -132,7 +133,7 @@ TEST_F(GameOptionsTest, UnreadableFileIsKeptAsideAndReplacedByTheInstalledOption
     folder.WriteBytes("gameopt.ini", damaged);
     LoadGameOptions();
     ASSERT_TRUE(g_GameOptIni.loaded);
-    EXPECT_EQ(g_GameOptions.numset, 3);
+    EXPECT_EQ(g_GameOptions.numset, 1);
     EXPECT_EQ(folder.ReadBytes("gameopt.ini.bad"), damaged);
     ASSERT_TRUE(SaveGameOptions());
     IniFile saved;
