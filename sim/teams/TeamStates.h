@@ -1,5 +1,7 @@
-// The seventeen states a team owns, in the order of their ids.
+// The seventeen states a team owns, in the order of their ids: the rally states, the
+// five drills and the network mirror.
 #pragma once
+#include "sim/drills/DrillStates.h"
 #include "sim/teams/states/TmDispSt.h"
 #include "sim/teams/states/TmNetPlaySt.h"
 #include "sim/teams/states/TmOppFstTchSt.h"
@@ -11,21 +13,18 @@
 #include "sim/teams/states/TmOwnSndTchSt.h"
 #include "sim/teams/states/TmOwnTrdTchSt.h"
 #include "sim/teams/states/TmPreMatchSt.h"
-#include "sim/teams/states/TmTrainingSt.h"
 #include "sim/teams/states/TmWaitSrvcSt.h"
 
 struct TeamStates {
     explicit TeamStates(Team* team)
         : preMatch(team), disp(team), waitServe(team), ownFirst(team), ownSecond(team), ownThird(team),
           ownPoint(team), oppFirst(team), oppSecond(team), oppThird(team), oppPoint(team),
-          serveTraining(kTmServeTraining, team), receiveTraining(kTmReceiveTraining, team),
-          setTraining(kTmSetTraining, team), attackTraining(kTmAttackTraining, team),
-          wallTraining(kTmWallTraining, team), netPlay(team)
+          drills(team), netPlay(team)
     {
     }
 
     // The state of an id, or null for an id without one.
-    TeamRallyState* ById(int id)
+    TeamState* ById(int id)
     {
         switch (id) {
         case kTmPreMatch: return &preMatch;
@@ -39,11 +38,11 @@ struct TeamStates {
         case kTmOppSecondTouch: return &oppSecond;
         case kTmOppThirdTouch: return &oppThird;
         case kTmOppPoint: return &oppPoint;
-        case kTmServeTraining: return &serveTraining;
-        case kTmReceiveTraining: return &receiveTraining;
-        case kTmSetTraining: return &setTraining;
-        case kTmAttackTraining: return &attackTraining;
-        case kTmWallTraining: return &wallTraining;
+        case kTmServeTraining:
+        case kTmReceiveTraining:
+        case kTmSetTraining:
+        case kTmAttackTraining:
+        case kTmWallTraining: return drills.ById(id);
         case kTmNetPlay: return &netPlay;
         default: return nullptr;
         }
@@ -60,10 +59,6 @@ struct TeamStates {
     TmOppSndTchSt oppSecond;
     TmOppTrdTchSt oppThird;
     TmOppProtSt oppPoint;
-    TmTrainingSt serveTraining;
-    TmTrainingSt receiveTraining;
-    TmTrainingSt setTraining;
-    TmTrainingSt attackTraining;
-    TmTrainingSt wallTraining;
+    DrillStates drills;
     TmNetPlaySt netPlay;
 };

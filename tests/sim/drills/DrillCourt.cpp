@@ -1,5 +1,7 @@
 #include "tests/sim/drills/DrillCourt.h"
 
+#include "sim/teams/TeamStates.h"
+
 #include <unistd.h>
 
 #include "platform/Random.h"
@@ -75,7 +77,7 @@ void DrillCourt::SetUp()
 void DrillCourt::TearDown()
 {
     DeleteTeams();
-    for (auto& states : drills) states.reset();
+    drills[0] = drills[1] = nullptr;
     net.Release();
     SetDrillHost(nullptr);
     SetAthleteWorld(nullptr);
@@ -105,8 +107,9 @@ void DrillCourt::StartDrill(int drillId)
             info.physique = info.attack = info.defence = 70;
             info.stamina = info.morale = 90;
         }
-        drills[index] = std::make_unique<DrillStates>(team);
-        team->Machine().ForceState(drills[index]->ById(drillId));
+        // The team's own drill states, as a team started for a drill runs them.
+        drills[index] = &team->states->drills;
+        team->Machine().ForceState(team->StateById(drillId));
     }
 }
 

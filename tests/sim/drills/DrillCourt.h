@@ -97,7 +97,7 @@ protected:
     MatchAthleteWorld athleteWorld;
     CountingHost host;
     GameStateTraining training;
-    std::unique_ptr<DrillStates> drills[2];
+    DrillStates* drills[2] = {};      // the teams' own drill states
     std::vector<PadFrame> padRecord;  // every frame's pad, as played
     int pressFrames = 0;
     uint8_t savedDifficulty = 0;
