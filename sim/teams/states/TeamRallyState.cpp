@@ -4,6 +4,7 @@
 #include "sim/athletes/Player.h"
 #include "sim/teams/RallyBall.h"
 #include "sim/teams/Team.h"
+#include "sim/teams/states/RallyHelpers.h"
 
 bool TeamRallyState::Own() const
 {
@@ -31,4 +32,19 @@ BaseState* TeamRallyState::OnMessage(int32_t message, const uint8_t*)
     const int next = OnTeamMessage(message);
     BaseState* state = next == id ? nullptr : team->StateById(next);
     return state ? state : this;
+}
+
+void TeamRallyState::HandOverAttack(Player* attacker)
+{
+    if (!AllCpu()) {
+        TeamControl& control = team->Control();
+        control.StartAction(SlotFor(*team, attacker), kModeAttack, attacker);
+        if (TwoHumans()) {
+            Player* partner = team->PlayerByIndex(1 - attacker->index);
+            control.StartAction(SlotFor(*team, partner), kModeReception, partner);
+        }
+    }
+    Team* other = team->GetOpponent();
+    if (other && !other->Control().IsAllCpu())
+        other->Hud().ShowHitter(attacker);
 }

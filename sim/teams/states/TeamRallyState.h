@@ -37,5 +37,8 @@ protected:
     void Spots();                // every role, move
     void FormationFor(int phase);
     int OwnOrOppPoint() const { return Own() ? kTmOwnPoint : kTmOppPoint; }
+    // A human attacker takes her attack controls (and a human partner the reception's),
+    // and a human opponent is shown who attacks.
+    void HandOverAttack(Player* attacker);
     RallyBall* Ball() const;
 };

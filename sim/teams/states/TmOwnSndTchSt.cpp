@@ -74,17 +74,9 @@ void TmOwnSndTchSt::Enter()
     }
     team->ClearAttackLane();
     setterSlot = kNoSlot;
-    if (!AllCpu()) {
+    if (!AllCpu())
         team->Hud().ClearBallTarget();
-        control.StartAction(SlotFor(*team, attacker), kModeAttack, attacker);
-        if (TwoHumans()) {
-            Player* partner = team->PlayerByIndex(1 - attacker->index);
-            control.StartAction(SlotFor(*team, partner), kModeReception, partner);
-        }
-    }
-    Team* other = team->GetOpponent();
-    if (other && !other->Control().IsAllCpu())
-        other->Hud().ShowHitter(attacker);
+    HandOverAttack(attacker);
 }
 
 void TmOwnSndTchSt::Execute(float dt)

@@ -72,16 +72,7 @@ void TmOwnTrdTchSt::Enter()
             OrderMove(setter, 1, aside);
         }
     }
-    if (!AllCpu()) {
-        control.StartAction(SlotFor(*team, attacker), kModeAttack, attacker);
-        if (TwoHumans()) {
-            Player* partner = team->PlayerByIndex(1 - attacker->index);
-            control.StartAction(SlotFor(*team, partner), kModeReception, partner);
-        }
-    }
-    Team* other = team->GetOpponent();
-    if (other && !other->Control().IsAllCpu())
-        other->Hud().ShowHitter(attacker);
+    HandOverAttack(attacker);
 }
 
 void TmOwnTrdTchSt::Execute(float dt)
