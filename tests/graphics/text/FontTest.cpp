@@ -242,13 +242,27 @@ TEST(Font, UnqueueDropsObjectsInARangeAndKeepsTheOrder)
     EXPECT_EQ(font.queueCount, 2);
 }
 
-TEST(FontGl, LoadsTheInstalledFont)
-{
+namespace {
+
+// A window for the texture uploads and the installed font's folder as the search folder.
+class InstalledFontGl : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(window.Ok());
+        g_TextureManager.folderCount = 1;
+        g_TextureManager.SetFolder(0, folder.c_str());
+    }
+    void TearDown() override { g_TextureManager.Clear(); }
+
     GlTestWindow window;
-    ASSERT_TRUE(window.Ok());
     const std::string folder = std::string(DNV_TEST_DATA) + "/font/";
-    g_TextureManager.folderCount = 1;
-    g_TextureManager.SetFolder(0, folder.c_str());
+};
+
+}  // namespace
+
+TEST_F(InstalledFontGl, LoadsTheInstalledFont)
+{
     Font font;
     ASSERT_TRUE(font.Load((folder + "txt1.qfn").c_str()));
     ASSERT_NE(font.texture, nullptr);
@@ -262,16 +276,10 @@ TEST(FontGl, LoadsTheInstalledFont)
     font.Release();
     EXPECT_EQ(font.texture, nullptr);
     EXPECT_TRUE(font.glyphs.empty());
-    g_TextureManager.Clear();
 }
 
-TEST(FontGl, InstalledTextsHaveTheirGlyphsAndTheMessagesFitTheScreen)
+TEST_F(InstalledFontGl, InstalledTextsHaveTheirGlyphsAndTheMessagesFitTheScreen)
 {
-    GlTestWindow window;
-    ASSERT_TRUE(window.Ok());
-    const std::string folder = std::string(DNV_TEST_DATA) + "/font/";
-    g_TextureManager.folderCount = 1;
-    g_TextureManager.SetFolder(0, folder.c_str());
     Font font;
     ASSERT_TRUE(font.Load((folder + "txt1.qfn").c_str()));
     IniFile texts;
@@ -288,14 +296,10 @@ TEST(FontGl, InstalledTextsHaveTheirGlyphsAndTheMessagesFitTheScreen)
         EXPECT_LE(font.TextWidth(text, 60), 640.0f) << text;
     }
     font.Release();
-    g_TextureManager.Clear();
 }
 
-TEST(FontGl, ALayoutSavedWithCrlfLineEndsLoads)
+TEST_F(InstalledFontGl, ALayoutSavedWithCrlfLineEndsLoads)
 {
-    GlTestWindow window;
-    ASSERT_TRUE(window.Ok());
-    const std::string folder = std::string(DNV_TEST_DATA) + "/font/";
     std::string text;
     {
         FILE* file = fopen((folder + "txt1.qfn").c_str(), "rb");
@@ -305,23 +309,15 @@ TEST(FontGl, ALayoutSavedWithCrlfLineEndsLoads)
     }
     TempDir dir;
     dir.WriteBytes("crlf.qfn", text);
-    g_TextureManager.folderCount = 1;
-    g_TextureManager.SetFolder(0, folder.c_str());
     Font font;
     ASSERT_TRUE(font.Load(dir.File("crlf.qfn").c_str()));
     EXPECT_TRUE(font.HasGlyph('A'));
     EXPECT_TRUE(font.HasGlyph('z'));
     font.Release();
-    g_TextureManager.Clear();
 }
 
-TEST(FontGl, TwoFontsOnTheSameImageBothHaveGlyphs)
+TEST_F(InstalledFontGl, TwoFontsOnTheSameImageBothHaveGlyphs)
 {
-    GlTestWindow window;
-    ASSERT_TRUE(window.Ok());
-    const std::string folder = std::string(DNV_TEST_DATA) + "/font/";
-    g_TextureManager.folderCount = 1;
-    g_TextureManager.SetFolder(0, folder.c_str());
     {
         Font first, second;
         ASSERT_TRUE(first.Load((folder + "txt1.qfn").c_str()));
@@ -334,7 +330,6 @@ TEST(FontGl, TwoFontsOnTheSameImageBothHaveGlyphs)
         EXPECT_FLOAT_EQ(second.GlyphWidth('W', 20), first.GlyphWidth('W', 20));
     }
     EXPECT_EQ(g_TextureManager.head, nullptr);  // both holders released
-    g_TextureManager.Clear();
 }
 
 TEST(Font, InstalledGlyphInkStaysInsideItsCells)
