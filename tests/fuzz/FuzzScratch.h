@@ -6,18 +6,29 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/Files.h"
 
-// Enters /tmp/<name>_<process>, made on the first call.
+inline std::string& FuzzScratchFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+// Enters <temporary folder>/<name>_<process>, made on the first call and removed
+// with everything in it when the run ends.
 inline void EnterFuzzScratch(const char* name)
 {
-    static bool entered = false;
-    if (entered) return;
-    const std::string folder = std::string("/tmp/") + name + "_" + std::to_string(getpid());
+    std::string& folder = FuzzScratchFolder();
+    if (!folder.empty()) return;
+    folder = (std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(getpid()))).string();
     if (!MakeDirectories(folder.c_str()) || chdir(folder.c_str()) != 0) abort();
-    entered = true;
+    atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(FuzzScratchFolder(), ignored);
+    });
 }
 
 // False when the file cannot be written.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/fuzz/FuzzScratch.h"
 #include "platform/Files.h"
 #include "shell/ini/IniFile.h"
 #include "shell/ini/SettingsFile.h"
@@ -71,7 +72,8 @@ void ChangeKey(IniFile& ini, const char* section, const char* key, const uint8_t
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = "/tmp/fuzz_ini_" + std::to_string(getpid()) + ".ini";
+    EnterFuzzScratch("fuzz_ini");
+    static const std::string path = "input.ini";
     static const std::string savedPath = path + ".saved";
     FILE* file = OpenFile(path.c_str(), "wb");
     if (!file) return 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/FuzzScratch.h"
 #include "graphics/text/Font.h"
 #include "graphics/text/FontCells.h"
 #include "graphics/text/FontDescription.h"
@@ -15,7 +16,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = "/tmp/fuzz_qfn_" + std::to_string(getpid()) + ".qfn";
+    EnterFuzzScratch("fuzz_qfn");
+    static const std::string path = "input.qfn";
     FILE* file = OpenFile(path.c_str(), "wb");
     if (!file) return 0;
     if (size > 0) fwrite(data, 1, size, file);

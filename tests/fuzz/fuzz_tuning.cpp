@@ -13,27 +13,18 @@
 #include "platform/Files.h"
 #include "sim/tuning/LevelConfig.h"
 #include "sim/tuning/SkillStuff.h"
+#include "tests/fuzz/FuzzScratch.h"
 
 namespace {
 
 const char* const kFiles[] = {"levelOpt.ini", "timeval.ini", "skillstuff.ini"};
-
-void EnterScratchFolder()
-{
-    static bool entered = false;
-    if (entered) return;
-    std::string folder = "/tmp/fuzz_tuning_" + std::to_string(getpid());
-    std::string command = "mkdir -p " + folder;
-    if (system(command.c_str()) != 0 || chdir(folder.c_str()) != 0) abort();
-    entered = true;
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) return 0;
-    EnterScratchFolder();
+    EnterFuzzScratch("fuzz_tuning");
     for (const char* name : kFiles) remove(name);
     const char* name = kFiles[data[0] % 3];
     FILE* file = OpenFile(name, "wb");
