@@ -33,50 +33,6 @@ bool RangesOverlap(float p, float q, float a, float b)
 
 float Component(const Vec3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 
-// The point-mass rules of world/bodies/PointMass written out on plain floats for the
-// cloth's inner loops (some 700 constraints a step while the net moves, where the calls
-// cost more than the sums): the same operations in the same order, so that the cloth
-// moves to the bit as it does with the shared rules.
-inline float Correction(float dx, float dy, float dz)
-{
-    return kRestLengthSquared / ((dx * dx + dy * dy + dz * dz) + kRestLengthSquared) - 0.5f;
-}
-
-inline void Constrain(Vec3& a, Vec3& b)
-{
-    const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-    const float f = Correction(dx, dy, dz), g = -f;
-    a.x = a.x + g * dx, a.y = a.y + g * dy, a.z = a.z + g * dz;
-    b.x = b.x + f * dx, b.y = b.y + f * dy, b.z = b.z + f * dz;
-}
-
-inline void ConstrainToAnchor(Vec3& a, const Vec3& anchor)
-{
-    const float dx = anchor.x - a.x, dy = anchor.y - a.y, dz = anchor.z - a.z;
-    const float g = -2.0f * Correction(dx, dy, dz);
-    a.x = a.x + g * dx, a.y = a.y + g * dy, a.z = a.z + g * dz;
-}
-
-// A damped Verlet step that skips a point moving less than 0.01 on every axis.
-inline bool Step(Vec3& position, Vec3& previous, float fall)
-{
-    if (std::fabs(position.x - previous.x) < 0.01f && std::fabs(position.y - previous.y) < 0.01f &&
-        std::fabs(position.z - previous.z) < 0.01f)
-        return false;
-    const Vec3 next{1.999f * position.x - 0.999f * previous.x, 1.999f * position.y - 0.999f * previous.y + fall,
-                    1.999f * position.z - 0.999f * previous.z};
-    previous = position;
-    position = next;
-    return true;
-}
-
-inline void Extend(Aabb& box, const Vec3& p)
-{
-    box.min.x = std::min(box.min.x, p.x), box.max.x = std::max(box.max.x, p.x);
-    box.min.y = std::min(box.min.y, p.y), box.max.y = std::max(box.max.y, p.y);
-    box.min.z = std::min(box.min.z, p.z), box.max.z = std::max(box.max.z, p.z);
-}
-
 }  // namespace
 
 Vec3 NetRestPoint(int row, int column, float drop)
@@ -283,10 +239,10 @@ void Net::Relax(float dt)
     // behind the one before: every point sees its updates in the row-by-row order (the
     // same sums to the bit) while a dozen rows' chains overlap instead of waiting in line.
     const auto cell = [this](int r, int c) {
-        if (r == 0) ConstrainToAnchor(grid[1][c], grid[0][c]);
-        if (r == 4) ConstrainToAnchor(grid[4][c], grid[5][c]);
-        if (r >= 1 && r <= 3) Constrain(grid[r][c], grid[r + 1][c]);
-        if (c < kNetColumns - 1) Constrain(grid[r][c], grid[r][c + 1]);
+        if (r == 0) AnchoredDistanceConstraint(grid[1][c], grid[0][c], kRestLengthSquared);
+        if (r == 4) AnchoredDistanceConstraint(grid[4][c], grid[5][c], kRestLengthSquared);
+        if (r >= 1 && r <= 3) DistanceConstraint(grid[r][c], grid[r + 1][c], kRestLengthSquared);
+        if (c < kNetColumns - 1) DistanceConstraint(grid[r][c], grid[r][c + 1], kRestLengthSquared);
     };
     constexpr int kWaves = 2 * kNetRows;  // the rows of both passes
     for (int front = 0; front < kNetColumns + 2 * (kWaves - 1); ++front)
@@ -296,10 +252,10 @@ void Net::Relax(float dt)
     const float fall = -9.8f * dt * dt;
     box.Reset();
     for (int r = 0; r < kNetRows; ++r)
-        for (int c = 0; c < kNetColumns; ++c) Extend(box, grid[r][c]);
+        for (int c = 0; c < kNetColumns; ++c) box.Extend(grid[r][c]);
     for (int r = 1; r <= 4; ++r)
         for (int c = 0; c < kNetColumns; ++c)
-            if (Step(grid[r][c], gridPrevious[r][c], fall)) animating = 1;
+            if (VerletStep(grid[r][c], gridPrevious[r][c], fall, true)) animating = 1;
 
     if (!antennaHit) {
         const Vec3 side{0.3f, 0.0f, 0.0f};
@@ -315,15 +271,15 @@ void Net::Relax(float dt)
     for (int pass = 0; pass < 2; ++pass)
         for (int k = kAntennaPoints - 1; k >= 0; --k)
             for (int a = 0; a < 2; ++a) {
-                if (!antennaHit && k < kAntennaPoints - 1) Constrain(antennas[a][k], antennas[a][k + 1]);
+                if (!antennaHit && k < kAntennaPoints - 1) DistanceConstraint(antennas[a][k], antennas[a][k + 1], kRestLengthSquared);
                 Vec3 target;
                 target.MulAdd(antennas[a][5], antennaAxes[a], 2.0f * (k - 5));
                 PullToward(antennas[a][k], target, 20.0f * dt);
             }
     for (int a = 0; a < 2; ++a)
         for (int k = 0; k < kAntennaPoints; ++k) {
-            if (Step(antennas[a][k], antennasPrevious[a][k], fall)) animating = 1;
-            Extend(box, antennas[a][k]);
+            if (VerletStep(antennas[a][k], antennasPrevious[a][k], fall, true)) animating = 1;
+            box.Extend(antennas[a][k]);
         }
     if (!animating) Reset(true);
 }

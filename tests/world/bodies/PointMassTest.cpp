@@ -33,7 +33,9 @@ TEST(PointMass, DistanceRulesMoveTowardTheRestLength)
         const Vec3 anchor{0, 0, 0};
         AnchoredDistanceConstraint(free, anchor, c.length * c.length);
         EXPECT_LE(std::fabs(free.y - c.length), std::fabs(c.gap - c.length) + 1e-6f) << c.gap;
-        if (c.gap == c.length) EXPECT_FLOAT_EQ(free.y, c.length);
+        if (c.gap == c.length) {
+            EXPECT_FLOAT_EQ(free.y, c.length);
+        }
     }
     Vec3 a{0, 0, 0};
     PullToward(a, Vec3{10, 0, -4}, 0.25f);
