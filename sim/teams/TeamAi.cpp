@@ -718,7 +718,9 @@ PlayerCommand* Team::SetAttackerContactPoint()
     Vec3 p, r;
     a->GetFacing().RotateScaled(p, contact, a->GetScale());
     a->GetFacing().RotateScaled(r, root, a->GetScale());
-    p.AddAssign(a->Position());
+    // The clip's contact height is measured from the sand, not from the root.
+    p.x += a->Position().x;
+    p.z += a->Position().z;
     r.AddAssign(a->Position());
     if (std::fabs(r.x) < 10.0f)
         p.x += (a->Position().x > 0.0f ? 10.0f : -10.0f) - r.x;

@@ -72,6 +72,7 @@ TEST_F(HeadlessMatchTest, SeededMatchesEndByTheRules)
         GTEST_SKIP() << "the installed serve clips do not hold the ball in the tossing hand";
     struct Case { uint32_t seed; int level; int sets; int start; };
     const Case cases[] = {{1, 2, 1, 0}, {7, 0, 3, 10}, {12, 4, 3, 15}};
+    int points = 0, longRallies = 0;
     for (const Case& c : cases) {
         HeadlessMatchConfig config;
         config.seed = c.seed;
@@ -83,7 +84,11 @@ TEST_F(HeadlessMatchTest, SeededMatchesEndByTheRules)
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         ExpectRulesHeld(r, c.sets);
         EXPECT_GT(r.rallyTouches, r.points);  // balls are played, not only served
+        points += r.points;
+        longRallies += r.ralliesWithTwoAttacks;
     }
+    // Sets reach the attackers' hands: a good share of the rallies see both sides attack.
+    EXPECT_GT(longRallies * 10, points);
 }
 
 TEST_F(HeadlessMatchTest, TheSameSeedPlaysTheSameMatch)
