@@ -12,12 +12,13 @@ constexpr float kBallScale = 1.4f;
 constexpr float kBallScaleNet = 1.5f;  // a calmer ball hides network latency
 
 // Level i: the computer aims wider and the ball flies a little faster as the
-// difficulty rises; the rest starts from the defaults of a record.
+// difficulty rises; the rest starts from the defaults of a record. The attack's
+// widest aim grows slowly: much wider, and computer rallies end at the first attack.
 LevelConfig MakeLevel(int level)
 {
     LevelConfig config;
     config.targetRadius[0][0] = 5;
-    config.targetRadius[0][1] = 30.0f + 5.0f * level;
+    config.targetRadius[0][1] = 30.0f + 1.0f * level;
     config.targetRadius[1][0] = 5;
     config.targetRadius[1][1] = 30;
     config.targetRadius[2][0] = 10;
