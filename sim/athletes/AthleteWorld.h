@@ -40,6 +40,8 @@ public:
     virtual Vec3 BallPosition() const { return Vec3{}; }
     virtual Vec3 BallVelocity() const { return Vec3{}; }
     virtual bool AttackerHold() const { return false; }
+    // Whether a teammate of the athlete is yet to play the ball with a hit already given.
+    virtual bool TeammateHitPending(const Player&) const { return false; }
     virtual Vec3 LandingPoint() const { return Vec3{}; }
     // Recomputes the landing prediction and gives its point.
     virtual Vec3 PredictLanding() { return LandingPoint(); }

@@ -146,6 +146,15 @@ bool MatchAthleteWorld::TrainingDrill() const
 Vec3 MatchAthleteWorld::BallPosition() const { return g_Ball ? g_Ball->position : Vec3{}; }
 Vec3 MatchAthleteWorld::BallVelocity() const { return g_Ball ? g_Ball->velocity : Vec3{}; }
 bool MatchAthleteWorld::AttackerHold() const { return g_Ball && g_Ball->attackerHold; }
+
+bool MatchAthleteWorld::TeammateHitPending(const Player& athlete) const
+{
+    // The second touch is the setter's while the team is in it: a hit given by then is hers.
+    if (!g_Ball || g_Ball->hitKind == HitNone || TeamStateId(athlete) != kTmOwnSecondTouch)
+        return false;
+    const Player* setter = Setter(athlete);
+    return setter && setter != &athlete;
+}
 Vec3 MatchAthleteWorld::LandingPoint() const { return g_Ball ? g_Ball->GetLandingPoint() : Vec3{}; }
 
 Vec3 MatchAthleteWorld::PredictLanding()

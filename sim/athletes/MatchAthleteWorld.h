@@ -29,6 +29,7 @@ public:
     Vec3 BallPosition() const override;
     Vec3 BallVelocity() const override;
     bool AttackerHold() const override;
+    bool TeammateHitPending(const Player& athlete) const override;
     Vec3 LandingPoint() const override;
     Vec3 PredictLanding() override;
     bool Predict(int mode, float value, Vec3* point, float* time) const override;

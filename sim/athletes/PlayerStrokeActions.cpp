@@ -67,7 +67,9 @@ void Player::ActReceive(float)
                 mate->current.chained = 0;
                 current.chained = 0;
             }
-        } else if (!(attacker && world.AttackerHold())) {
+        } else if (!(attacker && (world.AttackerHold() || world.TeammateHitPending(*this)))) {
+            // An attacker waits for a set that is given but not yet played: the ball's
+            // flight until then says nothing about where the set will go.
             Vec3 p;
             float tf = 0.0f;
             world.Predict(1, current.contactPoint.y, &p, &tf);

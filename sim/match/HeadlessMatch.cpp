@@ -12,6 +12,7 @@
 #include "graphics/animation/AnimationClip.h"
 #include "platform/Random.h"
 #include "shell/data/FolderLists.h"
+#include "shell/input/Controllers.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
 #include "sim/athletes/MatchAthleteWorld.h"
@@ -54,6 +55,7 @@ bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && 
 // What a rally was made of: the team of each touch, from the serve on.
 struct Rally {
     std::vector<int> touchTeams;
+    std::vector<bool> blockTouches;  // beside touchTeams: whether the touch was a block
     int attacks = 0;
     int attackTeam = -1;  // the team of the last attack still in the air, or -1
     bool attackTouchDue = false;  // the attack's own touch is reported after its launch
@@ -95,6 +97,7 @@ public:
             }
         } else {
             ++report.servesIn;
+            ++report.servesInByTeam[server];
             if (touches >= 2 && rally.touchTeams[1] != server)
                 ++report.receptions;
         }
@@ -148,6 +151,24 @@ public:
     void StartSet(int setIndex) override { statistics->SetSetIndex(setIndex); }
     void NoteLateStroke() override { ++report.lateStrokes; }
 
+    // A touch after the serve: a block, or the next touch of its team's run.
+    void CountTouch(int team, bool block)
+    {
+        const bool serve = rally.touchTeams.empty();
+        if (!serve && block) {
+            ++rally.blocks;
+            ++report.blocksByTeam[team];
+        } else if (!serve) {
+            int run = 0;
+            for (size_t i = rally.touchTeams.size(); i-- > 1 && rally.touchTeams[i] == team;)
+                if (!rally.blockTouches[i])
+                    ++run;
+            ++report.touchesByTeam[team][run < 2 ? run : 2];
+        }
+        rally.touchTeams.push_back(team);
+        rally.blockTouches.push_back(block);
+    }
+
     void Fail(const char* what)
     {
         if (report.failure.empty())
@@ -183,16 +204,15 @@ public:
             const Team* team = toucher ? TeamOfAthlete(*toucher) : nullptr;
             if (team && FindReferee() &&
                 (FindReferee()->GetStateId() == kRfPlay || FindReferee()->GetStateId() == kRfStartPoint)) {
-                recorder.rally.touchTeams.push_back(team->GetIndex());
+                const AnimationClip* clip = toucher->animator.current.clip;
+                const bool block = clip && clip->kind == 3;
+                recorder.CountTouch(team->GetIndex(), block);
                 if (recorder.rally.attackTouchDue && team->GetIndex() == recorder.rally.attackTeam) {
                     recorder.rally.attackTouchDue = false;
                 } else if (recorder.rally.attackTeam >= 0) {
                     ++g_AttackOutcomes[team->GetIndex() == recorder.rally.attackTeam ? 1 : 0];
                     recorder.rally.attackTeam = -1;
                 }
-                const AnimationClip* clip = toucher->animator.current.clip;
-                if (clip && clip->kind == 3)
-                    ++recorder.rally.blocks;
             }
         }
         if (message == kRefFault && !data)
@@ -206,6 +226,7 @@ public:
         if (shot == 0 || shot == 4) {
             ++recorder.rally.attacks;
             if (const Team* team = TeamOfAthlete(athlete)) {
+                ++recorder.report.attacksByTeam[team->GetIndex()];
                 recorder.rally.attackTeam = team->GetIndex();
                 recorder.rally.attackTouchDue = true;
             }
@@ -253,6 +274,9 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     g_MatchSetup.teams[1] = static_cast<uint8_t>(b);
     for (uint8_t& c : g_MatchSetup.controllers)
         c = kComputerController;
+    const bool human = config.humanPad >= 0 && config.humanPad < kControllerRecordCount;
+    if (human)
+        g_MatchSetup.controllers[0] = static_cast<uint8_t>(config.humanPad);
 
     auto bank = std::make_unique<AnimationBank>();
     bank->Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
@@ -274,7 +298,8 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     athleteBodies.Init(false, false, false);
     referee->Init(&refereeBodies, &level, bank.get());
     Team* teams[2] = {GetTeam(0), GetTeam(1)};
-    teams[0]->Init(static_cast<uint8_t>(a), -1, -1, -1, &athleteBodies, &level, bank.get(), kTmKeepFirstState);
+    teams[0]->Init(static_cast<uint8_t>(a), -1, human ? config.humanPad : -1, -1, &athleteBodies, &level, bank.get(),
+                   kTmKeepFirstState);
     teams[1]->Init(static_cast<uint8_t>(b), 1, -1, -1, &athleteBodies, &level, bank.get(), kTmKeepFirstState);
     auto ball = std::make_unique<Ball>();
     g_Ball = ball.get();
@@ -290,6 +315,8 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     const std::clock_t began = std::clock();
     bool blockSeen[2][2] = {};
     for (report.steps = 0; report.steps < config.maxSteps && !recorder.matchEnded; ++report.steps) {
+        if (config.beforeStep)
+            config.beforeStep();
         referee->Update(kStep);
         const bool leftHalf = ball->position.x < 0.0f;
         Team* first = referee->GetLeftTeam() && leftHalf ? referee->GetLeftTeam() : referee->GetRightTeam();

@@ -4,6 +4,7 @@
 // and checks the rules as it goes.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "sim/referee/Referee.h"
@@ -16,6 +17,8 @@ struct HeadlessMatchConfig {
     int teamA = -1;         // team list entries; -1 draws one
     int teamB = -1;
     int64_t maxSteps = 200000;  // a hang ends the match unfinished
+    int humanPad = -1;          // controller record of team 0's first athlete, or -1 for the computer
+    std::function<void()> beforeStep;  // runs before every step (a scripted pad)
 };
 
 struct HeadlessMatchReport {
@@ -37,6 +40,12 @@ struct HeadlessMatchReport {
     int attacks = 0;
     int blocks = 0;
     int lateStrokes = 0;
+    // By team: serves that crossed, the first, second and third touches of a team's run
+    // (a block is counted apart and not in the run), attacks (dinks included) and blocks
+    int servesInByTeam[2] = {};
+    int touchesByTeam[2][3] = {};
+    int attacksByTeam[2] = {};
+    int blocksByTeam[2] = {};
     // Cost
     int64_t steps = 0;
     double cpuSeconds = 0.0;

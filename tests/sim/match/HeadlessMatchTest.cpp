@@ -5,8 +5,12 @@
 
 #include "graphics/animation/AnimationBank.h"
 #include "graphics/animation/AnimationClip.h"
+#include "shell/input/Controllers.h"
 #include "shell/settings/GameOptions.h"
 #include "sim/match/HeadlessMatch.h"
+#include "sim/athletes/Player.h"
+#include "sim/teams/Team.h"
+#include "sim/teams/TeamStateId.h"
 
 namespace {
 
@@ -106,6 +110,77 @@ TEST_F(HeadlessMatchTest, TheSameSeedPlaysTheSameMatch)
     EXPECT_EQ(a.points, b.points);
     EXPECT_EQ(a.steps, b.steps);
     EXPECT_EQ(a.rallyTouches, b.rallyTouches);
+}
+
+// The pad of a player who presses button 0 whenever a touch is due: the toss and the
+// strike of the serve in the middle of the meter's sweep, the reception and the set
+// once, a few steps after their control mode comes on (the option "autoSet" sets to the
+// attacker), the attack late in the sweep, and the block: a press while the opponents
+// set picks the blocker, and presses once they attack jump when she is at the net.
+// Presses are one step down and at least seven up.
+class PressingPlayer {
+public:
+    void operator()()
+    {
+        ControllerState& pad = g_Controllers[0];
+        pad.button[0] = 0;
+        ++step;
+        Team* team = FindTeam(0);
+        if (!team)
+            return;
+        const int mode = team->Control().GetMode(team->GetHumanSlot());
+        if (mode != lastMode) {
+            lastMode = mode;
+            modeSteps = 0;
+        }
+        ++modeSteps;
+        const TeamHud& hud = team->Hud();
+        const int state = team->GetStateId();
+        bool press = false;
+        switch (mode) {
+        case kModeServe: press = hud.IsCharging() ? hud.PowerFraction() > 0.45f : modeSteps > 4; break;
+        case kModeAttack: press = hud.PowerFraction() > 0.7f; break;
+        case kModeReception:
+        case kModeSet: press = modeSteps == 4; break;
+        default: break;
+        }
+        if ((state == kTmOppSecondTouch && mode != kModeBlock) || state == kTmOppThirdTouch)
+            press = true;
+        if (press && step - lastPress >= 8) {
+            pad.button[0] = 0x80;
+            lastPress = step;
+        }
+    }
+
+private:
+    int64_t step = 0;
+    int64_t lastPress = -100;
+    int lastMode = kModeNone;
+    int modeSteps = 0;
+};
+
+TEST_F(HeadlessMatchTest, AHumanPlaysEveryTouchFromThePad)
+{
+    if (!ServesTossTheBall())
+        GTEST_SKIP() << "the installed serve clips do not hold the ball in the tossing hand";
+    const ControllerState saved = g_Controllers[0];
+    HeadlessMatchConfig config;
+    config.seed = 2;
+    config.level = 1;
+    config.sets = 3;
+    config.startPoint = 10;
+    config.humanPad = 0;
+    config.beforeStep = PressingPlayer();
+    g_GameOptions.autoSet = 1;
+    HeadlessMatchReport r;
+    ASSERT_TRUE(PlayHeadlessMatch(config, r));
+    g_Controllers[0] = saved;
+    ExpectRulesHeld(r, 3);
+    EXPECT_GT(r.servesInByTeam[0], 0);
+    EXPECT_GT(r.touchesByTeam[0][0], 0);  // receptions and digs
+    EXPECT_GT(r.touchesByTeam[0][1], 0);  // sets
+    EXPECT_GT(r.attacksByTeam[0] * 3, r.touchesByTeam[0][1]);  // a good share of the sets is attacked
+    EXPECT_GT(r.blocksByTeam[0], 0);
 }
 
 }  // namespace
