@@ -242,6 +242,38 @@ public:
     RallyRecorder& recorder;
 };
 
+// MATCHSIM_DIAG: one line when an athlete takes off for a block.
+void ReportBlockJumps(Team* const teams[2], bool blockSeen[2][2])
+{
+    for (int i = 0; i < 2; ++i)
+        for (int slot = 0; slot < 2; ++slot) {
+            const Player* p = teams[i]->PlayerByIndex(slot);
+            const AnimationClip* c = p->animator.current.clip;
+            const bool jumping = c && c->kind == 3 && p->current.kind == CmdStriking;
+            if (jumping && !blockSeen[i][slot])
+                std::fprintf(stderr, "block clip %d at (%.1f %.1f) contact (%.1f %.1f %.1f)\n", c->slot, p->Position().x,
+                             p->Position().z, p->current.contactPoint.x, p->current.contactPoint.y,
+                             p->current.contactPoint.z);
+            blockSeen[i][slot] = jumping;
+        }
+}
+
+// MATCHSIM_TRACE=N: the referee, teams, ball and athletes every N steps.
+void TraceStep(int64_t step, const Referee& referee, Team* const teams[2], const Ball& ball)
+{
+    std::fprintf(stderr, "step %lld ref %d teams %d/%d pts %d:%d ball (%.1f %.1f %.1f) v(%.1f %.1f %.1f) hit %u\n",
+                 static_cast<long long>(step), referee.GetStateId(), teams[0]->GetStateId(), teams[1]->GetStateId(),
+                 teams[0]->GetPoints(), teams[1]->GetPoints(), ball.position.x, ball.position.y, ball.position.z,
+                 ball.velocity.x, ball.velocity.y, ball.velocity.z, ball.hitKind);
+    for (int i = 0; i < 2; ++i)
+        for (int slot = 0; slot < 2; ++slot) {
+            const Player* p = teams[i]->PlayerByIndex(slot);
+            std::fprintf(stderr, "   t%d p%d (%.1f %.1f) cmd %u pend %u clip %d\n", i, slot, p->Position().x,
+                         p->Position().z, p->current.kind, p->pending.kind,
+                         p->animator.current.clip ? p->animator.current.clip->slot : -1);
+        }
+}
+
 bool EnsureTeamLists()
 {
     static bool built = false;
@@ -337,34 +369,9 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
         if (!report.failure.empty())
             break;
         if (Diagnose())
-            for (Team* t : teams) {
-                for (int slot = 0; slot < 2; ++slot)
-                    if (t->PlayerByIndex(slot)->current.kind != 9) blockSeen[t->GetIndex()][slot] = false;
-                for (int slot = 0; slot < 2; ++slot) {
-                    const Player* p = t->PlayerByIndex(slot);
-                    const AnimationClip* c = p->animator.current.clip;
-                    if (c && c->kind == 3 && p->current.kind == 9 && !blockSeen[t->GetIndex()][slot])
-                        blockSeen[t->GetIndex()][slot] = true, std::fprintf(stderr, "block clip %d kind %d at (%.1f %.1f) contact (%.1f %.1f %.1f) cmd %u\n", c->slot, c->kind,
-                                     p->Position().x, p->Position().z, p->current.contactPoint.x,
-                                     p->current.contactPoint.y, p->current.contactPoint.z, p->current.kind);
-                }
-            }
-        if (trace && report.steps % trace == 0) {
-            std::fprintf(stderr, "step %lld ref %d teams %d/%d pts %d:%d ball (%.1f %.1f %.1f) v(%.1f %.1f %.1f) hit %u\n",
-                         static_cast<long long>(report.steps), referee->GetStateId(), teams[0]->GetStateId(),
-                         teams[1]->GetStateId(), teams[0]->GetPoints(), teams[1]->GetPoints(), ball->position.x,
-                         ball->position.y, ball->position.z, ball->velocity.x, ball->velocity.y, ball->velocity.z,
-                         ball->hitKind);
-            for (Team* t : teams)
-                for (int slot = 0; slot < 2; ++slot) {
-                    const Player* p = t->PlayerByIndex(slot);
-                    std::fprintf(stderr, "   t%d p%d (%.1f %.1f) cmd %u pend %u clip %d serving %d\n", t->GetIndex(), slot,
-                                 p->Position().x, p->Position().z, p->current.kind, p->pending.kind,
-                                 p->animator.current.clip ? p->animator.current.clip->slot : -1, t->IsServing());
-            std::fprintf(stderr, "   slots %p/%d %p/%d\n", (void*)ball->touchSlots[0].player, ball->touchSlots[0].flags,
-                         (void*)ball->touchSlots[1].player, ball->touchSlots[1].flags);
-                }
-        }
+            ReportBlockJumps(teams, blockSeen);
+        if (trace && report.steps % trace == 0)
+            TraceStep(report.steps, *referee, teams, *ball);
     }
     report.cpuSeconds = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
     if (Diagnose())

@@ -1,6 +1,8 @@
 // matchsim: plays seeded computer-against-computer matches with no window and prints
 // what they were made of. Usage:
 //   matchsim DATADIR [--seed N] [--matches N] [--level 0..4] [--sets 1|3] [--start 0|5|10|15]
+// MATCHSIM_DIAG=1 adds a line per serve fault, landing and block jump and what became of
+// the attacks; MATCHSIM_TRACE=N prints the referee, teams, ball and athletes every N steps.
 #include <unistd.h>
 
 #include <cstdio>
