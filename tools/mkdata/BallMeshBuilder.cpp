@@ -14,7 +14,7 @@ std::vector<ModelSubmesh> BallMeshBuilder::Build() const
     std::vector<ModelSubmesh> submeshes(1);
     ModelSubmesh& mesh = submeshes[0];
     mesh.colour[0] = mesh.colour[1] = mesh.colour[2] = mesh.colour[3] = 255;
-    snprintf(mesh.textureName, sizeof mesh.textureName, "ball");
+    snprintf(mesh.textureName, sizeof mesh.textureName, "panels");
     for (int stack = 0; stack <= kStacks; ++stack) {
         const float polar = kPi * stack / kStacks;
         for (int slice = 0; slice <= kSlices; ++slice) {

@@ -61,7 +61,7 @@ TextureImage ShadowTexture()
 
 bool WriteTextures()
 {
-    return MakeDirectories("Ball/Textures") && BallTexture().Write("Ball/Textures/ball.kqt", NextRandom() % 4) &&
+    return MakeDirectories("Ball/Textures") && BallTexture().Write("Ball/Textures/panels.kqt", NextRandom() % 4) &&
            ShadowTexture().Write("Ball/Textures/circle.kqt", NextRandom() % 4);
 }
 

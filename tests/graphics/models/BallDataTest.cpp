@@ -27,13 +27,14 @@ TEST(BallData, SphereOfRadiusOneWithThePanelTexture)
     box.Reset();
     ASSERT_TRUE(ModelFile::Read(reader, submeshes, box));
     ASSERT_FALSE(submeshes.empty());
-    EXPECT_STREQ(submeshes[0].textureName, "ball");
+    // Textures are cached by name alone: the HUD's landing marker "ball" must not be it.
+    EXPECT_STREQ(submeshes[0].textureName, "panels");
     for (const ModelVertex& v : submeshes[0].vertices)
         EXPECT_NEAR(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z), 1.0f, 1e-4f);
 
     // Three panel colours and the seams between them.
     TextureImage panels;
-    ASSERT_TRUE(panels.Read((kData + "/Ball/Textures/ball.kqt").c_str()));
+    ASSERT_TRUE(panels.Read((kData + "/Ball/Textures/panels.kqt").c_str()));
     std::set<int> colours;
     for (size_t i = 0; i + 2 < panels.pixels.size(); i += 3)
         colours.insert(panels.pixels[i] << 16 | panels.pixels[i + 1] << 8 | panels.pixels[i + 2]);

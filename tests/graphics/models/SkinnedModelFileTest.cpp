@@ -252,9 +252,9 @@ TEST(SkinnedModelFile, GeneratedBodiesAndBallRead)
     fclose(file);
     EXPECT_NEAR(ball.box.max.y, 1.0f, 1e-5f);
     EXPECT_NEAR(ball.box.min.x, -1.0f, 1e-5f);
-    EXPECT_STREQ(ball.submeshes[0].textureName, "ball");
+    EXPECT_STREQ(ball.submeshes[0].textureName, "panels");
     TextureImage texture;
-    EXPECT_TRUE(texture.Read((data + "/Ball/Textures/ball.kqt").c_str()));
+    EXPECT_TRUE(texture.Read((data + "/Ball/Textures/panels.kqt").c_str()));
 }
 
 TEST(AthleteSkeleton, ParentsComeFirstAndTheAthleteIsAboutTwoMetresTall)

@@ -1,143 +1,122 @@
 #include <GL/gl.h>
-#include <GL/glu.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstring>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
-#include "graphics/animation/AnimationBank.h"
 #include "graphics/camera/Camera.h"
-#include "graphics/textures/TextureManager.h"
-#include "world/bodies/BodyLibrary.h"
-#include "world/venue/Arena.h"
-#include "shell/display/GlExtensions.h"
+#include "shell/data/FolderLists.h"
 #include "shell/display/RenderSwitches.h"
+#include "shell/settings/GameOptions.h"
+#include "shell/settings/MatchSetup.h"
 #include "sim/athletes/Player.h"
+#include "sim/ball/Ball.h"
+#include "sim/teamfiles/TeamInfo.h"
 #include "sim/teams/Team.h"
-#include "tests/sim/teams/RallyFixture.h"
+#include "tests/sim/camera/ComputerMatch.h"
+#include "tests/sim/camera/PlayScene.h"
 #include "tests/support/DisplayLock.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/RenderSetup.h"
-#include "tests/support/VenueDrawing.h"
 
 namespace {
 
-class TeamHudScreenTest : public RallyFixture {};
+constexpr float kStep = 0.0166f;
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
 
-// Markers under the athletes, the landing marker and the power meter, from a fixed
-// camera over the court.
-TEST_F(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
+// Pixels of a window region that differ from the same region drawn without the HUD.
+int Changed(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, int x0, int y0, int x1, int y1)
 {
-    DisplayLock lock;
-    GlTestWindow window;
-    ASSERT_TRUE(window.Ok());
-    MakeTeams(0, -1);
-    PrepareSceneDrawing(640, 480);
-    char here[4096];
-    ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
-    TeamHud& hud = teams[0]->Hud();
-    hud.LoadArt();
-    // Both athletes of the team with their textured bodies, standing in an idle.
-    AnimationBank bank;
-    bank.Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
-    // The bodies set the texture search folders for their own files; the venue's
-    // boards, loaded as they are drawn, keep the venue's.
-    const uint8_t folderCount = g_TextureManager.folderCount;
-    char folders[kTextureFolderCount][kTextureFolderSize];
-    std::memcpy(folders, g_TextureManager.folders, sizeof folders);
-    BodyLibrary bodies;
-    bodies.Init(false, false, true);
-    for (int slot = 0; slot < 2; ++slot) {
-        Player* p = teams[0]->PlayerByIndex(slot);
-        p->Build(true, p->info, &bodies, &bank);
-        p->team = teams[0];
-    }
-    g_TextureManager.folderCount = folderCount;
-    std::memcpy(g_TextureManager.folders, folders, sizeof folders);
-    Arena arena;
-    const bool venue = arena.LoadPitch("City") && arena.Load("City");
-    UseVenueTextureFolders("City");
-    ASSERT_EQ(chdir(here), 0);
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const size_t i = (static_cast<size_t>(y) * kWidth + x) * 3;
+            if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 30) ++n;
+        }
+    return n;
+}
 
-    Player* server = teams[0]->PlayerByIndex(0);
-    server->Position().Set(-60.0f, 0.0f, -10.0f);
-    teams[0]->PlayerByIndex(1)->Position().Set(-40.0f, 0.0f, 20.0f);
-    for (int slot = 0; slot < 2; ++slot) {
-        Player* p = teams[0]->PlayerByIndex(slot);
-        p->animator.facing.Set(1.0f, 0.0f);  // towards the net
-        p->animator.StartClipByIndex(bank.RandomIdleAnimation(true));
-        p->UpdateBody(0.0f);
-    }
-    hud.SetPlayerMarker(server, 0, kMarkerUnder);
-    hud.markerPulse = 0.0f;
-    Vec3 landing;
-    landing.Set(45.0f, 0.0f, 10.0f);
-    hud.SetBallTarget(landing);
-    hud.StartPowerCharge(1.0f);
-    hud.powerElapsed = 0.4f;
-
-    glViewport(0, 0, 640, 480);
-    glClearColor(0.85f, 0.75f, 0.55f, 1.0f);  // sand
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_CULL_FACE);
-    Camera camera;
-    g_CurrentCamera = &camera;
-    camera.Set(Vec3{0.0f, 160.0f, 150.0f}, Vec3{0.0f, 0.0f, 0.0f}, 45.0f, 1.0f, 1000.0f);
-    glEnable(GL_DEPTH_TEST);
-    if (venue) {
-        camera.Apply(camera.view);
-        DrawVenueOpaquePass(arena, camera);
-    }
-    const float sun[4] = {0.48f, 0.6f, 0.64f, 0.0f}, light[4] = {0.9f, 0.9f, 0.88f, 1.0f};
-    const float ambient[4] = {0.55f, 0.55f, 0.55f, 1.0f};
-    glLightfv(GL_LIGHT0, GL_POSITION, sun);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, light);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_NORMALIZE);
-    for (int slot = 0; slot < 2; ++slot) {
-        Player* p = teams[0]->PlayerByIndex(slot);
-        p->UpdateSkeleton();
-        p->Draw();
-        p->DrawHair();
-    }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_FOG);
-    hud.DrawMarkers();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    hud.DrawPowerMeter();
-    EXPECT_TRUE(window.SaveScreenshot("team_hud"));
-
-    std::vector<unsigned char> pixels(640 * 480 * 3);
+std::vector<unsigned char> ReadWindow()
+{
+    std::vector<unsigned char> pixels(kWidth * kHeight * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 640, 480, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    auto changed = [&](int x0, int y0, int x1, int y1) {  // GL rows from the bottom
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const unsigned char* p = &pixels[(y * 640 + x) * 3];
-                if (std::abs(p[0] - 217) > 20 || std::abs(p[1] - 191) > 20 || std::abs(p[2] - 140) > 20)
-                    ++n;
-            }
-        return n;
-    };
-    EXPECT_GT(changed(420, 0, 640, 50), 1000);  // the meter at the bottom right
-    if (!venue)
-        EXPECT_GT(changed(320, 200, 560, 340), 200);  // the landing marker on the right half
-    hud.ReleaseArt();
-    for (int slot = 0; slot < 2; ++slot) teams[0]->PlayerByIndex(slot)->Unload();
-    bodies.Free();
-    g_CurrentCamera = nullptr;
-    arena.Release();
-    g_TextureManager.Clear();
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
 }
 
 }  // namespace
+
+// A computer rally stopped as team 0's attacker is about to strike, drawn with the venue,
+// net, athletes and ball from a fixed camera, with team 0's HUD on it: the marker under
+// the attacker, the landing marker of the ball and the power meter sweeping.
+TEST(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
+{
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
+    const GameOptions savedOptions = g_GameOptions;
+    const MatchSetup savedSetup = g_MatchSetup;
+    {
+        DisplayLock lock;
+        GlTestWindow window(kWidth, kHeight);
+        ASSERT_TRUE(window.Ok());
+        PrepareSceneDrawing(kWidth, kHeight);
+        BuildArenaAndTeamLists(ReadTeamTitle);
+        g_GameOptions.shadow = 2;
+        ComputerMatch match(31);
+        Ball& ball = match.ball;
+        PlayScene scene;
+        ASSERT_TRUE(scene.Load("City", ball));
+        scene.BuildBodies(match.bank.get());
+
+        Team& team = *FindTeam(0);
+        Player* attacker = nullptr;
+        for (int step = 0; step < 60 * 60 * 4 && !attacker && !match.Ended(); ++step) {
+            match.Step(kStep);
+            Player* a = team.GetStateId() == kTmOwnThirdTouch ? team.GetAttacker() : nullptr;
+            if (a && ball.position.y > 24.0f && std::fabs(ball.position.x - a->Position().x) < 12.0f) attacker = a;
+        }
+        ASSERT_NE(attacker, nullptr) << "team 0 never attacked";
+
+        Camera camera;
+        g_CurrentCamera = &camera;
+        const float s = static_cast<float>(team.GetSideSign());
+        camera.Set(Vec3{s * 20.0f, 110.0f, 150.0f}, Vec3{0.0f, 0.0f, 5.0f}, 45.0f, 1.0f, 2000.0f);
+        scene.Draw(camera, ball);
+        const std::vector<unsigned char> bare = ReadWindow();
+
+        TeamHud& hud = team.Hud();
+        hud.LoadArt();
+        hud.SetPlayerMarker(attacker, 0, kMarkerUnder);
+        hud.markerPulse = 0.0f;
+        Vec3 landing;
+        landing.Set(-s * 45.0f, 0.0f, 10.0f);
+        hud.SetBallTarget(landing);
+        hud.StartPowerCharge(1.0f);
+        hud.powerElapsed = 0.6f;
+        scene.Draw(camera, ball);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_FOG);
+        hud.DrawMarkers();
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        hud.DrawPowerMeter();
+        EXPECT_TRUE(window.SaveScreenshot("team_hud"));
+
+        const std::vector<unsigned char> shown = ReadWindow();
+        EXPECT_GT(Changed(shown, bare, 420, 0, 640, 50), 1000);  // the meter at the bottom right
+        EXPECT_GT(Changed(shown, bare, 0, 0, kWidth, kHeight), 2500);  // and the markers on the sand
+        hud.ReleaseArt();
+        g_CurrentCamera = nullptr;
+        scene.Release(ball);
+    }
+    g_GameOptions = savedOptions;
+    g_MatchSetup = savedSetup;
+    ASSERT_EQ(chdir(here), 0);
+}
