@@ -8,6 +8,7 @@
 #include "sim/athletes/AthleteWorld.h"
 #include "sim/athletes/Player.h"
 #include "sim/athletes/PlayerGeometry.h"
+#include "sim/hooks/RallyHooks.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ void Player::ActReceive(float)
     }
 
     if (t > 0.0f && t <= kTooLate) {
+        GetRallyHooks().NoteLateStroke();
         world.ReleaseTouchSlot(*this);
         PlayAnimation(current.animation, current.facing);
         current.kind = CmdStriking;

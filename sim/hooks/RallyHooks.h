@@ -44,7 +44,8 @@ public:
     // A rally starts (the whistle); a set starts with its index (sets won together).
     virtual void StartRally() {}
     virtual void StartSet(int /*setIndex*/) {}
-    // A computer attacker reached the set too late and played a plain reception.
+    // A stroke came too late: an athlete's clip began too late to meet the ball, or a
+    // computer attacker reached the set too late and played a plain reception.
     virtual void NoteLateStroke() {}
     virtual void ResetRuns() {}
     // Reseeds the shared generator after each point (from the tick count unless a
