@@ -8,9 +8,17 @@
 #include "graphics/textures/TextureManager.h"
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
+#include "sim/referee/Referee.h"
 #include "sim/teams/Team.h"
 #include "tests/support/VenueDrawing.h"
 #include "world/venue/sea/Sea.h"
+
+namespace {
+
+constexpr float kRefereeChairZ = -57.0f;  // where the referee stands on his chair
+constexpr int kRefereeIdle = 124;
+
+}  // namespace
 
 bool PlayScene::Load(const char* venue, Ball& ball)
 {
@@ -20,12 +28,19 @@ bool PlayScene::Load(const char* venue, Ball& ball)
     net.Init();
     arena.BakeChairShadow();
     library.Init(false, false, true);
+    refereeLibrary.Init(true, true, true);
     ball.LoadModel();
     return ball.model != nullptr;
 }
 
 void PlayScene::BuildBodies(AnimationBank* bank)
 {
+    if (Referee* official = FindReferee()) {
+        referee = std::make_unique<BodyModel>();
+        referee->Build(true, &official->person, &refereeLibrary, bank);
+        referee->animator.position.Set(0.0f, 0.0f, kRefereeChairZ);
+        referee->animator.StartClipByIndex(kRefereeIdle);
+    }
     for (int index = 0; index < 2; ++index) {
         Team* team = FindTeam(index);
         if (!team) continue;
@@ -43,12 +58,15 @@ void PlayScene::BuildBodies(AnimationBank* bank)
 
 void PlayScene::Release(Ball& ball)
 {
+    if (referee) referee->Unload();
+    referee.reset();
     for (auto& body : bodies) body->Unload();
     bodies.clear();
     athletes.clear();
     ball.UnloadModel();
     net.Release();
     library.Free();
+    refereeLibrary.Free();
     arena.Release();  // before the cache goes: the arena gives its textures back
     g_TextureManager.Clear();
 }
@@ -63,6 +81,11 @@ void PlayScene::Draw(Camera& camera, Ball& ball)
     // The athletes, posed as their animators stand, then the ball.
     EnableLighting();
     const Vec3 look = ball.GetPosition();
+    if (referee) {
+        referee->Update(0.0f, look);
+        referee->UpdateSkeleton();
+        referee->Draw();
+    }
     for (size_t i = 0; i < bodies.size(); ++i) {
         BodyModel& body = *bodies[i];
         const AnimationBank* bank = body.animator.bank;
