@@ -98,6 +98,9 @@ public:
     // The team's receiver, setter or attacker while its first, second or third touch runs.
     Player* TouchPlayer() const;
     bool CrossFadeRunning() const;
+    // The clip the athlete plays: the one being cross-faded in while a cross-fade runs
+    // (a stroke or block jump that has just begun), else the current one.
+    const ClipState& PlayingClip() const { return CrossFadeRunning() ? animator.target : animator.current; }
 
 private:
     using Handler = void (Player::*)(float dt);

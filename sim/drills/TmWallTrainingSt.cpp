@@ -123,7 +123,7 @@ void TmWallTrainingSt::PlayRally()
         team->SetHitter(b);
         if (b) {
             float t = 0.0f;
-            const ClipState& running = b->animator.current;
+            const ClipState& running = b->PlayingClip();
             if (b->current.kind == CmdStriking && running.clip) {
                 t = running.TimeToEvent();  // the jump is on: the ball meets the hands at its contact
             } else if (const AnimationClip* clip = b->current.GetAnimation()) {

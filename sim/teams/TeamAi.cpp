@@ -455,7 +455,7 @@ void Team::CpuDecide()
             other->hitter = blocker;
         if (blocker && blocker->current.kind == CmdStriking)
             ball->SetPendingHit(a, blocker->current.contactPoint, kRallyHitToPoint,
-                                std::max(TimeLeft(blocker->animator.current), 0.01f), 0.0f);
+                                std::max(TimeLeft(blocker->PlayingClip()), 0.01f), 0.0f);
         else if (blocker)
             ball->SetPendingHit(a, blocker->current.contactPoint, kRallyHitShot, static_cast<float>(kShotBlock), -1.0f);
         else
@@ -472,7 +472,7 @@ Player* Team::DecideBlocker(const Vec3& target)
     const Team* attackers = GetOpponent();
     if (!b || !ball || !attackers)
         return nullptr;
-    const ClipState& clip = b->animator.current;
+    const ClipState& clip = b->PlayingClip();  // a jump that is fading in counts, not the stance
     const bool blockClip = ClipKind(clip) == 3 && (clip.clip ? clip.time <= clip.clip->duration : false);
     if (!blockClip || !(blockDecided || !attackers->control.IsAllCpu()))
         return nullptr;
@@ -511,7 +511,7 @@ Player* Team::DecideBlocker(const Vec3& target)
         else if (bz - t < -2.0f)
             b->SwitchStroke(plusX ? 68 : 67);
     }
-    if (b->current.kind == CmdStriking && TimeLeft(b->animator.current) < 0.1f)
+    if (b->current.kind == CmdStriking && TimeLeft(b->PlayingClip()) < 0.1f)
         return nullptr;
     ball->TakeTouchSlot(*b, false);
     return b;

@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "graphics/animation/AnimationClip.h"
 #include "shell/settings/GameOptions.h"
 #include "sim/athletes/Player.h"
 #include "sim/drills/DrillCycle.h"
 #include "sim/teamfiles/PlayerInfo.h"
+#include "sim/teams/StickBits.h"
 #include "tests/sim/drills/DrillCourt.h"
 #include "tests/sim/drills/SavedProgress.h"
 
@@ -68,6 +70,21 @@ protected:
             aimed.button0 = aimed.button1 = false;
             return aimed;
         };
+    }
+
+    // The stick that shuffles a blocker along z (sign +1 or -1), read with no camera.
+    static void StickAlongZ(int sign, PadFrame& pad)
+    {
+        Vec3 forward;
+        forward.Set(0.0f, 0.0f, 1.0f);
+        const StickBits want = sign > 0 ? kStickMinusZ : kStickPlusZ;  // bit 16 walks toward +z
+        for (int sx = -1; sx <= 1; ++sx)
+            for (int sy = -1; sy <= 1; ++sy)
+                if (StickBitsFromDirection(sx, sy, forward, false) == want) {
+                    pad.x = sx * 1000;
+                    pad.y = sy * 1000;
+                    return;
+                }
     }
 
     // The aim at the drill's target as it stands each attempt: one in the own half is
@@ -251,8 +268,11 @@ TEST_F(DrillRun, BlockDrillTeamDrivesTheFarPair)
     uint32_t lastAttackerOrder = CmdNone;
     Vec3 previous;
     bool pressed = false;
+    std::vector<Vec3> judgedAt;  // the ball as each attempt was judged
     auto block = [&]() {
-        const uint32_t order = drill.opposingAttacker->current.kind;
+        if (judgedAt.size() < host.results.size()) judgedAt.push_back(ball.GetPosition());
+        const Player& attacker = *drill.opposingAttacker;
+        const uint32_t order = attacker.current.kind;
         if (order != lastAttackerOrder && order == CmdStroke) ++strokes;
         if (Counters().step == kStepExercise && order == CmdStriking && lastAttackerOrder != CmdStriking) ++tosses;
         lastAttackerOrder = order;
@@ -264,17 +284,66 @@ TEST_F(DrillRun, BlockDrillTeamDrivesTheFarPair)
             return PressAtWait();
         }
         PadFrame pad;
-        // Block as the set reaches the attacker.
-        if (Counters().step == 5 && order == CmdStroke && !pressed) pad.button0 = pressed = true;
+        if (Counters().step < kStepExercise || Counters().step > 5 || pressed) return pad;
+        // Shuffle into the attacker's line into the court (from its place, then from its
+        // stroke's contact), and jump once there after the set, or at the latest as the
+        // stroke begins.
+        const AnimationClip* clip = attacker.current.GetAnimation();
+        const bool striking = order == CmdStriking && clip && clip->kind == 1;  // an attack clip
+        const bool stroke = order == CmdStroke || striking;
+        const float aim = 0.6f * (stroke ? attacker.current.contactPoint.z : attacker.Position().z);
+        const float dz = aim - drill.blocker->Position().z;
+        const bool set = stroke && rallyBall.LastToucher() == drill.opposingSetter;
+        if (std::fabs(dz) > 1.5f && !striking)
+            StickAlongZ(dz > 0.0f ? 1 : -1, pad);
+        else if (set || striking)
+            pad.button0 = pressed = true;
         return pad;
     };
     ASSERT_TRUE(PlayRun(block));
-    EXPECT_EQ(host.results.size(), 10u);
-    EXPECT_EQ(host.scripts.front(), "WallTutorial");
+    ASSERT_EQ(host.results.size(), 10u);
     EXPECT_EQ(tosses, 10);          // the far attacker's toss to its setter, on the drill's order
     EXPECT_GE(strokes, 10);         // its attack stroke, ordered by the drill team
     EXPECT_EQ(attacksOver, 10);     // every attack came over the net at the blocker
-    EXPECT_EQ(host.runsEnded, 1);
+    for (size_t i = 0; i < judgedAt.size(); ++i) {
+        if (host.results[i] != kDrillPoint) continue;
+        SCOPED_TRACE(i);
+        EXPECT_GT(judgedAt[i].x, 5.0f);  // blocked back over the net, clear of the tape,
+        EXPECT_LT(judgedAt[i].y, 4.0f);  // and judged where it came down on the sand
+    }
+    // A blocker in the attacker's line that jumps in time blocks most attacks back.
+    ExpectRun("WallTutorial", kBitBlock, 6);
+}
+
+TEST_F(DrillRun, BlockJumpStillFadingInFromTheStanceMeetsTheAttack)
+{
+    // The attack is struck while the jump is fading in from the stance: the jump is the
+    // blocker's clip, with its contact still ahead, so the attack is aimed at the hands.
+    StartDrill(kTmWallTraining);
+    for (int frame = 0; frame < 3; ++frame) Frame(PadFrame());
+    Team& team = DrillTeam();
+    Player& b = *drills[0]->wall.blocker;
+    ASSERT_EQ(team.GetActivePlayer(), &b);
+    AnimationClip* jump = bank->GetClip(66);
+    ASSERT_NE(jump, nullptr);
+    ASSERT_EQ(b.animator.current.clip->slot, 30);  // the stance, which has no contact
+    team.SetBlockDecided(1);
+    b.current.Reset(CmdStriking);
+    b.current.animation = 66;
+    b.animator.target.Start(jump, 0.1f, b.animator.facing);
+    b.animator.crossFadeLength = 0.2f;
+    b.animator.crossFadeLeft = 0.1f;
+    Vec3 from;
+    from.Set(18.0f, 25.0f, 0.0f);
+    ball.orientation.SetTranslation(from);
+    ball.GetPosition();
+    Vec3 target;
+    target.Set(-40.0f, 0.0f, 0.0f);
+    EXPECT_EQ(team.DecideBlocker(target), &b);
+    EXPECT_NEAR(b.PlayingClip().TimeToEvent(), jump->EventTime() - 0.1f, 1e-4f);
+    // Once the contact is less than 0.1 s away the block comes too late.
+    b.animator.target.time = jump->EventTime() - 0.05f;
+    EXPECT_EQ(team.DecideBlocker(target), nullptr);
 }
 
 TEST_F(DrillRun, RestartGivesTenFreshAttemptsAndTheTutorialAgain)

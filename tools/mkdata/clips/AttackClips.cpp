@@ -109,13 +109,17 @@ struct BlockShape {
     bool swing = false;    // arms swung from below
 };
 
-constexpr float kBlockTakeOff = 0.3f, kBlockLanding = 0.9f, kBlockHeight = 4.6f;
+// The contact comes at the apex, 0.8 s after the start: the jump begins that long before
+// the attack reaches the hands, so an attack from the back court can still be met and
+// the jump has cross-faded in before the attack is struck. The hands reach high and
+// forward enough that a ball blocked back clears the tape.
+constexpr float kBlockTakeOff = 0.5f, kBlockLanding = 1.1f, kBlockHeight = 7.0f;
 
 Stance BlockHands(float press, float knee)
 {
     Stance s = Upright();
     s.headBend = -20.0f;
-    s.leftArm = s.rightArm = Limb{165.0f - press, -9.0f, 0.0f, 6.0f};
+    s.leftArm = s.rightArm = Limb{150.0f - press, -9.0f, 0.0f, 6.0f};
     s.leftWrist = s.rightWrist = -15.0f;
     s.leftLeg = s.rightLeg = Limb{10.0f, 8.0f, 0.0f, knee};
     return s;
@@ -134,9 +138,9 @@ ClipMotion BlockFrom(const BlockShape& b)
     Stance step = wait;
     step.leftLeg = Limb{20.0f, 25.0f, 0.0f, 40.0f};
     step.rightLeg = Limb{15.0f, 5.0f, 0.0f, 35.0f};
-    const float ct = 0.6f;
+    const float ct = 0.5f * (kBlockTakeOff + kBlockLanding);
     std::vector<Key> keys = {{0.0f, wait}};
-    if (b.step != 0.0f) keys.push_back({0.14f, step, 0.0f, b.step * 0.6f, 0.0f});
+    if (b.step != 0.0f) keys.push_back({kBlockTakeOff - 0.16f, step, 0.0f, b.step * 0.6f, 0.0f});
     keys.push_back({kBlockTakeOff - 0.04f, crouch, 0.0f, b.step * 0.9f, 0.0f});
     keys.push_back({kBlockTakeOff + 0.15f, BlockHands(0.0f, 25.0f), 0.0f, b.step, 0.5f});
     keys.push_back({ct, BlockHands(b.press, 15.0f), 0.0f, b.step, 1.0f});
