@@ -42,10 +42,10 @@ PlayerInfo MakeAthlete(int index)
     athlete.face = static_cast<uint8_t>(1 + (index + index / 4) % 4);
     athlete.hair2 = static_cast<uint8_t>(1 + (index * 3 + index / 7) % 4);
     if (index == 9) athlete.skin = 3;  // "Tmain" is painted in the third skin's tone
-    // Attack 85 to 100, defence 70 to 100: a computer serve fails about as often as its attack falls
+    // Attack 88 to 100, defence 70 to 100: a computer serve fails about as often as its attack falls
     // short of 100, and the weakest teams must still keep most serves in at the easiest level.
     athlete.physique = static_cast<int8_t>(60 + 4 * (index * 3 % 11));
-    athlete.attack = static_cast<int8_t>(85 + 3 * (index * 5 % 11) / 2);
+    athlete.attack = static_cast<int8_t>(88 + 6 * (index * 5 % 11) / 5);
     athlete.defence = static_cast<int8_t>(70 + 3 * (index * 7 % 11));
     athlete.stamina = 100;
     athlete.morale = static_cast<int8_t>(80 + 5 * (index % 5));
