@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -219,6 +220,143 @@ bool Net::CollideMesh(float h, NetBall& ball, const Vec3& s)
     return true;
 }
 
+namespace {
+
+// The cell passes work on four floats at a time, one lane a net row.
+typedef float Quad __attribute__((vector_size(16)));
+typedef int QuadMask __attribute__((vector_size(16)));
+
+constexpr int kSkewLanes = 8;  // rows 0 to 5 and two spare lanes (two quads)
+// Row r, column c is kept at diagonal c + 2r: the cells that one front of the wavefront
+// below visits in one pass then sit side by side, one diagonal, a lane each.
+constexpr int kDiagonals = kNetColumns + 2 * (kNetRows - 1);
+
+struct SkewedNet {
+    alignas(16) float axis[3][kDiagonals + 2][kSkewLanes];  // two spare diagonals past the end
+};
+
+inline Quad Load(const float* p)
+{
+    Quad q;
+    std::memcpy(&q, p, sizeof q);
+    return q;
+}
+
+inline void Store(float* p, Quad q) { std::memcpy(p, &q, sizeof q); }
+
+inline Quad Select(QuadMask mask, Quad yes, Quad no)
+{
+    return reinterpret_cast<Quad>((reinterpret_cast<QuadMask>(yes) & mask) | (reinterpret_cast<QuadMask>(no) & ~mask));
+}
+
+// L^2 / (d.d + L^2) - 0.5 lane by lane, as PointMassCorrection sums it.
+inline Quad Correction(const Quad d[3])
+{
+    const Quad length = {kRestLengthSquared, kRestLengthSquared, kRestLengthSquared, kRestLengthSquared};
+    const Quad half = {0.5f, 0.5f, 0.5f, 0.5f};
+    return length / ((d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) + length) - half;
+}
+
+// The cells of one pass on one diagonal k: lane r holds row r's cell in column k - 2r.
+// Its point is diagonal k lane r, its right neighbour diagonal k + 1 lane r and the
+// point below it diagonal k + 2 lane r + 1.
+void RelaxDiagonal(SkewedNet& net, int k)
+{
+    Quad p[2][3], right[2][3], next[2][3];
+    for (int a = 0; a < 3; ++a)
+        for (int h = 0; h < 2; ++h) {
+            p[h][a] = Load(&net.axis[a][k][4 * h]);
+            right[h][a] = Load(&net.axis[a][k + 1][4 * h]);
+            next[h][a] = Load(&net.axis[a][k + 2][4 * h]);
+        }
+    const QuadMask rows[2] = {{0, 1, 2, 3}, {4, 5, 6, 7}};
+    QuadMask cell[2], link[2];  // the lane holds a cell; the cell has a right neighbour
+    for (int h = 0; h < 2; ++h) {
+        const QuadMask column = k - 2 * rows[h];
+        cell[h] = (column >= 0) & (column <= kNetColumns - 1) & (rows[h] < kNetRows);
+        link[h] = cell[h] & (column < kNetColumns - 1);
+    }
+
+    // Rows 0 to 3 and the points below them: rows 1 to 3 move both points, row 0 only
+    // the point below it, from the tape (anchored: along tape - point, twice as far).
+    {
+        const QuadMask first = {-1, 0, 0, 0};
+        const Quad below = {-2.0f, 1.0f, 1.0f, 1.0f};  // times the correction, for the point below
+        Quad q[3], d[3], e[3];
+        for (int i = 0; i < 3; ++i) {
+            q[i] = __builtin_shuffle(next[0][i], next[1][i], QuadMask{1, 2, 3, 4});
+            d[i] = q[i] - p[0][i];
+            e[i] = Select(first, p[0][i] - q[i], d[i]);
+        }
+        const Quad f = Correction(d);  // the same for d and -d
+        const Quad g = -f;
+        const Quad fb = below * f;
+        const QuadMask moves = cell[0] & ~first;
+        for (int i = 0; i < 3; ++i) {
+            p[0][i] = Select(moves, p[0][i] + g * d[i], p[0][i]);
+            q[i] = Select(cell[0], q[i] + fb * e[i], q[i]);
+            // Back into diagonal k + 2, lanes 1 to 4.
+            next[0][i] = __builtin_shuffle(next[0][i], q[i], QuadMask{0, 4, 5, 6});
+            next[1][i] = __builtin_shuffle(next[1][i], q[i], QuadMask{7, 1, 2, 3});
+        }
+    }
+    // Row 4 moves toward the bottom band below it (anchored); row 5 has no link down.
+    {
+        const QuadMask fourth = {-1, 0, 0, 0};
+        Quad d[3];
+        for (int i = 0; i < 3; ++i)
+            d[i] = __builtin_shuffle(next[1][i], QuadMask{1, 2, 3, 3}) - p[1][i];
+        const Quad f = Correction(d);
+        const Quad two = {-2.0f, -2.0f, -2.0f, -2.0f};
+        const Quad fa = two * f;
+        for (int i = 0; i < 3; ++i) p[1][i] = Select(cell[1] & fourth, p[1][i] + fa * d[i], p[1][i]);
+    }
+    // Every row with its right neighbour.
+    for (int h = 0; h < 2; ++h) {
+        Quad d[3];
+        for (int i = 0; i < 3; ++i) d[i] = right[h][i] - p[h][i];
+        const Quad f = Correction(d);
+        const Quad g = -f;
+        for (int i = 0; i < 3; ++i) {
+            p[h][i] = Select(link[h], p[h][i] + g * d[i], p[h][i]);
+            right[h][i] = Select(link[h], right[h][i] + f * d[i], right[h][i]);
+        }
+    }
+    for (int a = 0; a < 3; ++a)
+        for (int h = 0; h < 2; ++h) {
+            Store(&net.axis[a][k][4 * h], p[h][a]);
+            Store(&net.axis[a][k + 1][4 * h], right[h][a]);
+            Store(&net.axis[a][k + 2][4 * h], next[h][a]);
+        }
+}
+
+}  // namespace
+
+void RelaxNetCells(Vec3 (&grid)[kNetRows][kNetColumns])
+{
+    SkewedNet net;
+    std::memset(&net, 0, sizeof net);
+    for (int r = 0; r < kNetRows; ++r)
+        for (int c = 0; c < kNetColumns; ++c) {
+            net.axis[0][c + 2 * r][r] = grid[r][c].x;
+            net.axis[1][c + 2 * r][r] = grid[r][c].y;
+            net.axis[2][c + 2 * r][r] = grid[r][c].z;
+        }
+    // A cell (r, c) shares points only with its row neighbours and with cells (r + 1, c - 1)
+    // and (r + 1, c), so the rows of both passes run as one wavefront, each row two
+    // columns behind the one before, the second pass twelve behind the first: every
+    // point sees its updates in the row-by-row order (the same sums to the bit), and the
+    // cells of a front, all apart, move together.
+    constexpr int kSecondPass = 2 * kNetRows;
+    for (int front = 0; front < kDiagonals + kSecondPass; ++front) {
+        if (front < kDiagonals) RelaxDiagonal(net, front);
+        if (front >= kSecondPass) RelaxDiagonal(net, front - kSecondPass);
+    }
+    for (int r = 0; r < kNetRows; ++r)
+        for (int c = 0; c < kNetColumns; ++c)
+            grid[r][c].Set(net.axis[0][c + 2 * r][r], net.axis[1][c + 2 * r][r], net.axis[2][c + 2 * r][r]);
+}
+
 void Net::Relax(float dt)
 {
     if (!animating) return;
@@ -233,21 +371,7 @@ void Net::Relax(float dt)
         }
     RelaxTapes(dt);
 
-    // Two passes of the cell constraints, row by row and column by column. A cell (r, c)
-    // shares points only with its row neighbours and with cells (r + 1, c - 1) and
-    // (r + 1, c), so the rows of both passes run as one wavefront, each row two columns
-    // behind the one before: every point sees its updates in the row-by-row order (the
-    // same sums to the bit) while a dozen rows' chains overlap instead of waiting in line.
-    const auto cell = [this](int r, int c) {
-        if (r == 0) AnchoredDistanceConstraint(grid[1][c], grid[0][c], kRestLengthSquared);
-        if (r == 4) AnchoredDistanceConstraint(grid[4][c], grid[5][c], kRestLengthSquared);
-        if (r >= 1 && r <= 3) DistanceConstraint(grid[r][c], grid[r + 1][c], kRestLengthSquared);
-        if (c < kNetColumns - 1) DistanceConstraint(grid[r][c], grid[r][c + 1], kRestLengthSquared);
-    };
-    constexpr int kWaves = 2 * kNetRows;  // the rows of both passes
-    for (int front = 0; front < kNetColumns + 2 * (kWaves - 1); ++front)
-        for (int wave = std::max(0, (front - kNetColumns + 2) / 2); wave < kWaves && 2 * wave <= front; ++wave)
-            cell(wave % kNetRows, front - 2 * wave);
+    RelaxNetCells(grid);
 
     const float fall = -9.8f * dt * dt;
     box.Reset();
