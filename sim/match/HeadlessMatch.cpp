@@ -301,6 +301,12 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     teams[0]->Init(static_cast<uint8_t>(a), -1, human ? config.humanPad : -1, -1, &athleteBodies, &level, bank.get(),
                    kTmKeepFirstState);
     teams[1]->Init(static_cast<uint8_t>(b), 1, -1, -1, &athleteBodies, &level, bank.get(), kTmKeepFirstState);
+    // Hair and breasts are only drawn: nobody sees them move here.
+    for (Team* t : teams)
+        for (int slot = 0; slot < 2; ++slot)
+            t->PlayerByIndex(slot)->looksAnimated = false;
+    if (BodyModel* refereeBody = referee->GetBodyModel())
+        refereeBody->looksAnimated = false;
     auto ball = std::make_unique<Ball>();
     g_Ball = ball.get();
     ball->Init(true, referee, &level);

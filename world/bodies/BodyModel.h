@@ -71,8 +71,8 @@ public:
     void Unload();
 
     // Per step
-    // Animation, head look toward the target, part boxes, hair, breast jiggle, sand
-    // spurts where a foot lands.
+    // Animation, head look toward the target, part boxes, hair and breast jiggle (while
+    // looksAnimated), sand spurts where a foot lands.
     void Update(float dt, const Vec3& lookTarget);
     // The head look: turns the head toward the target while the clip allows it (bit 2
     // of its flags) and the target is within the look cone, blending in and out.
@@ -120,6 +120,9 @@ public:
     // State. The animator plays the clips and owns the world matrix, the scale and the
     // 18 skeleton bone matrices; the breast bones are kept after them in the palette.
     Animator animator;
+    // Whether the hair chain and the breast jiggle move with the body. They are only ever
+    // drawn: a match played without a screen turns them off and plays the same.
+    bool looksAnimated = true;
     Matrix4 breastBones[2];  // bone matrices 18 and 19
     float breastScale = 1.0f;
     int8_t jiggleIndex = 4;

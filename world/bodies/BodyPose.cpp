@@ -41,6 +41,10 @@ void BodyModel::Update(float dt, const Vec3& lookTarget)
     animator.Update(dt, BoneOffsets());
     Pose(lookTarget, dt);
     UpdatePartBoxes();
+    if (!looksAnimated) {
+        if (sandSpurts) KickSand();
+        return;
+    }
     SimulateHair(dt);
     if (body && body->boneCount == kMaxSkinBones) {
         skeletonDirty = 1;

@@ -10,6 +10,7 @@
 #include "world/bodies/SkeletonPose.h"
 #include "platform/FolderSearch.h"
 #include "platform/Files.h"
+#include "platform/Random.h"
 #include "sim/teamfiles/TeamFile.h"
 #include "world/sand/SandSpurts.h"
 
@@ -315,4 +316,44 @@ TEST_F(BodyModelTest, EveryGeneratedAthleteBuildsPlaysAndCollides)
     for (int step = 0; step < 30; ++step) official.Update(1.0f / 60.0f, Vec3{0, 20, 60});
     EXPECT_EQ(official.body->boneCount, 18);
     EXPECT_GT(official.box.max.y - official.box.min.y, 12.0f);
+}
+
+TEST_F(BodyModelTest, WithoutItsLooksAnimatedABodyPosesAndCollidesTheSame)
+{
+    BodyModel& moving = Posed({.breast1 = 3, .breast2 = 2, .hair1 = 4}, kIdleClip, 0);
+    BodyModel& still = Posed({.breast1 = 3, .breast2 = 2, .hair1 = 4}, kIdleClip, 0);
+    ASSERT_TRUE(still.HasHairChain());
+    still.looksAnimated = false;
+    const std::vector<Vec3> hair = still.hairNodes;
+    const Vec3 masses[2] = {still.jiggleMasses[0], still.jiggleMasses[1]};
+    // Each body plays the same clips from the same seed (follow-up idles draw from the
+    // shared generator); every step's bones, head turn and parts are kept as bytes.
+    const auto play = [](BodyModel& body) {
+        SeedRandom(77);
+        std::vector<uint8_t> bytes;
+        const auto keep = [&bytes](const void* p, size_t n) {
+            bytes.insert(bytes.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
+        };
+        const int clips[] = {kRunClip, kStrokeClip, kIdleClip};
+        for (int step = 0; step < 150; ++step) {
+            if (step % 50 == 0) body.animator.StartClipByIndex(clips[step / 50]);
+            body.Update(1.0f / 60.0f, Vec3{10.0f * std::sin(0.1f * step), 20.0f, 60.0f});
+            keep(body.animator.boneMatrices.data(), sizeof body.animator.boneMatrices);
+            keep(&body.headLook, sizeof body.headLook);
+            for (const BodyPart& part : body.parts) {
+                keep(&part.box, sizeof part.box);
+                keep(part.matrix.m, sizeof part.matrix.m);
+            }
+            keep(&body.box, sizeof body.box);
+        }
+        return bytes;
+    };
+    EXPECT_TRUE(play(moving) == play(still));
+    // The hair and the breasts stayed where they were; the other body's moved.
+    for (size_t i = 0; i < hair.size(); ++i) {
+        EXPECT_EQ(std::memcmp(&still.hairNodes[i], &hair[i], sizeof(Vec3)), 0);
+        EXPECT_NE(std::memcmp(&moving.hairNodes[i], &hair[i], sizeof(Vec3)), 0);
+    }
+    EXPECT_EQ(std::memcmp(still.jiggleMasses, masses, sizeof masses), 0);
+    EXPECT_NE(std::memcmp(moving.jiggleMasses, masses, sizeof masses), 0);
 }
