@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 
 namespace {
 
@@ -222,10 +223,7 @@ bool Net::CollideMesh(float h, NetBall& ball, const Vec3& s)
 
 namespace {
 
-// The cell passes work on four floats at a time, one lane a net row.
-typedef float Quad __attribute__((vector_size(16)));
-typedef int QuadMask __attribute__((vector_size(16)));
-
+// The cell passes work on four floats at a time (SSE), one lane a net row.
 constexpr int kSkewLanes = 8;  // rows 0 to 5 and two spare lanes (two quads)
 // Row r, column c is kept at diagonal c + 2r: the cells that one front of the wavefront
 // below visits in one pass then sit side by side, one diagonal, a lane each.
@@ -235,26 +233,65 @@ struct SkewedNet {
     alignas(16) float axis[3][kDiagonals + 2][kSkewLanes];  // two spare diagonals past the end
 };
 
-inline Quad Load(const float* p)
+// For each diagonal and quad, the lanes that hold a cell and those whose cell has a right
+// neighbour (all bits set, or none).
+struct DiagonalMasks {
+    alignas(16) uint32_t cell[kDiagonals][2][4];
+    alignas(16) uint32_t link[kDiagonals][2][4];
+};
+
+constexpr DiagonalMasks MakeDiagonalMasks()
 {
-    Quad q;
-    std::memcpy(&q, p, sizeof q);
-    return q;
+    DiagonalMasks masks{};
+    for (int k = 0; k < kDiagonals; ++k)
+        for (int lane = 0; lane < kSkewLanes; ++lane) {
+            const int column = k - 2 * lane;
+            const bool cell = lane < kNetRows && column >= 0 && column < kNetColumns;
+            masks.cell[k][lane / 4][lane % 4] = cell ? ~0u : 0u;
+            masks.link[k][lane / 4][lane % 4] = cell && column < kNetColumns - 1 ? ~0u : 0u;
+        }
+    return masks;
 }
 
-inline void Store(float* p, Quad q) { std::memcpy(p, &q, sizeof q); }
+constexpr DiagonalMasks kDiagonalMasks = MakeDiagonalMasks();
 
-inline Quad Select(QuadMask mask, Quad yes, Quad no)
+inline __m128 Mask(const uint32_t (&lanes)[4]) { return _mm_load_ps(reinterpret_cast<const float*>(lanes)); }
+
+inline __m128 Select(__m128 mask, __m128 yes, __m128 no)
 {
-    return reinterpret_cast<Quad>((reinterpret_cast<QuadMask>(yes) & mask) | (reinterpret_cast<QuadMask>(no) & ~mask));
+    return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
 }
 
 // L^2 / (d.d + L^2) - 0.5 lane by lane, as PointMassCorrection sums it.
-inline Quad Correction(const Quad d[3])
+inline __m128 Correction(__m128 dx, __m128 dy, __m128 dz)
 {
-    const Quad length = {kRestLengthSquared, kRestLengthSquared, kRestLengthSquared, kRestLengthSquared};
-    const Quad half = {0.5f, 0.5f, 0.5f, 0.5f};
-    return length / ((d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) + length) - half;
+    const __m128 length = _mm_set1_ps(kRestLengthSquared);
+    const __m128 dot = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+    return _mm_sub_ps(_mm_div_ps(length, _mm_add_ps(dot, length)), _mm_set1_ps(0.5f));
+}
+
+// Each cell with its right neighbour (DistanceConstraint): the quad of points p and the
+// quad of their neighbours r, moved in the lanes of link.
+inline void RelaxLinks(float* p[3], float* r[3], __m128 link)
+{
+    const __m128 px = _mm_load_ps(p[0]), py = _mm_load_ps(p[1]), pz = _mm_load_ps(p[2]);
+    const __m128 rx = _mm_load_ps(r[0]), ry = _mm_load_ps(r[1]), rz = _mm_load_ps(r[2]);
+    const __m128 dx = _mm_sub_ps(rx, px), dy = _mm_sub_ps(ry, py), dz = _mm_sub_ps(rz, pz);
+    const __m128 f = Correction(dx, dy, dz);
+    const __m128 g = _mm_xor_ps(f, _mm_set1_ps(-0.0f));
+    _mm_store_ps(p[0], Select(link, _mm_add_ps(px, _mm_mul_ps(g, dx)), px));
+    _mm_store_ps(p[1], Select(link, _mm_add_ps(py, _mm_mul_ps(g, dy)), py));
+    _mm_store_ps(p[2], Select(link, _mm_add_ps(pz, _mm_mul_ps(g, dz)), pz));
+    _mm_store_ps(r[0], Select(link, _mm_add_ps(rx, _mm_mul_ps(f, dx)), rx));
+    _mm_store_ps(r[1], Select(link, _mm_add_ps(ry, _mm_mul_ps(f, dy)), ry));
+    _mm_store_ps(r[2], Select(link, _mm_add_ps(rz, _mm_mul_ps(f, dz)), rz));
+}
+
+// Lanes 1, 2, 3 of a and lane 0 of b: each row's point below, from its diagonal's quads.
+inline __m128 ShiftDown(__m128 a, __m128 b)
+{
+    const __m128 t = _mm_shuffle_ps(a, b, _MM_SHUFFLE(0, 0, 3, 3));  // a3 a3 b0 b0
+    return _mm_shuffle_ps(a, t, _MM_SHUFFLE(2, 0, 2, 1));            // a1 a2 a3 b0
 }
 
 // The cells of one pass on one diagonal k: lane r holds row r's cell in column k - 2r.
@@ -262,72 +299,54 @@ inline Quad Correction(const Quad d[3])
 // point below it diagonal k + 2 lane r + 1.
 void RelaxDiagonal(SkewedNet& net, int k)
 {
-    Quad p[2][3], right[2][3], next[2][3];
-    for (int a = 0; a < 3; ++a)
-        for (int h = 0; h < 2; ++h) {
-            p[h][a] = Load(&net.axis[a][k][4 * h]);
-            right[h][a] = Load(&net.axis[a][k + 1][4 * h]);
-            next[h][a] = Load(&net.axis[a][k + 2][4 * h]);
-        }
-    const QuadMask rows[2] = {{0, 1, 2, 3}, {4, 5, 6, 7}};
-    QuadMask cell[2], link[2];  // the lane holds a cell; the cell has a right neighbour
-    for (int h = 0; h < 2; ++h) {
-        const QuadMask column = k - 2 * rows[h];
-        cell[h] = (column >= 0) & (column <= kNetColumns - 1) & (rows[h] < kNetRows);
-        link[h] = cell[h] & (column < kNetColumns - 1);
-    }
-
+    const __m128 cellLow = Mask(kDiagonalMasks.cell[k][0]);
     // Rows 0 to 3 and the points below them: rows 1 to 3 move both points, row 0 only
     // the point below it, from the tape (anchored: along tape - point, twice as far).
     {
-        const QuadMask first = {-1, 0, 0, 0};
-        const Quad below = {-2.0f, 1.0f, 1.0f, 1.0f};  // times the correction, for the point below
-        Quad q[3], d[3], e[3];
+        const __m128 first = _mm_castsi128_ps(_mm_set_epi32(0, 0, 0, -1));
+        const __m128 below = _mm_set_ps(1.0f, 1.0f, 1.0f, -2.0f);  // times the correction, for the point below
+        __m128 p[3], q[3], n0[3], n1[3], d[3], e[3];
         for (int i = 0; i < 3; ++i) {
-            q[i] = __builtin_shuffle(next[0][i], next[1][i], QuadMask{1, 2, 3, 4});
-            d[i] = q[i] - p[0][i];
-            e[i] = Select(first, p[0][i] - q[i], d[i]);
+            p[i] = _mm_load_ps(&net.axis[i][k][0]);
+            n0[i] = _mm_load_ps(&net.axis[i][k + 2][0]);
+            n1[i] = _mm_load_ps(&net.axis[i][k + 2][4]);
+            q[i] = ShiftDown(n0[i], n1[i]);
+            d[i] = _mm_sub_ps(q[i], p[i]);
+            e[i] = Select(first, _mm_sub_ps(p[i], q[i]), d[i]);
         }
-        const Quad f = Correction(d);  // the same for d and -d
-        const Quad g = -f;
-        const Quad fb = below * f;
-        const QuadMask moves = cell[0] & ~first;
+        const __m128 f = Correction(d[0], d[1], d[2]);  // the same for d and -d
+        const __m128 g = _mm_xor_ps(f, _mm_set1_ps(-0.0f));
+        const __m128 fb = _mm_mul_ps(below, f);
+        const __m128 moves = _mm_andnot_ps(first, cellLow);
         for (int i = 0; i < 3; ++i) {
-            p[0][i] = Select(moves, p[0][i] + g * d[i], p[0][i]);
-            q[i] = Select(cell[0], q[i] + fb * e[i], q[i]);
+            _mm_store_ps(&net.axis[i][k][0], Select(moves, _mm_add_ps(p[i], _mm_mul_ps(g, d[i])), p[i]));
+            const __m128 moved = Select(cellLow, _mm_add_ps(q[i], _mm_mul_ps(fb, e[i])), q[i]);
             // Back into diagonal k + 2, lanes 1 to 4.
-            next[0][i] = __builtin_shuffle(next[0][i], q[i], QuadMask{0, 4, 5, 6});
-            next[1][i] = __builtin_shuffle(next[1][i], q[i], QuadMask{7, 1, 2, 3});
+            const __m128 t = _mm_shuffle_ps(n0[i], moved, _MM_SHUFFLE(0, 0, 0, 0));  // n0 n0 m0 m0
+            _mm_store_ps(&net.axis[i][k + 2][0], _mm_shuffle_ps(t, moved, _MM_SHUFFLE(2, 1, 2, 0)));  // n0 m0 m1 m2
+            _mm_store_ps(&net.axis[i][k + 2][4], _mm_move_ss(n1[i], _mm_shuffle_ps(moved, moved, _MM_SHUFFLE(3, 3, 3, 3))));
         }
     }
     // Row 4 moves toward the bottom band below it (anchored); row 5 has no link down.
+    const __m128 cellHigh = Mask(kDiagonalMasks.cell[k][1]);
     {
-        const QuadMask fourth = {-1, 0, 0, 0};
-        Quad d[3];
+        const __m128 fourth = _mm_and_ps(cellHigh, _mm_castsi128_ps(_mm_set_epi32(0, 0, 0, -1)));
+        __m128 p[3], d[3];
+        for (int i = 0; i < 3; ++i) {
+            p[i] = _mm_load_ps(&net.axis[i][k][4]);
+            const __m128 n = _mm_load_ps(&net.axis[i][k + 2][4]);
+            d[i] = _mm_sub_ps(_mm_shuffle_ps(n, n, _MM_SHUFFLE(3, 3, 2, 1)), p[i]);
+        }
+        const __m128 fa = _mm_mul_ps(_mm_set1_ps(-2.0f), Correction(d[0], d[1], d[2]));
         for (int i = 0; i < 3; ++i)
-            d[i] = __builtin_shuffle(next[1][i], QuadMask{1, 2, 3, 3}) - p[1][i];
-        const Quad f = Correction(d);
-        const Quad two = {-2.0f, -2.0f, -2.0f, -2.0f};
-        const Quad fa = two * f;
-        for (int i = 0; i < 3; ++i) p[1][i] = Select(cell[1] & fourth, p[1][i] + fa * d[i], p[1][i]);
+            _mm_store_ps(&net.axis[i][k][4], Select(fourth, _mm_add_ps(p[i], _mm_mul_ps(fa, d[i])), p[i]));
     }
     // Every row with its right neighbour.
     for (int h = 0; h < 2; ++h) {
-        Quad d[3];
-        for (int i = 0; i < 3; ++i) d[i] = right[h][i] - p[h][i];
-        const Quad f = Correction(d);
-        const Quad g = -f;
-        for (int i = 0; i < 3; ++i) {
-            p[h][i] = Select(link[h], p[h][i] + g * d[i], p[h][i]);
-            right[h][i] = Select(link[h], right[h][i] + f * d[i], right[h][i]);
-        }
+        float* p[3] = {&net.axis[0][k][4 * h], &net.axis[1][k][4 * h], &net.axis[2][k][4 * h]};
+        float* r[3] = {&net.axis[0][k + 1][4 * h], &net.axis[1][k + 1][4 * h], &net.axis[2][k + 1][4 * h]};
+        RelaxLinks(p, r, Mask(kDiagonalMasks.link[k][h]));
     }
-    for (int a = 0; a < 3; ++a)
-        for (int h = 0; h < 2; ++h) {
-            Store(&net.axis[a][k][4 * h], p[h][a]);
-            Store(&net.axis[a][k + 1][4 * h], right[h][a]);
-            Store(&net.axis[a][k + 2][4 * h], next[h][a]);
-        }
 }
 
 }  // namespace
