@@ -38,6 +38,8 @@ void BodyModel::ResetState()
     lookBlend = -1.0f;
     headLook = Quaternion{0.0f, 0.0f, 0.0f, 1.0f};
     box.Reset();
+    partsStale = 0;
+    partsWorld.SetIdentity();
     for (Matrix4& m : breastBones) m.SetIdentity();
     neckMatrix.SetIdentity();
     chestInverse.SetIdentity();

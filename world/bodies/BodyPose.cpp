@@ -40,11 +40,19 @@ void BodyModel::Update(float dt, const Vec3& lookTarget)
 {
     animator.Update(dt, BoneOffsets());
     Pose(lookTarget, dt);
-    UpdatePartBoxes();
+    if (partsOnDemand) {
+        // The head look starts from this head matrix next step; the rest waits for a query.
+        parts[kPartHead].matrix.Multiply(animator.world, animator.boneMatrices[g_BodyPartBones[kPartHead]]);
+        partsWorld = animator.world;
+        partsStale = 1;
+    } else {
+        UpdatePartBoxes();
+    }
     if (!looksAnimated) {
         if (sandSpurts) KickSand();
         return;
     }
+    EnsurePartBoxes();
     SimulateHair(dt);
     if (body && body->boneCount == kMaxSkinBones) {
         skeletonDirty = 1;
@@ -106,6 +114,7 @@ void BodyModel::RunBreastJiggle(float dt)
 
 void BodyModel::KickSand()
 {
+    EnsurePartBoxes();
     for (int part : {kPartRightLowerLeg, kPartLeftLowerLeg}) {
         BodyPart& leg = parts[part];
         const float bottom = leg.box.min.y;

@@ -357,3 +357,61 @@ TEST_F(BodyModelTest, WithoutItsLooksAnimatedABodyPosesAndCollidesTheSame)
     EXPECT_EQ(std::memcmp(still.jiggleMasses, masses, sizeof masses), 0);
     EXPECT_NE(std::memcmp(moving.jiggleMasses, masses, sizeof masses), 0);
 }
+
+TEST_F(BodyModelTest, PartsOnDemandCollideAsPartsMovedEveryStep)
+{
+    BodyModel& every = Posed({.hair1 = 4}, kIdleClip, 0);
+    BodyModel& asked = Posed({.hair1 = 4}, kIdleClip, 0);
+    for (BodyModel* body : {&every, &asked}) body->looksAnimated = false;
+    asked.partsOnDemand = true;
+    // Same clips from the same seed; after each step the world matrix is rebuilt turned
+    // (as an owner may do after the update) before the ball is tested against the body.
+    int hits = 0;
+    const auto play = [&hits](BodyModel& body) {
+        SeedRandom(91);
+        std::vector<uint8_t> bytes;
+        const auto keep = [&bytes](const void* p, size_t n) {
+            bytes.insert(bytes.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
+        };
+        const int clips[] = {kStrokeClip, kRunClip, kIdleClip};
+        for (int step = 0; step < 150; ++step) {
+            if (step % 50 == 0) body.animator.StartClipByIndex(clips[step / 50]);
+            body.Update(1.0f / 60.0f, Vec3{10.0f * std::sin(0.1f * step), 20.0f, 60.0f});
+            keep(&body.headLook, sizeof body.headLook);
+            keep(body.HeadMatrix().m, sizeof body.HeadMatrix().m);
+            body.animator.facing.Set(std::sin(0.05f * step), std::cos(0.05f * step));
+            body.animator.BuildWorldMatrix();
+            if (step % 3 == 2) continue;  // steps without a query
+            // A ball swept along the right hand's part and one far away.
+            Vec3 hand, at = body.animator.position;
+            body.animator.world.TransformPoint(hand, Vec3{0.0f, 9.0f, 0.0f});
+            for (int k = -4; k <= 4; ++k) {
+                const Vec3 ball{hand.x + 1.5f * k, hand.y + 0.5f * k, hand.z + 0.7f * k};
+                const bool hit = body.CollideSphere(ball, 1.0f);
+                hits += hit;
+                keep(&hit, sizeof hit);
+                if (hit) {
+                    keep(&body.contactPoint, sizeof body.contactPoint);
+                    keep(&body.contactNormal, sizeof body.contactNormal);
+                }
+            }
+            const bool far = body.CollideSphere(Vec3{at.x + 80.0f, 5.0f, at.z}, 1.0f);
+            keep(&far, sizeof far);
+            for (const BodyPart& part : body.parts) {
+                keep(&part.box, sizeof part.box);
+                keep(part.matrix.m, sizeof part.matrix.m);
+            }
+            keep(&body.box, sizeof body.box);
+        }
+        return bytes;
+    };
+    EXPECT_TRUE(play(every) == play(asked));
+    EXPECT_GT(hits, 20);  // the sweeps met the body
+    // Between queries the parts but the head stand where the last query left them.
+    asked.animator.StartClipByIndex(kRunClip);
+    const Aabb before = asked.parts[kPartRightHand].box;
+    for (int step = 0; step < 10; ++step) asked.Update(1.0f / 60.0f, Vec3{0, 20, 60});
+    EXPECT_EQ(std::memcmp(&asked.parts[kPartRightHand].box, &before, sizeof before), 0);
+    asked.EnsurePartBoxes();
+    EXPECT_NE(std::memcmp(&asked.parts[kPartRightHand].box, &before, sizeof before), 0);
+}
