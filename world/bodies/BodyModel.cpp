@@ -146,6 +146,7 @@ void BodyModel::BuildFromLooks(bool textures, const BodyLooks* recordLooks, Body
 void BodyModel::SetBindPose()
 {
     BuildPoseMatrices(RestPose(), BoneOffsets(), animator.boneMatrices);
+    animator.limbsStale = 0;
     // Standing on the sand where it is: the first step then neither throws sand nor
     // finds the hair's root jumped.
     animator.position.y = kAthleteRootHeight * animator.scale;

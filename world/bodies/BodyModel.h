@@ -127,9 +127,9 @@ public:
     // Whether the hair chain and the breast jiggle move with the body. They are only ever
     // drawn: a match played without a screen turns them off and plays the same.
     bool looksAnimated = true;
-    // Whether the collision parts wait for a query instead of moving every step (see
-    // EnsurePartBoxes). For bodies that are never drawn: the drawing reads the parts as
-    // they stand.
+    // Whether the collision parts, and the limbs' bones they hang from, wait for a query
+    // instead of moving every step (see EnsurePartBoxes and Animator::EnsureLimbs). For
+    // bodies that are never drawn: the drawing reads the parts as they stand.
     bool partsOnDemand = false;
     Matrix4 breastBones[2];  // bone matrices 18 and 19
     float breastScale = 1.0f;

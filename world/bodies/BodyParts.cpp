@@ -53,6 +53,7 @@ void BodyModel::EnsurePartBoxes()
 
 void BodyModel::ComputePartBoxes(const Matrix4& world)
 {
+    animator.EnsureLimbs();
     partsStale = 0;
     box.Reset();
     for (int i = 0; i < kCollisionPartCount; ++i) {

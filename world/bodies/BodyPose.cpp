@@ -38,6 +38,7 @@ Vec3 BodyModel::JiggleAnchor(int side) const
 
 void BodyModel::Update(float dt, const Vec3& lookTarget)
 {
+    animator.limbsOnDemand = partsOnDemand;
     animator.Update(dt, BoneOffsets());
     Pose(lookTarget, dt);
     if (partsOnDemand) {

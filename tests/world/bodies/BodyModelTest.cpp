@@ -358,7 +358,7 @@ TEST_F(BodyModelTest, WithoutItsLooksAnimatedABodyPosesAndCollidesTheSame)
     EXPECT_NE(std::memcmp(moving.jiggleMasses, masses, sizeof masses), 0);
 }
 
-TEST_F(BodyModelTest, PartsOnDemandCollideAsPartsMovedEveryStep)
+TEST_F(BodyModelTest, PartsOnDemandCollideAsPartsAndBonesMovedEveryStep)
 {
     BodyModel& every = Posed({.hair1 = 4}, kIdleClip, 0);
     BodyModel& asked = Posed({.hair1 = 4}, kIdleClip, 0);
@@ -402,6 +402,7 @@ TEST_F(BodyModelTest, PartsOnDemandCollideAsPartsMovedEveryStep)
                 keep(part.matrix.m, sizeof part.matrix.m);
             }
             keep(&body.box, sizeof body.box);
+            keep(body.animator.boneMatrices.data(), sizeof body.animator.boneMatrices);
         }
         return bytes;
     };
@@ -412,6 +413,8 @@ TEST_F(BodyModelTest, PartsOnDemandCollideAsPartsMovedEveryStep)
     const Aabb before = asked.parts[kPartRightHand].box;
     for (int step = 0; step < 10; ++step) asked.Update(1.0f / 60.0f, Vec3{0, 20, 60});
     EXPECT_EQ(std::memcmp(&asked.parts[kPartRightHand].box, &before, sizeof before), 0);
+    EXPECT_TRUE(asked.animator.limbsStale);
     asked.EnsurePartBoxes();
+    EXPECT_FALSE(asked.animator.limbsStale);
     EXPECT_NE(std::memcmp(&asked.parts[kPartRightHand].box, &before, sizeof before), 0);
 }
