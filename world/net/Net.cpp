@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <emmintrin.h>
+#include <immintrin.h>
 
 namespace {
 
@@ -230,14 +230,14 @@ constexpr int kSkewLanes = 8;  // rows 0 to 5 and two spare lanes (two quads)
 constexpr int kDiagonals = kNetColumns + 2 * (kNetRows - 1);
 
 struct SkewedNet {
-    alignas(16) float axis[3][kDiagonals + 2][kSkewLanes];  // two spare diagonals past the end
+    alignas(32) float axis[3][kDiagonals + 2][kSkewLanes];  // two spare diagonals past the end
 };
 
 // For each diagonal and quad, the lanes that hold a cell and those whose cell has a right
 // neighbour (all bits set, or none).
 struct DiagonalMasks {
-    alignas(16) uint32_t cell[kDiagonals][2][4];
-    alignas(16) uint32_t link[kDiagonals][2][4];
+    alignas(32) uint32_t cell[kDiagonals][2][4];
+    alignas(32) uint32_t link[kDiagonals][2][4];
 };
 
 constexpr DiagonalMasks MakeDiagonalMasks()
@@ -349,10 +349,77 @@ void RelaxDiagonal(SkewedNet& net, int k)
     }
 }
 
+
+__attribute__((target("avx"))) inline __m256 SelectAvx(__m256 mask, __m256 yes, __m256 no)
+{
+    return _mm256_or_ps(_mm256_and_ps(mask, yes), _mm256_andnot_ps(mask, no));
+}
+
+__attribute__((target("avx"))) inline __m256 CorrectionAvx(__m256 dx, __m256 dy, __m256 dz)
+{
+    const __m256 length = _mm256_set1_ps(kRestLengthSquared);
+    const __m256 dot = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy)), _mm256_mul_ps(dz, dz));
+    return _mm256_sub_ps(_mm256_div_ps(length, _mm256_add_ps(dot, length)), _mm256_set1_ps(0.5f));
+}
+
+// The same diagonal with AVX, all eight lanes in one register (the same operations lane
+// by lane, so the same results to the bit). Rows 0 to 4 link down in one go: row 0 moves
+// only the point below it (along tape - point), rows 1 to 3 both points, row 4 only its
+// own (toward the band below it).
+__attribute__((target("avx"))) void RelaxDiagonalAvx(SkewedNet& net, int k)
+{
+    const __m256 cell = _mm256_load_ps(reinterpret_cast<const float*>(kDiagonalMasks.cell[k]));
+    const __m256 link = _mm256_load_ps(reinterpret_cast<const float*>(kDiagonalMasks.link[k]));
+    const __m256 ownMoves = _mm256_and_ps(cell, _mm256_castsi256_ps(_mm256_set_epi32(0, 0, 0, -1, -1, -1, -1, 0)));
+    const __m256 belowMoves = _mm256_and_ps(cell, _mm256_castsi256_ps(_mm256_set_epi32(0, 0, 0, 0, -1, -1, -1, -1)));
+    const __m256 ownFactor = _mm256_set_ps(0.0f, 0.0f, 0.0f, -2.0f, -1.0f, -1.0f, -1.0f, 0.0f);
+    const __m256 belowFactor = _mm256_set_ps(0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, -2.0f);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    __m256 p[3], q[3], n[3], d[3], e[3];
+    for (int i = 0; i < 3; ++i) {
+        p[i] = _mm256_load_ps(net.axis[i][k]);
+        n[i] = _mm256_load_ps(net.axis[i][k + 2]);
+        // Lane r gets lane r + 1: the point below each row's point.
+        const __m256 t = _mm256_permute2f128_ps(n[i], n[i], 0x81);
+        const __m256 u = _mm256_shuffle_ps(n[i], t, _MM_SHUFFLE(0, 0, 3, 3));
+        q[i] = _mm256_shuffle_ps(n[i], u, _MM_SHUFFLE(2, 0, 2, 1));
+        d[i] = _mm256_sub_ps(q[i], p[i]);
+        e[i] = _mm256_blend_ps(d[i], _mm256_sub_ps(p[i], q[i]), 0x01);  // lane 0: tape - point
+    }
+    {
+        const __m256 f = CorrectionAvx(d[0], d[1], d[2]);  // the same for d and -d
+        const __m256 fOwn = _mm256_mul_ps(ownFactor, f);
+        const __m256 fBelow = _mm256_mul_ps(belowFactor, f);
+        for (int i = 0; i < 3; ++i) {
+            p[i] = SelectAvx(ownMoves, _mm256_add_ps(p[i], _mm256_mul_ps(fOwn, d[i])), p[i]);
+            const __m256 moved = SelectAvx(belowMoves, _mm256_add_ps(q[i], _mm256_mul_ps(fBelow, e[i])), q[i]);
+            // Back one lane up, into lanes 1 to 4 of diagonal k + 2.
+            const __m256 t = _mm256_permute2f128_ps(moved, moved, 0x08);
+            const __m256 u = _mm256_shuffle_ps(t, moved, _MM_SHUFFLE(0, 0, 3, 3));
+            const __m256 up = _mm256_shuffle_ps(u, moved, _MM_SHUFFLE(2, 1, 2, 0));
+            _mm256_store_ps(net.axis[i][k + 2], _mm256_blend_ps(n[i], up, 0x1E));  // lanes 1 to 4
+        }
+    }
+    // Every row with its right neighbour.
+    __m256 r[3];
+    for (int i = 0; i < 3; ++i) {
+        r[i] = _mm256_load_ps(net.axis[i][k + 1]);
+        d[i] = _mm256_sub_ps(r[i], p[i]);
+    }
+    const __m256 f = CorrectionAvx(d[0], d[1], d[2]);
+    const __m256 g = _mm256_xor_ps(f, sign);
+    for (int i = 0; i < 3; ++i) {
+        _mm256_store_ps(net.axis[i][k], SelectAvx(link, _mm256_add_ps(p[i], _mm256_mul_ps(g, d[i])), p[i]));
+        _mm256_store_ps(net.axis[i][k + 1], SelectAvx(link, _mm256_add_ps(r[i], _mm256_mul_ps(f, d[i])), r[i]));
+    }
+}
+
 }  // namespace
 
-void RelaxNetCells(Vec3 (&grid)[kNetRows][kNetColumns])
+void RelaxNetCells(Vec3 (&grid)[kNetRows][kNetColumns], bool allowAvx)
 {
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    void (*const relax)(SkewedNet&, int) = hasAvx && allowAvx ? RelaxDiagonalAvx : RelaxDiagonal;
     SkewedNet net;
     std::memset(&net, 0, sizeof net);
     for (int r = 0; r < kNetRows; ++r)
@@ -368,8 +435,8 @@ void RelaxNetCells(Vec3 (&grid)[kNetRows][kNetColumns])
     // cells of a front, all apart, move together.
     constexpr int kSecondPass = 2 * kNetRows;
     for (int front = 0; front < kDiagonals + kSecondPass; ++front) {
-        if (front < kDiagonals) RelaxDiagonal(net, front);
-        if (front >= kSecondPass) RelaxDiagonal(net, front - kSecondPass);
+        if (front < kDiagonals) relax(net, front);
+        if (front >= kSecondPass) relax(net, front - kSecondPass);
     }
     for (int r = 0; r < kNetRows; ++r)
         for (int c = 0; c < kNetColumns; ++c)

@@ -333,7 +333,7 @@ TEST(Net, CellPassesMatchTheRowByRowOrderToTheBit)
     };
     // A resting net, one pushed in places (with signed zeros left in), and one thrown about.
     for (float spread : {0.0f, 0.8f, 6.0f}) {
-        Vec3 fast[kNetRows][kNetColumns], plain[kNetRows][kNetColumns];
+        Vec3 fast[kNetRows][kNetColumns], sse[kNetRows][kNetColumns], plain[kNetRows][kNetColumns];
         for (int r = 0; r < kNetRows; ++r)
             for (int c = 0; c < kNetColumns; ++c) {
                 Vec3 p = NetRestPoint(r, c, kNetDrop);
@@ -344,12 +344,14 @@ TEST(Net, CellPassesMatchTheRowByRowOrderToTheBit)
                 } else if (spread > 0.0f && c % 2 == 0) {
                     p.x = -0.0f;
                 }
-                fast[r][c] = plain[r][c] = p;
+                fast[r][c] = sse[r][c] = plain[r][c] = p;
             }
         for (int round = 0; round < 25; ++round) {
             RelaxNetCells(fast);
+            RelaxNetCells(sse, false);
             reference(plain);
             ASSERT_EQ(std::memcmp(fast, plain, sizeof fast), 0) << "spread " << spread << " round " << round;
+            ASSERT_EQ(std::memcmp(sse, plain, sizeof sse), 0) << "spread " << spread << " round " << round;
         }
     }
 }
