@@ -113,6 +113,7 @@ void AnimationClip::Clear()
     rootTrack.clear();
     for (auto& track : boneTracks) track.clear();
     for (auto& table : slerpTables) table.clear();
+    sampleFrames.clear();
     frameCount = 0;
     duration = 0.0f;
 }
@@ -218,6 +219,15 @@ void AnimationClip::BuildSlerpTables()
             step.sinAngle = std::sin(step.angle);
         }
     }
+    sampleFrames.assign(static_cast<size_t>(frameCount) * kSkeletonBoneCount, SampleBone{});
+    for (int bone = 0; bone < kSkeletonBoneCount; ++bone) {
+        const std::vector<Quaternion>& track = boneTracks[bone];
+        for (size_t f = 0; f < frameCount && f < track.size(); ++f) {
+            SampleBone& entry = sampleFrames[f * kSkeletonBoneCount + bone];
+            entry.rotation = track[f];
+            if (f < slerpTables[bone].size()) entry.step = slerpTables[bone][f];
+        }
+    }
 }
 
 void AnimationClip::Sample(float time, Vec3& root, ClipPose& rotations) const
@@ -241,8 +251,10 @@ void AnimationClip::Sample(float time, Vec3& root, ClipPose& rotations) const
         root.z = 0.0f;
     }
 
+    const SampleBone* here = &sampleFrames[static_cast<size_t>(c) * kSkeletonBoneCount];
+    const SampleBone* next = here + kSkeletonBoneCount;
     for (int bone = 0; bone < kSkeletonBoneCount; ++bone) {
-        const SlerpStep& e = slerpTables[bone][c];
+        const SlerpStep& e = here[bone].step;
         float a, b;
         if (e.nearlyEqual) {
             a = 1.0f - u;
@@ -251,8 +263,8 @@ void AnimationClip::Sample(float time, Vec3& root, ClipPose& rotations) const
             a = std::sin((1.0f - u) * e.angle) / e.sinAngle;
             b = std::sin(u * e.angle) * e.sign / e.sinAngle;
         }
-        const Quaternion& p = boneTracks[bone][c];
-        const Quaternion& q = boneTracks[bone][c + 1];
+        const Quaternion& p = here[bone].rotation;
+        const Quaternion& q = next[bone].rotation;
         Quaternion& out = rotations[bone];
         out.x = a * p.x + b * q.x;
         out.y = a * p.y + b * q.y;

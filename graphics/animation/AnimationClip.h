@@ -42,8 +42,8 @@ public:
     // On failure the clip is left empty. Write refuses what Read would refuse.
     bool Read(FILE* file);
     bool Write(const char* path) const;
-    // Computes duration and the slerp tables from the tracks (Read does this; code
-    // that fills the tracks itself calls it).
+    // Computes duration, the slerp tables and the frames sampling reads from the tracks
+    // (Read does this; code that fills or changes the tracks itself calls it).
     void BuildSlerpTables();
 
     // Sampling. The time is clamped to 0..duration; the result goes to the caller,
@@ -82,5 +82,14 @@ public:
     std::array<std::vector<SlerpStep>, kSkeletonBoneCount> slerpTables;
 
 private:
+    // What sampling reads of one bone at one frame: its rotation and the slerp step to
+    // the next frame (none at the last). A frame's bones lie side by side, so a sample
+    // reads two short runs of memory instead of three scattered entries a bone.
+    struct SampleBone {
+        Quaternion rotation;
+        SlerpStep step;
+    };
+    std::vector<SampleBone> sampleFrames;  // frame f, bone b at f x 18 + b
+
     void Clear();
 };

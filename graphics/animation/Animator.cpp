@@ -39,6 +39,7 @@ void Animator::Reset(float newScale)
     clipEnding = 0;
     crossFadeLeft = -1.0f;
     crossFadeLength = kCrossFadeLength;
+    limbsStale = 0;
 }
 
 Facing Animator::FacingTowardNet() const
@@ -140,26 +141,51 @@ Vec3 Animator::ToLocalDirection(const Vec3& v) const
 void Animator::BuildPose(const ClipPose& pose, std::span<const Vec3, kBoneOffsetCount> boneOffsets)
 {
     BuildBones(pose, nullptr, 0.0f, boneOffsets);
+    EnsureLimbs();
+}
+
+void Animator::BuildBone(int bone, const ClipPose& from, const ClipPose* to, float w,
+                         std::span<const Vec3, kBoneOffsetCount> boneOffsets)
+{
+    Quaternion rotation;
+    if (to)
+        rotation.Slerp(from[bone], (*to)[bone], w);
+    else
+        rotation = from[bone];
+    if (bone == 0) {
+        boneMatrices[0].FromQuaternion(rotation);
+        return;
+    }
+    Matrix4 local;
+    local.FromQuaternion(rotation);
+    local.SetTranslation(boneOffsets[bone - 1]);
+    boneMatrices[bone].Multiply(boneMatrices[g_AthleteBoneParents[bone]], local);
 }
 
 void Animator::BuildBones(const ClipPose& from, const ClipPose* to, float w,
                           std::span<const Vec3, kBoneOffsetCount> boneOffsets)
 {
-    Quaternion rotation;
-    for (int bone = 0; bone < kSkeletonBoneCount; ++bone) {
-        if (to)
-            rotation.Slerp(from[bone], (*to)[bone], w);
-        else
-            rotation = from[bone];
-        if (bone == 0) {
-            boneMatrices[0].FromQuaternion(rotation);
-            continue;
-        }
-        Matrix4 local;
-        local.FromQuaternion(rotation);
-        local.SetTranslation(boneOffsets[bone - 1]);
-        boneMatrices[bone].Multiply(boneMatrices[g_AthleteBoneParents[bone]], local);
+    limbsStale = limbsOnDemand ? 1 : 0;
+    if (limbsStale) {
+        limbPose.from = from;
+        if (to) limbPose.to = *to;
+        limbPose.weight = w;
+        limbPose.blended = to != nullptr;
+        limbPose.offsets = boneOffsets.data();
     }
+    // Each bone after its parent: a limb's parent is a trunk bone or an earlier limb bone.
+    for (int bone = 0; bone < kSkeletonBoneCount; ++bone)
+        if (!limbsStale || IsTrunkBone(bone)) BuildBone(bone, from, to, w, boneOffsets);
+}
+
+void Animator::EnsureLimbs()
+{
+    if (!limbsStale) return;
+    limbsStale = 0;
+    const std::span<const Vec3, kBoneOffsetCount> offsets(limbPose.offsets, kBoneOffsetCount);
+    for (int bone = 0; bone < kSkeletonBoneCount; ++bone)
+        if (!IsTrunkBone(bone))
+            BuildBone(bone, limbPose.from, limbPose.blended ? &limbPose.to : nullptr, limbPose.weight, offsets);
 }
 
 void Animator::StartFollowUp()

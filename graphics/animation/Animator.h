@@ -34,6 +34,11 @@ public:
 
     // Per step: advances the clips, moves the body, builds the matrices.
     void Update(float dt, std::span<const Vec3, kBoneOffsetCount> boneOffsets);
+    // With limbsOnDemand, Update builds only the trunk's bones (0, 1 and 8 to 11, from
+    // the root to the head) and keeps the pose the others are built from; EnsureLimbs
+    // then builds them, exactly as Update would have.
+    void EnsureLimbs();
+    static bool IsTrunkBone(int bone) { return bone <= 1 || (bone >= 8 && bone <= 11); }
 
     // Geometry. ToWorld turns a clip-space vector by the facing and scales it, adding
     // the position when asked; ToLocalDirection is the inverse turn, without scale.
@@ -62,8 +67,22 @@ public:
     float crossFadeLength = kCrossFadeLength;
     uint8_t clipEnding = 0;
     std::array<Matrix4, kSkeletonBoneCount> boneMatrices;
+    bool limbsOnDemand = false;
+    uint8_t limbsStale = 0;  // the limbs' bones wait for EnsureLimbs (whoever sets them all clears it)
 
 private:
+    // The last built pose, for the limbs built on demand.
+    struct LimbPose {
+        ClipPose from;
+        ClipPose to;
+        float weight = 0.0f;
+        bool blended = false;
+        const Vec3* offsets = nullptr;
+    };
+    void BuildBone(int bone, const ClipPose& from, const ClipPose* to, float w,
+                   std::span<const Vec3, kBoneOffsetCount> boneOffsets);
+    LimbPose limbPose;
+
     Facing FacingTowardNet() const;
     void StartFollowUp();
     void PromoteQueued();

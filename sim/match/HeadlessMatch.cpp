@@ -333,6 +333,16 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     teams[0]->Init(static_cast<uint8_t>(a), -1, human ? config.humanPad : -1, -1, &athleteBodies, &level, bank.get(),
                    kTmKeepFirstState);
     teams[1]->Init(static_cast<uint8_t>(b), 1, -1, -1, &athleteBodies, &level, bank.get(), kTmKeepFirstState);
+    // Hair and breasts are only drawn: nobody sees them move here. The collision parts
+    // move only when the ball asks for them.
+    std::vector<BodyModel*> bodies{teams[0]->PlayerByIndex(0), teams[0]->PlayerByIndex(1),
+                                   teams[1]->PlayerByIndex(0), teams[1]->PlayerByIndex(1)};
+    if (BodyModel* refereeBody = referee->GetBodyModel())
+        bodies.push_back(refereeBody);
+    for (BodyModel* body : bodies) {
+        body->looksAnimated = false;
+        body->partsOnDemand = true;
+    }
     auto ball = std::make_unique<Ball>();
     g_Ball = ball.get();
     ball->Init(true, referee, &level);

@@ -42,6 +42,7 @@ bool BodyModel::HardwareSkinning() const { return g_GameOptions.useHardware && g
 
 void BodyModel::UpdateSkeleton()
 {
+    animator.EnsureLimbs();
     if (skeletonDirty) {
         if (buildIndex != 1) {
             const int row = (buildIndex >> 1) & 1;

@@ -38,6 +38,8 @@ void BodyModel::ResetState()
     lookBlend = -1.0f;
     headLook = Quaternion{0.0f, 0.0f, 0.0f, 1.0f};
     box.Reset();
+    partsStale = 0;
+    partsWorld.SetIdentity();
     for (Matrix4& m : breastBones) m.SetIdentity();
     neckMatrix.SetIdentity();
     chestInverse.SetIdentity();
@@ -144,6 +146,7 @@ void BodyModel::BuildFromLooks(bool textures, const BodyLooks* recordLooks, Body
 void BodyModel::SetBindPose()
 {
     BuildPoseMatrices(RestPose(), BoneOffsets(), animator.boneMatrices);
+    animator.limbsStale = 0;
     // Standing on the sand where it is: the first step then neither throws sand nor
     // finds the hair's root jumped.
     animator.position.y = kAthleteRootHeight * animator.scale;

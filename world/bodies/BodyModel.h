@@ -71,8 +71,8 @@ public:
     void Unload();
 
     // Per step
-    // Animation, head look toward the target, part boxes, hair, breast jiggle, sand
-    // spurts where a foot lands.
+    // Animation, head look toward the target, part boxes, hair and breast jiggle (while
+    // looksAnimated), sand spurts where a foot lands.
     void Update(float dt, const Vec3& lookTarget);
     // The head look: turns the head toward the target while the clip allows it (bit 2
     // of its flags) and the target is within the look cone, blending in and out.
@@ -93,6 +93,10 @@ public:
     // Part boxes and the body box from the current matrices (animate is accepted for
     // the callers that pass it; both ways recompute from the matrices as they stand).
     void UpdatePartBoxes(bool animate = false);
+    // With partsOnDemand, Update moves only the head's part (the head look reads it) and
+    // leaves the others and the boxes to this, which the collision queries and the sand
+    // spurts call first: it brings them to the last Update's pose, as Update would have.
+    void EnsurePartBoxes();
     // True when the sphere touches a part's face; contactPoint and contactNormal then
     // hold the face nearest the centre.
     bool CollideSphere(const Vec3& centre, float radius);
@@ -120,6 +124,13 @@ public:
     // State. The animator plays the clips and owns the world matrix, the scale and the
     // 18 skeleton bone matrices; the breast bones are kept after them in the palette.
     Animator animator;
+    // Whether the hair chain and the breast jiggle move with the body. They are only ever
+    // drawn: a match played without a screen turns them off and plays the same.
+    bool looksAnimated = true;
+    // Whether the collision parts, and the limbs' bones they hang from, wait for a query
+    // instead of moving every step (see EnsurePartBoxes and Animator::EnsureLimbs). For
+    // bodies that are never drawn: the drawing reads the parts as they stand.
+    bool partsOnDemand = false;
     Matrix4 breastBones[2];  // bone matrices 18 and 19
     float breastScale = 1.0f;
     int8_t jiggleIndex = 4;
@@ -163,6 +174,8 @@ public:
     Quaternion headLook;
     float lookBlend = -1.0f;
     Aabb box;
+    uint8_t partsStale = 0;  // partsOnDemand: the parts but the head wait for the world matrix below
+    Matrix4 partsWorld;      // the world matrix of the last Update
     Model* partModels[kCollisionPartCount] = {};
     SandSpurts* sandSpurts = nullptr;
     BodyLooks looks;                  // as built, clamped to the library
@@ -183,6 +196,8 @@ private:
         float previousBottoms[kCollisionPartCount] = {};
         Matrix4 neckMatrix, chestInverse, neckInverse;
         Aabb box;
+        uint8_t partsStale = 0;
+        Matrix4 partsWorld;
         Quaternion headLook;
         float lookBlend = -1.0f;
     };
@@ -198,6 +213,7 @@ private:
     void FreeHairChain();
     void RunBreastJiggle(float dt);
     void KickSand();
+    void ComputePartBoxes(const Matrix4& world);
     void SwapTextures();
     Vec3 HairRoot() const;
     bool HardwareSkinning() const;

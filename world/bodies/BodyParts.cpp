@@ -44,14 +44,23 @@ void BodyModel::SetUpParts(BodyLibrary* library)
     chestShape[7] = r * r;
 }
 
-void BodyModel::UpdatePartBoxes(bool)
+void BodyModel::UpdatePartBoxes(bool) { ComputePartBoxes(animator.world); }
+
+void BodyModel::EnsurePartBoxes()
 {
+    if (partsStale) ComputePartBoxes(partsWorld);
+}
+
+void BodyModel::ComputePartBoxes(const Matrix4& world)
+{
+    animator.EnsureLimbs();
+    partsStale = 0;
     box.Reset();
     for (int i = 0; i < kCollisionPartCount; ++i) {
         BodyPart& part = parts[i];
         part.box.Reset();
         part.trianglesCurrent = 0;
-        part.matrix.Multiply(animator.world, animator.boneMatrices[g_BodyPartBones[i]]);
+        part.matrix.Multiply(world, animator.boneMatrices[g_BodyPartBones[i]]);
         if (const Model* mesh = partModels[i]; mesh && mesh->box.IsValid()) {
             // The mesh box's eight corners (bit 0 picks max x, bit 1 max y, bit 2 max z),
             // each moved as one four-wide column sum and extended into the part box in
@@ -80,11 +89,12 @@ void BodyModel::UpdatePartBoxes(bool)
         box.Extend(part.box.min);
         box.Extend(part.box.max);
     }
-    neckMatrix.Multiply(animator.world, animator.boneMatrices[10]);
+    neckMatrix.Multiply(world, animator.boneMatrices[10]);
 }
 
 bool BodyModel::CollideSphere(const Vec3& centre, float radius)
 {
+    EnsurePartBoxes();
     const float grow = radius + kTolerance;
     if (!InsideGrown(box, centre, grow)) return false;
     float best = -1.0f;
@@ -124,6 +134,7 @@ bool BodyModel::CollideSphere(const Vec3& centre, float radius)
 
 bool BodyModel::SegmentHits(const Vec3& a, const Vec3& b)
 {
+    EnsurePartBoxes();
     // A box below the sand is tested mirrored (in place, as the culling then sees it).
     if (box.max.y < 1.0f) {
         const float oldMin = box.min.y;

@@ -38,9 +38,22 @@ Vec3 BodyModel::JiggleAnchor(int side) const
 
 void BodyModel::Update(float dt, const Vec3& lookTarget)
 {
+    animator.limbsOnDemand = partsOnDemand;
     animator.Update(dt, BoneOffsets());
     Pose(lookTarget, dt);
-    UpdatePartBoxes();
+    if (partsOnDemand) {
+        // The head look starts from this head matrix next step; the rest waits for a query.
+        parts[kPartHead].matrix.Multiply(animator.world, animator.boneMatrices[g_BodyPartBones[kPartHead]]);
+        partsWorld = animator.world;
+        partsStale = 1;
+    } else {
+        UpdatePartBoxes();
+    }
+    if (!looksAnimated) {
+        if (sandSpurts) KickSand();
+        return;
+    }
+    EnsurePartBoxes();
     SimulateHair(dt);
     if (body && body->boneCount == kMaxSkinBones) {
         skeletonDirty = 1;
@@ -102,6 +115,7 @@ void BodyModel::RunBreastJiggle(float dt)
 
 void BodyModel::KickSand()
 {
+    EnsurePartBoxes();
     for (int part : {kPartRightLowerLeg, kPartLeftLowerLeg}) {
         BodyPart& leg = parts[part];
         const float bottom = leg.box.min.y;

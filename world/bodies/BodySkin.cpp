@@ -234,6 +234,8 @@ BodyModel::BodyState BodyModel::SaveState() const
     state.chestInverse = chestInverse;
     state.neckInverse = neckInverse;
     state.box = box;
+    state.partsStale = partsStale;
+    state.partsWorld = partsWorld;
     state.headLook = headLook;
     state.lookBlend = lookBlend;
     return state;
@@ -265,6 +267,8 @@ void BodyModel::RestoreState(const BodyState& state)
     chestInverse = state.chestInverse;
     neckInverse = state.neckInverse;
     box = state.box;
+    partsStale = state.partsStale;
+    partsWorld = state.partsWorld;
     headLook = state.headLook;
     lookBlend = state.lookBlend;
 }

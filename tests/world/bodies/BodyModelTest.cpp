@@ -10,6 +10,7 @@
 #include "world/bodies/SkeletonPose.h"
 #include "platform/FolderSearch.h"
 #include "platform/Files.h"
+#include "platform/Random.h"
 #include "sim/teamfiles/TeamFile.h"
 #include "world/sand/SandSpurts.h"
 
@@ -315,4 +316,105 @@ TEST_F(BodyModelTest, EveryGeneratedAthleteBuildsPlaysAndCollides)
     for (int step = 0; step < 30; ++step) official.Update(1.0f / 60.0f, Vec3{0, 20, 60});
     EXPECT_EQ(official.body->boneCount, 18);
     EXPECT_GT(official.box.max.y - official.box.min.y, 12.0f);
+}
+
+TEST_F(BodyModelTest, WithoutItsLooksAnimatedABodyPosesAndCollidesTheSame)
+{
+    BodyModel& moving = Posed({.breast1 = 3, .breast2 = 2, .hair1 = 4}, kIdleClip, 0);
+    BodyModel& still = Posed({.breast1 = 3, .breast2 = 2, .hair1 = 4}, kIdleClip, 0);
+    ASSERT_TRUE(still.HasHairChain());
+    still.looksAnimated = false;
+    const std::vector<Vec3> hair = still.hairNodes;
+    const Vec3 masses[2] = {still.jiggleMasses[0], still.jiggleMasses[1]};
+    // Each body plays the same clips from the same seed (follow-up idles draw from the
+    // shared generator); every step's bones, head turn and parts are kept as bytes.
+    const auto play = [](BodyModel& body) {
+        SeedRandom(77);
+        std::vector<uint8_t> bytes;
+        const auto keep = [&bytes](const void* p, size_t n) {
+            bytes.insert(bytes.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
+        };
+        const int clips[] = {kRunClip, kStrokeClip, kIdleClip};
+        for (int step = 0; step < 150; ++step) {
+            if (step % 50 == 0) body.animator.StartClipByIndex(clips[step / 50]);
+            body.Update(1.0f / 60.0f, Vec3{10.0f * std::sin(0.1f * step), 20.0f, 60.0f});
+            keep(body.animator.boneMatrices.data(), sizeof body.animator.boneMatrices);
+            keep(&body.headLook, sizeof body.headLook);
+            for (const BodyPart& part : body.parts) {
+                keep(&part.box, sizeof part.box);
+                keep(part.matrix.m, sizeof part.matrix.m);
+            }
+            keep(&body.box, sizeof body.box);
+        }
+        return bytes;
+    };
+    EXPECT_TRUE(play(moving) == play(still));
+    // The hair and the breasts stayed where they were; the other body's moved.
+    for (size_t i = 0; i < hair.size(); ++i) {
+        EXPECT_EQ(std::memcmp(&still.hairNodes[i], &hair[i], sizeof(Vec3)), 0);
+        EXPECT_NE(std::memcmp(&moving.hairNodes[i], &hair[i], sizeof(Vec3)), 0);
+    }
+    EXPECT_EQ(std::memcmp(still.jiggleMasses, masses, sizeof masses), 0);
+    EXPECT_NE(std::memcmp(moving.jiggleMasses, masses, sizeof masses), 0);
+}
+
+TEST_F(BodyModelTest, PartsOnDemandCollideAsPartsAndBonesMovedEveryStep)
+{
+    BodyModel& every = Posed({.hair1 = 4}, kIdleClip, 0);
+    BodyModel& asked = Posed({.hair1 = 4}, kIdleClip, 0);
+    for (BodyModel* body : {&every, &asked}) body->looksAnimated = false;
+    asked.partsOnDemand = true;
+    // Same clips from the same seed; after each step the world matrix is rebuilt turned
+    // (as an owner may do after the update) before the ball is tested against the body.
+    int hits = 0;
+    const auto play = [&hits](BodyModel& body) {
+        SeedRandom(91);
+        std::vector<uint8_t> bytes;
+        const auto keep = [&bytes](const void* p, size_t n) {
+            bytes.insert(bytes.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
+        };
+        const int clips[] = {kStrokeClip, kRunClip, kIdleClip};
+        for (int step = 0; step < 150; ++step) {
+            if (step % 50 == 0) body.animator.StartClipByIndex(clips[step / 50]);
+            body.Update(1.0f / 60.0f, Vec3{10.0f * std::sin(0.1f * step), 20.0f, 60.0f});
+            keep(&body.headLook, sizeof body.headLook);
+            keep(body.HeadMatrix().m, sizeof body.HeadMatrix().m);
+            body.animator.facing.Set(std::sin(0.05f * step), std::cos(0.05f * step));
+            body.animator.BuildWorldMatrix();
+            if (step % 3 == 2) continue;  // steps without a query
+            // A ball swept along the right hand's part and one far away.
+            Vec3 hand, at = body.animator.position;
+            body.animator.world.TransformPoint(hand, Vec3{0.0f, 9.0f, 0.0f});
+            for (int k = -4; k <= 4; ++k) {
+                const Vec3 ball{hand.x + 1.5f * k, hand.y + 0.5f * k, hand.z + 0.7f * k};
+                const bool hit = body.CollideSphere(ball, 1.0f);
+                hits += hit;
+                keep(&hit, sizeof hit);
+                if (hit) {
+                    keep(&body.contactPoint, sizeof body.contactPoint);
+                    keep(&body.contactNormal, sizeof body.contactNormal);
+                }
+            }
+            const bool far = body.CollideSphere(Vec3{at.x + 80.0f, 5.0f, at.z}, 1.0f);
+            keep(&far, sizeof far);
+            for (const BodyPart& part : body.parts) {
+                keep(&part.box, sizeof part.box);
+                keep(part.matrix.m, sizeof part.matrix.m);
+            }
+            keep(&body.box, sizeof body.box);
+            keep(body.animator.boneMatrices.data(), sizeof body.animator.boneMatrices);
+        }
+        return bytes;
+    };
+    EXPECT_TRUE(play(every) == play(asked));
+    EXPECT_GT(hits, 20);  // the sweeps met the body
+    // Between queries the parts but the head stand where the last query left them.
+    asked.animator.StartClipByIndex(kRunClip);
+    const Aabb before = asked.parts[kPartRightHand].box;
+    for (int step = 0; step < 10; ++step) asked.Update(1.0f / 60.0f, Vec3{0, 20, 60});
+    EXPECT_EQ(std::memcmp(&asked.parts[kPartRightHand].box, &before, sizeof before), 0);
+    EXPECT_TRUE(asked.animator.limbsStale);
+    asked.EnsurePartBoxes();
+    EXPECT_FALSE(asked.animator.limbsStale);
+    EXPECT_NE(std::memcmp(&asked.parts[kPartRightHand].box, &before, sizeof before), 0);
 }

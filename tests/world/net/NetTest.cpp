@@ -1,10 +1,13 @@
 #include "world/net/Net.h"
 
 #include "tests/world/net/NetBallStub.h"
+#include "world/bodies/PointMass.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -309,3 +312,46 @@ TEST(Net, NetAtRestStaysExactlyAtRest)
     EXPECT_EQ(net.animating, 0);
 }
 
+
+TEST(Net, CellPassesMatchTheRowByRowOrderToTheBit)
+{
+    // The two passes as written plainly: row by row, each cell's link down, then right.
+    const auto reference = [](Vec3 (&g)[kNetRows][kNetColumns]) {
+        for (int pass = 0; pass < 2; ++pass)
+            for (int r = 0; r < kNetRows; ++r)
+                for (int c = 0; c < kNetColumns; ++c) {
+                    if (r == 0) AnchoredDistanceConstraint(g[1][c], g[0][c], 4.0f);
+                    if (r == 4) AnchoredDistanceConstraint(g[4][c], g[5][c], 4.0f);
+                    if (r >= 1 && r <= 3) DistanceConstraint(g[r][c], g[r + 1][c], 4.0f);
+                    if (c < kNetColumns - 1) DistanceConstraint(g[r][c], g[r][c + 1], 4.0f);
+                }
+    };
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / 16777216.0f - 0.5f;  // -0.5 to 0.5
+    };
+    // A resting net, one pushed in places (with signed zeros left in), and one thrown about.
+    for (float spread : {0.0f, 0.8f, 6.0f}) {
+        Vec3 fast[kNetRows][kNetColumns], sse[kNetRows][kNetColumns], plain[kNetRows][kNetColumns];
+        for (int r = 0; r < kNetRows; ++r)
+            for (int c = 0; c < kNetColumns; ++c) {
+                Vec3 p = NetRestPoint(r, c, kNetDrop);
+                if (spread > 0.0f && (r + c) % 3 != 0) {
+                    p.x = spread * next();
+                    p.y += spread * next();
+                    p.z += spread * next();
+                } else if (spread > 0.0f && c % 2 == 0) {
+                    p.x = -0.0f;
+                }
+                fast[r][c] = sse[r][c] = plain[r][c] = p;
+            }
+        for (int round = 0; round < 25; ++round) {
+            RelaxNetCells(fast);
+            RelaxNetCells(sse, false);
+            reference(plain);
+            ASSERT_EQ(std::memcmp(fast, plain, sizeof fast), 0) << "spread " << spread << " round " << round;
+            ASSERT_EQ(std::memcmp(sse, plain, sizeof sse), 0) << "spread " << spread << " round " << round;
+        }
+    }
+}
