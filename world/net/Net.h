@@ -105,11 +105,5 @@ private:
 Vec3 NetRestPoint(int row, int column, float drop);
 Vec3 AntennaRestPoint(int antenna, int point, float drop);
 
-// The cloth's cell constraints: two passes, row by row and column by column, of each
-// cell (r, c): the vertical link below it (rows 0 and 4 pull only the inner point, from
-// the tape or band) and the link to its right neighbour. They run with AVX where the
-// processor has it and allowAvx is left true, with SSE otherwise: the same results.
-void RelaxNetCells(Vec3 (&grid)[kNetRows][kNetColumns], bool allowAvx = true);
-
 // Whether segment a-b passes within w of segment p-q.
 bool SegmentHitsQuad(const Vec3& p, const Vec3& q, const Vec3& a, const Vec3& b, float w);

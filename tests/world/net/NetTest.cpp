@@ -1,4 +1,5 @@
 #include "world/net/Net.h"
+#include "world/net/NetCells.h"
 
 #include "tests/world/net/NetBallStub.h"
 #include "world/bodies/PointMass.h"
