@@ -98,8 +98,15 @@ bool Net::CollideBall(float h, NetBall& ball)
     pushSide = 0.0f;
     const Vec3& position = ball.Position();
     if ((std::fabs(position.x) > 1.0f && !animating) || position.y < 11.0f || position.y > 37.0f ||
-        position.z + 1.0f < -42.0f || position.z - 1.0f > 42.0f)
+        position.z + 1.0f < -42.0f || position.z - 1.0f > 42.0f) {
+        // A ball that leaves the net's reach straight from the tape has left the tape
+        // too; else the stale mark would make the next stroke near the net a tape touch.
+        if (ball.TapeContactNow()) {
+            ball.TapeContactNow() = 0;
+            LeaveTape(ball);
+        }
         return false;
+    }
     pushSide = keptSide;
 
     bool touched = false;
@@ -110,6 +117,15 @@ bool Net::CollideBall(float h, NetBall& ball)
         if (CollideAntenna(a, h, ball, signs)) return true;
     if (CollideMesh(h, ball, signs)) touched = true;
     return touched;
+}
+
+void Net::LeaveTape(NetBall& ball)
+{
+    if (ball.LastContactKind() == kNetContactAntenna) return;
+    // The ball has just left the tape: the touch counts now.
+    ball.SetContact(kNetContactTape);
+    ball.RestoreBallScale();
+    ball.SendBallStatus();
 }
 
 bool Net::CollideTapes(float h, NetBall& ball, bool& touched)
@@ -130,11 +146,8 @@ bool Net::CollideTapes(float h, NetBall& ball, bool& touched)
         Relax(0.0f);
         ball.Bounce(point, normal, 0.0f, h);
         touched = true;
-    } else if (ball.TapeContactBefore() && ball.LastContactKind() != kNetContactAntenna) {
-        // The ball has just left the tape: the touch counts now.
-        ball.SetContact(kNetContactTape);
-        ball.RestoreBallScale();
-        ball.SendBallStatus();
+    } else if (ball.TapeContactBefore()) {
+        LeaveTape(ball);
     }
 
     const Vec3 bottomBase{0.0f, kBottomBandY, -kTapeHalfLength};

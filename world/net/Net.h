@@ -93,6 +93,7 @@ public:
 private:
     void BindModels();
     void BuildShadowStrip();
+    void LeaveTape(NetBall& ball);
     bool CollideTapes(float h, NetBall& ball, bool& touched);
     bool CollideAntenna(int antenna, float h, NetBall& ball, const Vec3& signs);
     bool CollideMesh(float h, NetBall& ball, const Vec3& signs);

@@ -145,6 +145,29 @@ TEST(Net, TopTapeDeflectsAndCountsWhenTheBallLeaves)
     EXPECT_EQ(ball.statusSends, 1);
 }
 
+// A ball that rolls off the tape's end out of the net's reach has left the tape there,
+// once: the mark must not stand until a later stroke, which it would turn into a tape touch.
+TEST(Net, LeavingTheTapeOutOfReachCountsOnceThere)
+{
+    Net net;
+    net.InitSimulation();
+    NetBallStub ball;
+    ball.position.Set(-0.2f, 21.9f, 36.0f);
+    ball.velocity.Set(0, -1, 10);
+    EXPECT_TRUE(net.CollideBall(kStep, ball));
+    ASSERT_EQ(ball.tapeNow, 1);
+    ball.position.Set(-0.2f, 21.9f, 44.0f);  // past the reach in z
+    EXPECT_FALSE(net.CollideBall(kStep, ball));
+    EXPECT_EQ(ball.contacts, std::vector<int>{kNetContactTape});
+    EXPECT_EQ(ball.tapeNow, 0);
+    // Served later from the far end while the net still moves: no tape touch.
+    ball.position.Set(-110.0f, 30.0f, 0.0f);
+    ball.velocity.Set(120, 10, 0);
+    net.animating = 1;
+    net.CollideBall(kStep, ball);
+    EXPECT_EQ(ball.contacts, std::vector<int>{kNetContactTape});
+}
+
 TEST(Net, AntennaDeflectsTheBallAndReturnsAtOnce)
 {
     Net net;
