@@ -49,15 +49,13 @@ void BodyModel::Update(float dt, const Vec3& lookTarget)
     } else {
         UpdatePartBoxes();
     }
-    if (!looksAnimated) {
-        if (sandSpurts) KickSand();
-        return;
-    }
-    EnsurePartBoxes();
-    SimulateHair(dt);
-    if (body && body->boneCount == kMaxSkinBones) {
-        skeletonDirty = 1;
-        RunBreastJiggle(dt);
+    if (looksAnimated) {
+        EnsurePartBoxes();
+        SimulateHair(dt);
+        if (body && body->boneCount == kMaxSkinBones) {
+            skeletonDirty = 1;
+            RunBreastJiggle(dt);
+        }
     }
     if (sandSpurts) KickSand();
 }

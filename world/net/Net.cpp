@@ -6,9 +6,7 @@
 #include "graphics/render/RenderHelpers.h"
 #include "world/bodies/PointMass.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 

@@ -234,7 +234,11 @@ void RelaxNetCells(Vec3 (&grid)[kNetRows][kNetColumns], bool allowAvx)
 
 #else
 
-void RelaxNetCells(Vec3 (&grid)[kNetRows][kNetColumns], bool)
+void RelaxNetCells(Vec3 (&grid)[kNetRows][kNetColumns], bool) { RelaxNetCellsInOrder(grid); }
+
+#endif
+
+void RelaxNetCellsInOrder(Vec3 (&grid)[kNetRows][kNetColumns])
 {
     for (int pass = 0; pass < 2; ++pass)
         for (int r = 0; r < kNetRows; ++r)
@@ -245,5 +249,3 @@ void RelaxNetCells(Vec3 (&grid)[kNetRows][kNetColumns], bool)
                 if (c < kNetColumns - 1) DistanceConstraint(grid[r][c], grid[r][c + 1], kNetRestLengthSquared);
             }
 }
-
-#endif

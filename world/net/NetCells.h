@@ -10,3 +10,5 @@ constexpr float kNetRestLengthSquared = 4.0f;  // grid and antenna points are 2 
 // allowAvx is left true, with SSE otherwise; elsewhere in that order one cell at a time.
 // Every way gives the same results to the bit.
 void RelaxNetCells(Vec3 (&grid)[kNetRows][kNetColumns], bool allowAvx = true);
+// The same passes in their plain order, a cell at a time: what RelaxNetCells must equal.
+void RelaxNetCellsInOrder(Vec3 (&grid)[kNetRows][kNetColumns]);

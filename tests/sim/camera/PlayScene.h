@@ -1,7 +1,7 @@
 // A play drawn as the match draws it, for screenshots of the simulation under the
 // virtual display: a generated venue with its net, the referee standing on his chair,
-// the teams' athletes as bodies that take their animators' poses, and the ball. The data set must be the working
-// directory; the window must be current.
+// the teams' athletes as bodies that take their animators' poses, and the ball. The
+// data set must be the working directory; the window must be current.
 #pragma once
 #include <memory>
 #include <string>

@@ -318,6 +318,12 @@ TEST_F(BodyModelTest, EveryGeneratedAthleteBuildsPlaysAndCollides)
     EXPECT_GT(official.box.max.y - official.box.min.y, 12.0f);
 }
 
+// The raw bytes of a record, kept to compare two runs bit for bit.
+static void AppendBytes(std::vector<uint8_t>& bytes, const void* p, size_t n)
+{
+    bytes.insert(bytes.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
+}
+
 TEST_F(BodyModelTest, WithoutItsLooksAnimatedABodyPosesAndCollidesTheSame)
 {
     BodyModel& moving = Posed({.breast1 = 3, .breast2 = 2, .hair1 = 4}, kIdleClip, 0);
@@ -331,9 +337,7 @@ TEST_F(BodyModelTest, WithoutItsLooksAnimatedABodyPosesAndCollidesTheSame)
     const auto play = [](BodyModel& body) {
         SeedRandom(77);
         std::vector<uint8_t> bytes;
-        const auto keep = [&bytes](const void* p, size_t n) {
-            bytes.insert(bytes.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
-        };
+        const auto keep = [&bytes](const void* p, size_t n) { AppendBytes(bytes, p, n); };
         const int clips[] = {kRunClip, kStrokeClip, kIdleClip};
         for (int step = 0; step < 150; ++step) {
             if (step % 50 == 0) body.animator.StartClipByIndex(clips[step / 50]);
@@ -370,9 +374,7 @@ TEST_F(BodyModelTest, PartsOnDemandCollideAsPartsAndBonesMovedEveryStep)
     const auto play = [&hits](BodyModel& body) {
         SeedRandom(91);
         std::vector<uint8_t> bytes;
-        const auto keep = [&bytes](const void* p, size_t n) {
-            bytes.insert(bytes.end(), static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
-        };
+        const auto keep = [&bytes](const void* p, size_t n) { AppendBytes(bytes, p, n); };
         const int clips[] = {kStrokeClip, kRunClip, kIdleClip};
         for (int step = 0; step < 150; ++step) {
             if (step % 50 == 0) body.animator.StartClipByIndex(clips[step / 50]);

@@ -2,7 +2,6 @@
 #include "world/net/NetCells.h"
 
 #include "tests/world/net/NetBallStub.h"
-#include "world/bodies/PointMass.h"
 
 #include <gtest/gtest.h>
 
@@ -339,17 +338,6 @@ TEST(Net, NetAtRestStaysExactlyAtRest)
 
 TEST(Net, CellPassesMatchTheRowByRowOrderToTheBit)
 {
-    // The two passes as written plainly: row by row, each cell's link down, then right.
-    const auto reference = [](Vec3 (&g)[kNetRows][kNetColumns]) {
-        for (int pass = 0; pass < 2; ++pass)
-            for (int r = 0; r < kNetRows; ++r)
-                for (int c = 0; c < kNetColumns; ++c) {
-                    if (r == 0) AnchoredDistanceConstraint(g[1][c], g[0][c], 4.0f);
-                    if (r == 4) AnchoredDistanceConstraint(g[4][c], g[5][c], 4.0f);
-                    if (r >= 1 && r <= 3) DistanceConstraint(g[r][c], g[r + 1][c], 4.0f);
-                    if (c < kNetColumns - 1) DistanceConstraint(g[r][c], g[r][c + 1], 4.0f);
-                }
-    };
     uint32_t seed = 12345;
     const auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -373,7 +361,7 @@ TEST(Net, CellPassesMatchTheRowByRowOrderToTheBit)
         for (int round = 0; round < 25; ++round) {
             RelaxNetCells(fast);
             RelaxNetCells(sse, false);
-            reference(plain);
+            RelaxNetCellsInOrder(plain);
             ASSERT_EQ(std::memcmp(fast, plain, sizeof fast), 0) << "spread " << spread << " round " << round;
             ASSERT_EQ(std::memcmp(sse, plain, sizeof sse), 0) << "spread " << spread << " round " << round;
         }
