@@ -6,6 +6,7 @@
 #include "shell/ini/ScrambledText.h"
 #include "shell/ini/TextKeys.h"
 #include "tools/mkdata/DataWriter.h"
+#include "tools/mkdata/texts/EnglishTexts.h"
 
 #include <strings.h>
 
@@ -15,59 +16,55 @@
 
 namespace {
 
-struct EnglishText {
-    const char* section;
-    const char* key;
-    const char* text;
-};
-
-// The English text of every key the game reads (TextKeys.h).
-const EnglishText kEnglish[] = {
-    {"GAMEMESS", "ACE", "ACE!"},
-    {"GAMEMESS", "POINT", "POINT"},
-    {"GAMEMESS", "BALLOUT", "BALL OUT"},
-    {"GAMEMESS", "FOUL", "FOUL"},
-    {"GAMEMESS", "TIMEOVER", "TIME OVER"},
-    {"GAMEMESS", "TIMEOUT", "TIME-OUT"},
-    {"GAMEMESS", "DOUBLET", "DOUBLE TOUCH"},
-    {"GAMEMESS", "SETPOINT", "SET POINT"},
-    {"GAMEMESS", "MATCHPOINT", "MATCH POINT"},
-    {"GAMEMESS", "GO", "GO!"},
-    {"GAMEMESS", "OK", "OK!"},
-    {"GAMEMESS", "NO", "NO!"},
-};
-
-const EnglishText* FindEnglish(const TextKey& key)
+std::vector<EnglishTextTable>& Tables()
 {
-    for (const EnglishText& entry : kEnglish)
-        if (strcasecmp(entry.section, key.section) == 0 && strcasecmp(entry.key, key.key) == 0) return &entry;
+    static std::vector<EnglishTextTable> tables;
+    return tables;
+}
+
+const EnglishText* FindEnglish(const char* section, const char* key)
+{
+    for (const EnglishTextTable& table : Tables())
+        for (int i = 0; i < table.count; ++i)
+            if (strcasecmp(table.texts[i].section, section) == 0 && strcasecmp(table.texts[i].key, key) == 0)
+                return &table.texts[i];
     return nullptr;
 }
 
 const char* const kBannedWords[] = {"darn", "heck", "drat", "blast", "rats", "phooey"};
 
-// One section per section name, in the order the game's keys first name them. A
-// key without an English text, or with one too long for a screen, stops the build.
+// One section per section name, in the order the tables first name them, each with
+// its keys in table order. A key the game reads without an English text, or a text
+// too long for a screen, stops the build.
 bool WriteEnglishIni()
 {
-    IniFile file;
-    std::vector<const char*> sections;
-    const std::vector<TextKey> keys = AllTextKeys();
-    for (const TextKey& key : keys) {
-        bool known = false;
-        for (const char* section : sections) known = known || strcasecmp(section, key.section) == 0;
-        if (!known) sections.push_back(key.section);
+    for (const TextKey& key : AllTextKeys()) {
+        if (!FindEnglish(key.section, key.key)) {
+            fprintf(stderr, "mkdata: no English text of %s/%s\n", key.section, key.key);
+            return false;
+        }
     }
+    std::vector<const char*> sections;
+    for (const EnglishTextTable& table : Tables()) {
+        for (int i = 0; i < table.count; ++i) {
+            bool known = false;
+            for (const char* section : sections) known = known || strcasecmp(section, table.texts[i].section) == 0;
+            if (!known) sections.push_back(table.texts[i].section);
+        }
+    }
+    IniFile file;
     for (const char* section : sections) {
         file.AddSection(section);
-        for (const TextKey& key : keys) {
-            if (strcasecmp(key.section, section) != 0) continue;
-            const EnglishText* english = FindEnglish(key);
-            if (!english || strlen(english->text) >= kTextSize) {
-                fprintf(stderr, "mkdata: no English text of %s/%s fits\n", key.section, key.key);
-                return false;
+        for (const EnglishTextTable& table : Tables()) {
+            for (int i = 0; i < table.count; ++i) {
+                const EnglishText& english = table.texts[i];
+                if (strcasecmp(english.section, section) != 0) continue;
+                if (strlen(english.text) >= kTextSize) {
+                    fprintf(stderr, "mkdata: the English text of %s/%s is too long\n", english.section, english.key);
+                    return false;
+                }
+                file.AddKey(english.key, english.text);
             }
-            file.AddKey(key.key, english->text);
         }
     }
     return file.Save("languages\\english.ini");
@@ -89,5 +86,20 @@ bool WriteWordList()
 bool WriteLanguageFiles() { return MakeDirectories("languages") && WriteEnglishIni() && WriteWordList(); }
 
 }  // namespace
+
+EnglishTextRegistration::EnglishTextRegistration(const char* name, const EnglishText* texts, int count)
+{
+    std::vector<EnglishTextTable>& tables = Tables();
+    EnglishTextTable table{name, texts, count};
+    auto at = tables.begin();
+    while (at != tables.end() && strcmp(at->name, name) <= 0) ++at;
+    tables.insert(at, table);
+}
+
+const EnglishTextTable* RegisteredEnglishTexts(int& count)
+{
+    count = static_cast<int>(Tables().size());
+    return Tables().data();
+}
 
 DNV_REGISTER_DATA_WRITER("language files", 10, WriteLanguageFiles);
