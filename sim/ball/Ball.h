@@ -3,7 +3,7 @@
 // slots through which athletes claim it; the pending hit that a stroke executes;
 // the launches that send it to a target; the landing prediction; and the contacts
 // it reports to the referee. Time inside the ball is ball time: the play state
-// passes the step divided by the ball scale. Drawing lives in BallDrawing.cpp.
+// passes the step divided by the ball scale. It is drawn by simdraw/BallDrawing.
 #pragma once
 #include <cstdint>
 
@@ -16,10 +16,8 @@ class Arena;
 class BallObstacles;
 class LevelConfig;
 class Net;
-class Model;
 class Player;
 class Referee;
-class Texture;
 
 constexpr float kBallRadius = 1.0f;
 constexpr float kGravity = 98.1f;
@@ -38,15 +36,8 @@ public:
     // Places the ball at its start point, frees the slots and clears the hit and the
     // contact. inMatch false for a drill (no referee, no bodies). The level tuning
     // gives the ball scale and the flight-time tables; null plays with defaults.
-    // The model is not loaded here: a play state that draws calls LoadModel next.
+    // Nothing is drawn here: the play states draw the ball with a BallDrawing.
     void Init(bool inMatch, Referee* matchReferee, LevelConfig* levelConfig);
-
-    // Drawing (BallDrawing.cpp; headless play never calls these)
-    void LoadModel();
-    void UnloadModel();
-    void Render();
-    void Draw();
-    void DrawShadow(bool projected);
 
     // Per step. dt is ball time (the step divided by the ball scale).
     void Update(float dt, BallObstacles& obstacles);
@@ -129,8 +120,6 @@ public:
     // State, in the record's order.
     Vec3 position;
     Matrix4 orientation;
-    Model* model = nullptr;
-    Texture* shadowTexture = nullptr;
     uint32_t hitKind = HitNone;
     Vec3 hitTarget;
     uint32_t hitParam1 = 0;

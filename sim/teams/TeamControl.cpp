@@ -56,12 +56,12 @@ Vec3 StickReference(const Team* team)
 
 TeamControl::TeamControl() = default;
 
-TeamControl::~TeamControl() { hud.Release(); }
+TeamControl::~TeamControl() = default;
 
 int TeamControl::BindControllers(Team* owner, int device0, int device1)
 {
     team = owner;
-    hud.Init(owner, owner ? owner->loadArt : false);
+    hud.Init(owner);
     device[0] = device[1] = nullptr;
     Reset();
     if (device0 == kDeviceComputer && device1 == kDeviceComputer) {

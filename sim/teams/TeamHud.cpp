@@ -22,22 +22,12 @@ float PowerExponent()
 
 }  // namespace
 
-TeamHud::~TeamHud() { Release(); }
-
-void TeamHud::Init(Team* team, bool loadArt)
+void TeamHud::Init(Team* team)
 {
     owner = team;
     slotBase = (team && team->GetSideSign() < 0) ? 0 : 2;
     hitter = nullptr;
-    if (loadArt)
-        LoadArt();
     g_DrillMarkerShown = false;
-}
-
-void TeamHud::Release()
-{
-    if (gaugeModel || textures[0] || textures[kHudTextureCount - 1])
-        ReleaseArt();
 }
 
 void TeamHud::Update(float dt)

@@ -1,16 +1,14 @@
 // A team's on-court aids: ground markers under its athletes, the ball's landing
 // marker with its timed hide, the net marker of the opposing attacker, the bars over
 // the athletes' heads and the power meter. The team logic sets and clears them; the
-// play states draw them (TeamHudDraw.cpp, never called headless).
+// play states draw them with a TeamHudDrawing (simdraw/).
 #pragma once
 #include <cstdint>
 
 #include "shell/maths/Maths.h"
 
-class Model;
 class Player;
 class Team;
-class Texture;
 
 // Kinds of a player-marker slot; which athletes each marks is the drawing's business.
 enum PlayerMarkerMode : int32_t {
@@ -24,19 +22,12 @@ enum PlayerMarkerMode : int32_t {
 };
 
 constexpr int kHudMarkerSlots = 4;
-constexpr int kHudTextureCount = 8;
 constexpr float kMarkerHeight = 0.57f;
 
 class TeamHud {
 public:
-    TeamHud() = default;
-    ~TeamHud();
-
-    // Set-up
-    // Stores the owner and the slot base; loads the gauge model and textures when
-    // loadArt is set (headless play leaves them out).
-    void Init(Team* team, bool loadArt = true);
-    void Release();
+    // Set-up: stores the owner and the slot base.
+    void Init(Team* team);
 
     // Per step
     void Update(float dt);
@@ -79,17 +70,8 @@ public:
     void SetGaugeValues(const uint8_t* defence, const uint8_t* attack);
     static float GaugeLevel(uint8_t value);  // nearest ten, / 100
 
-    // Drawing (TeamHudDraw.cpp)
-    void DrawMarkers() const;
-    void DrawOnHeadGauges() const;
-    void DrawPowerMeter() const;
-    void LoadArt();     // the gauge model and the eight textures
-    void ReleaseArt();
-
     // State
     float markerPulse = 0.0f;
-    Model* gaugeModel = nullptr;
-    Texture* textures[kHudTextureCount] = {};
     uint8_t gaugesShown = 0;
     const uint8_t* defenceValues = nullptr;
     const uint8_t* attackValues = nullptr;

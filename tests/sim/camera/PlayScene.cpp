@@ -29,8 +29,8 @@ bool PlayScene::Load(const char* venue, Ball& ball)
     arena.BakeChairShadow();
     library.Init(false, false, true);
     refereeLibrary.Init(true, true, true);
-    ball.LoadModel();
-    return ball.model != nullptr;
+    ballDrawing.Load(ball);
+    return ballDrawing.model != nullptr;
 }
 
 void PlayScene::BuildBodies(AnimationBank* bank)
@@ -63,7 +63,8 @@ void PlayScene::Release(Ball& ball)
     for (auto& body : bodies) body->Unload();
     bodies.clear();
     athletes.clear();
-    ball.UnloadModel();
+    ballDrawing.Unload();
+    (void)ball;
     net.Release();
     library.Free();
     refereeLibrary.Free();
@@ -98,7 +99,7 @@ void PlayScene::Draw(Camera& camera, Ball& ball)
     }
     UseVenueTextureFolders(venueName.c_str());
     UseClientArrays();
-    ball.Draw();
+    ballDrawing.Draw(ball);
 
     glEnable(GL_BLEND);
     arena.DrawTransparent();

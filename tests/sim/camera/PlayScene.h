@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/camera/Camera.h"
+#include "simdraw/BallDrawing.h"
 #include "world/bodies/BodyLibrary.h"
 #include "world/bodies/BodyModel.h"
 #include "world/net/Net.h"
@@ -30,6 +31,7 @@ public:
 
     Arena arena;
     Net net;
+    BallDrawing ballDrawing;
     BodyLibrary library;
     BodyLibrary refereeLibrary;
     std::unique_ptr<BodyModel> referee;  // its own idle: the headless referee has no body

@@ -194,7 +194,6 @@ TEST_F(HumanControlTest, BindingAndDroppedDevices)
     EXPECT_FALSE(c.IsAllCpu());
     c.DropDevice(3);
     EXPECT_TRUE(c.IsAllCpu());
-    c.hud.Release();
 }
 
 }  // namespace
@@ -232,7 +231,6 @@ TEST(TeamControlInputTest, PressesAreEdgesBetweenSteps)
     c.Reset();
     c.TakeInputSnapshot();
     EXPECT_EQ(c.ButtonPressed(0, 0, nullptr), 0);
-    c.hud.Release();
     ClearControllerState(pad);
 }
 

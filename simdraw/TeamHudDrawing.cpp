@@ -1,4 +1,5 @@
-// The HUD's art and drawing; the play states call these, headless play never does.
+#include "simdraw/TeamHudDrawing.h"
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -77,8 +78,11 @@ int KindOf(const ClipState& c) { return c.clip ? c.clip->kind : -1; }
 
 }  // namespace
 
-void TeamHud::LoadArt()
+TeamHudDrawing::~TeamHudDrawing() { Release(); }
+
+void TeamHudDrawing::LoadArt()
 {
+    Release();
     g_TextureManager.folderCount = 1;
     g_TextureManager.SetFolder(0, "Interface\\Textures\\");
     if (FILE* file = OpenFile("Interface\\OnHead.qmd", "rb")) {
@@ -93,7 +97,7 @@ void TeamHud::LoadArt()
         textures[i] = g_TextureManager.Get(kHudTextureNames[i], nullptr, false);
 }
 
-void TeamHud::ReleaseArt()
+void TeamHudDrawing::Release()
 {
     for (Texture*& texture : textures) {
         if (texture)
@@ -104,12 +108,12 @@ void TeamHud::ReleaseArt()
     gaugeModel = nullptr;
 }
 
-void TeamHud::DrawPowerMeter() const
+void TeamHudDrawing::DrawPowerMeter(const TeamHud& hud) const
 {
-    if (!IsCharging())
+    if (!hud.IsCharging())
         return;
     const int d = g_GameOptions.difficult > 4 ? 4 : g_GameOptions.difficult;
-    const float f = std::fmin(0.9375f * std::pow(SweepValue(), d / 8.0f + 2.0f) + 0.0265f, 1.0f);
+    const float f = std::fmin(0.9375f * std::pow(hud.SweepValue(), d / 8.0f + 2.0f) + 0.0265f, 1.0f);
     const float u = f * kFillerSpan + kFillerStart;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -121,10 +125,12 @@ void TeamHud::DrawPowerMeter() const
     glDisable(GL_BLEND);
 }
 
-void TeamHud::DrawMarkers() const
+void TeamHudDrawing::DrawMarkers(const TeamHud& hud) const
 {
+    const Team* owner = hud.owner;
     if (!owner)
         return;
+    const Player* hitter = hud.hitter;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (g_GameOptions.wallMrk == 1 && hitter) {
@@ -134,16 +140,16 @@ void TeamHud::DrawMarkers() const
         if (striking) {
             Vec3 c;
             c.Set(0.0f, 0.0f, hitter->current.target.z);
-            GroundQuad(c, 5.0f * (1.0f - netMarkerTimer / 0.1f), textures[kTexWall]);
+            GroundQuad(c, 5.0f * (1.0f - hud.netMarkerTimer / 0.1f), textures[kTexWall]);
         }
     }
-    if (ballTargetShown)
-        GroundQuad(ballTarget, 20.0f, textures[kTexBall]);
+    if (hud.ballTargetShown)
+        GroundQuad(hud.ballTarget, 20.0f, textures[kTexBall]);
     if (IsDrillMarkerShown())
         GroundQuad(GetDrillMarker(), 5.0f, textures[kTexBall]);
-    const float grow = 1.0f - markerPulse / 0.1f;
+    const float grow = 1.0f - hud.markerPulse / 0.1f;
     for (int i = 0; i < kHudMarkerSlots; ++i) {
-        Player* a = markerAthletes[i];
+        const Player* a = hud.markerAthletes[i];
         if (!a)
             continue;
         Texture* texture = textures[kTexPlayer + i];
@@ -153,7 +159,7 @@ void TeamHud::DrawMarkers() const
         if (!t)
             continue;
         const bool bothHuman = t->Control().BothHuman();
-        switch (markerKinds[i]) {
+        switch (hud.markerKinds[i]) {
         case kMarkerUnder: GroundQuad(a->Position(), kMarkerFull * grow, texture); break;
         case kMarkerPartner:
         case kMarkerServeWait:
@@ -176,7 +182,7 @@ void TeamHud::DrawMarkers() const
                 const Player* p = r < kNoSlot ? owner->PlayerByOrder(r) : nullptr;
                 if (!p || p == owner->GetActivePlayer())
                     continue;
-                if (owner->Control().BothHuman() && p == markerAthletes[slotBase + (1 - (i - slotBase))])
+                if (owner->Control().BothHuman() && p == hud.markerAthletes[hud.slotBase + (1 - (i - hud.slotBase))])
                     continue;
                 GroundQuad(p->Position(), kMarkerSmall * grow, texture);
             }
@@ -192,21 +198,12 @@ void TeamHud::DrawMarkers() const
     glDisable(GL_BLEND);
 }
 
-void TeamHud::DrawOnHeadGauges() const
+int TeamHudDrawing::CollectHeadGauges(const TeamHud& hud, const Vec3& eye, HeadGauge (&gauges)[4])
 {
-    if (!gaugesShown || !owner || !gaugeModel || gaugeModel->submeshCount == 0 || gaugeModel->submeshes.empty() ||
-        !defenceValues || !attackValues)
-        return;
-    struct Entry {
-        float key;
-        Vec3 anchor;
-        bool mirrored;
-        float level;
-        int kind;
-    };
-    Entry entries[4];
+    const Team* owner = hud.owner;
+    if (!owner || !hud.defenceValues || !hud.attackValues)
+        return 0;
     int count = 0;
-    const Vec3 eye = g_CurrentCamera ? g_CurrentCamera->blendTo.eye : Vec3{};
     for (int position = 0; position < 2; ++position) {
         const Player* a = owner->PlayerByOrder(position);
         if (!a)
@@ -216,19 +213,30 @@ void TeamHud::DrawOnHeadGauges() const
         a->animator.world.TransformPoint(anchor, bone);
         anchor.y += 5.0f;
         for (int kind = 1; kind <= 2; ++kind) {
-            Entry& e = entries[count++];
+            HeadGauge& e = gauges[count++];
             e.kind = kind;
             e.anchor = anchor;
-            e.level = GaugeLevel(kind == 1 ? defenceValues[position] : attackValues[position]);
+            e.level = TeamHud::GaugeLevel(kind == 1 ? hud.defenceValues[position] : hud.attackValues[position]);
             e.mirrored = kind == 1 ? owner->GetSideSign() > 0 : owner->GetSideSign() < 0;
             const float dx = anchor.x + (e.mirrored ? -1.1f : 1.1f) - eye.x;
             e.key = dx * dx + (anchor.y - eye.y) * (anchor.y - eye.y) + (anchor.z - eye.z) * (anchor.z - eye.z);
         }
     }
-    std::sort(entries, entries + count, [](const Entry& a, const Entry& b) { return a.key > b.key; });
+    std::sort(gauges, gauges + count, [](const HeadGauge& a, const HeadGauge& b) { return a.key > b.key; });
+    return count;
+}
+
+void TeamHudDrawing::DrawOnHeadGauges(const TeamHud& hud) const
+{
+    if (!hud.gaugesShown || !gaugeModel || gaugeModel->submeshCount == 0 || gaugeModel->submeshes.empty())
+        return;
+    // Sorted by where the view stands this frame, not where a camera move heads.
+    const Vec3 eye = g_CurrentCamera ? g_CurrentCamera->view.eye : Vec3{};
+    HeadGauge entries[4];
+    const int count = CollectHeadGauges(hud, eye, entries);
     ModelSubmesh& material = gaugeModel->submeshes[0];
     for (int i = 0; i < count; ++i) {
-        const Entry& e = entries[i];
+        const HeadGauge& e = entries[i];
         const float colour[4] = {e.kind == 1 ? 0.0f : 1.0f, 0.0f, e.kind == 1 ? 1.0f : 0.0f, 1.0f};
         for (int c = 0; c < 4; ++c)
             material.diffuse[c] = colour[c];

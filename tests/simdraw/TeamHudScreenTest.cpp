@@ -15,6 +15,7 @@
 #include "sim/ball/Ball.h"
 #include "sim/teamfiles/TeamInfo.h"
 #include "sim/teams/Team.h"
+#include "simdraw/TeamHudDrawing.h"
 #include "tests/sim/camera/ComputerMatch.h"
 #include "tests/sim/camera/PlayScene.h"
 #include "tests/support/DisplayLock.h"
@@ -89,7 +90,8 @@ TEST(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
         const std::vector<unsigned char> bare = ReadWindow();
 
         TeamHud& hud = team.Hud();
-        hud.LoadArt();
+        TeamHudDrawing drawing;
+        drawing.LoadArt();
         hud.SetPlayerMarker(attacker, 0, kMarkerUnder);
         hud.markerPulse = 0.0f;
         Vec3 landing;
@@ -101,18 +103,18 @@ TEST(TeamHudScreenTest, MarkersLandingMarkerAndPowerMeter)
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_LIGHTING);
         glDisable(GL_FOG);
-        hud.DrawMarkers();
+        drawing.DrawMarkers(hud);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        hud.DrawPowerMeter();
+        drawing.DrawPowerMeter(hud);
         EXPECT_TRUE(window.SaveScreenshot("team_hud"));
 
         const std::vector<unsigned char> shown = ReadWindow();
         EXPECT_GT(Changed(shown, bare, 420, 0, 640, 50), 1000);  // the meter at the bottom right
         EXPECT_GT(Changed(shown, bare, 0, 0, kWidth, kHeight), 2500);  // and the markers on the sand
-        hud.ReleaseArt();
+        drawing.Release();
         g_CurrentCamera = nullptr;
         scene.Release(ball);
     }

@@ -13,6 +13,7 @@
 #include "shell/display/RenderSwitches.h"
 #include "sim/ball/Ball.h"
 #include "sim/ball/BallObstacles.h"
+#include "simdraw/BallDrawing.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/TempDir.h"
 
@@ -58,7 +59,7 @@ void Project(const Vec3& p, float& x, float& y)
     y = static_cast<float>(wy);
 }
 
-class BallDrawing : public ::testing::Test {
+class BallDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -80,7 +81,7 @@ protected:
     }
     void TearDown() override
     {
-        ball.UnloadModel();
+        drawing.Unload();
         g_TextureManager.Clear();
     }
     void Clear() { glClear(GL_COLOR_BUFFER_BIT); }
@@ -107,27 +108,28 @@ protected:
     TempDir dir;
     Camera camera;
     Ball ball;
+    BallDrawing drawing;
     BallObstacles obstacles;
 };
 
-TEST_F(BallDrawing, MissingModelAndShadowDrawNothing)
+TEST_F(BallDrawingTest, MissingModelAndShadowDrawNothing)
 {
-    ball.LoadModel();
-    EXPECT_EQ(ball.model, nullptr);
-    EXPECT_EQ(ball.shadowTexture, nullptr);
+    drawing.Load(ball);
+    EXPECT_EQ(drawing.model, nullptr);
+    EXPECT_EQ(drawing.shadowTexture, nullptr);
     ball.position = Vec3{0.0f, 5.0f, 0.0f};
     Clear();
-    ball.Render();
-    ball.DrawShadow(true);
-    ball.DrawShadow(false);
+    drawing.Draw(ball);
+    drawing.DrawShadow(ball, true);
+    drawing.DrawShadow(ball, false);
     EXPECT_EQ(LitPixels().count, 0);
 }
 
-TEST_F(BallDrawing, ProjectedShadowFallsAlongTheSun)
+TEST_F(BallDrawingTest, ProjectedShadowFallsAlongTheSun)
 {
     InstallFiles(false);
-    ball.LoadModel();
-    ASSERT_NE(ball.shadowTexture, nullptr);
+    drawing.Load(ball);
+    ASSERT_NE(drawing.shadowTexture, nullptr);
     // Perspective shifts a quad's centroid a little, so the shadow's travel is
     // compared with the travel of the projected points.
     Lit at[2];
@@ -136,7 +138,7 @@ TEST_F(BallDrawing, ProjectedShadowFallsAlongTheSun)
         const float height = i * 10.0f;
         ball.position = Vec3{0.0f, height, 0.0f};
         Clear();
-        ball.DrawShadow(true);
+        drawing.DrawShadow(ball, true);
         at[i] = LitPixels();
         ASSERT_GT(at[i].count, 10) << height;
         const float offset = height * 0.45452f / 0.766f;
@@ -147,17 +149,17 @@ TEST_F(BallDrawing, ProjectedShadowFallsAlongTheSun)
     EXPECT_GT(at[1].x - at[0].x, 20.0f);
     ball.position = Vec3{0.0f, 10.0f, 0.0f};
     Clear();
-    ball.DrawShadow(false);  // the box shadow lies under the ball
+    drawing.DrawShadow(ball, false);  // the box shadow lies under the ball
     const Lit box = LitPixels();
     EXPECT_NEAR(box.x, at[0].x, 1.0f);
     EXPECT_NEAR(box.y, at[0].y, 1.0f);
 }
 
-TEST_F(BallDrawing, BallIsDrawnWhereItIsAndNotOutsideTheView)
+TEST_F(BallDrawingTest, BallIsDrawnWhereItIsAndNotOutsideTheView)
 {
     InstallFiles(true);
-    ball.LoadModel();
-    if (!ball.model) GTEST_SKIP() << "the data set holds no ball model";
+    drawing.Load(ball);
+    if (!drawing.model) GTEST_SKIP() << "the data set holds no ball model";
     glEnable(GL_DEPTH_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ball.position = Vec3{3.0f, 4.0f, 2.0f};
@@ -169,7 +171,7 @@ TEST_F(BallDrawing, BallIsDrawnWhereItIsAndNotOutsideTheView)
     camera.Set(eye, ball.position, 45.0f, 1.0f, 5000.0f);
     camera.BeginFrame();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ball.Render();
+    drawing.Draw(ball);
     const Lit lit = LitPixels();
     window.SaveScreenshot("ball_model");
     ASSERT_GT(lit.count, 2000);
@@ -180,7 +182,7 @@ TEST_F(BallDrawing, BallIsDrawnWhereItIsAndNotOutsideTheView)
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ball.position = Vec3{0.0f, 4.0f, 200.0f};  // behind the camera
-    ball.Render();
+    drawing.Draw(ball);
     EXPECT_EQ(LitPixels().count, 0);
 }
 

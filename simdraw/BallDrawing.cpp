@@ -1,5 +1,5 @@
-// The ball's drawing part: its mesh, its ground shadow and the draw calls of the
-// play states. Headless play never loads or draws the ball.
+#include "simdraw/BallDrawing.h"
+
 #include <GL/gl.h>
 
 #include "graphics/camera/Camera.h"
@@ -24,9 +24,11 @@ bool InView(const Vec3& centre)
 
 }  // namespace
 
-void Ball::LoadModel()
+BallDrawing::~BallDrawing() { Unload(); }
+
+void BallDrawing::Load(Ball& ball)
 {
-    UnloadModel();
+    Unload();
     g_TextureManager.folderCount = 1;
     g_TextureManager.SetFolder(0, kTextureFolder);
     if (FILE* file = OpenFile(kModelPath, "rb")) {
@@ -40,11 +42,11 @@ void Ball::LoadModel()
         }
     }
     shadowTexture = g_TextureManager.Get(kShadowTexture, nullptr, false);
-    orientation.SetIdentity();
-    orientation.SetTranslation(position);
+    ball.orientation.SetIdentity();
+    ball.orientation.SetTranslation(ball.position);
 }
 
-void Ball::UnloadModel()
+void BallDrawing::Unload()
 {
     if (model) {
         delete model;
@@ -56,20 +58,19 @@ void Ball::UnloadModel()
     }
 }
 
-void Ball::Render() { Draw(); }
-
-void Ball::Draw()
+void BallDrawing::Draw(Ball& ball)
 {
-    orientation.SetTranslation(position);
-    if (!model || !InView(position)) return;
+    ball.orientation.SetTranslation(ball.position);
+    if (!model || !InView(ball.position)) return;
     glPushMatrix();
-    glMultMatrixf(orientation.m);
+    glMultMatrixf(ball.orientation.m);
     model->Draw();
     glPopMatrix();
 }
 
-void Ball::DrawShadow(bool projected)
+void BallDrawing::DrawShadow(const Ball& ball, bool projected)
 {
+    const Vec3& position = ball.position;
     if (!shadowTexture) return;
     if (projected) {
         const float offset = position.y * kSunSlant;
