@@ -3,6 +3,7 @@
 #include "platform/Random.h"
 #include "sim/athletes/Player.h"
 #include "sim/teams/Team.h"
+#include "sim/teams/states/TmOwnFstTchSt.h"
 #include "sim/teams/states/TmWaitSrvcSt.h"
 #include "tests/sim/teams/RallyFixture.h"
 
@@ -135,6 +136,24 @@ TEST_F(TeamAiTest, FormationRolesAndBlockSpots)
     t.PlayerByIndex(0)->Position().Set(1000, 0, 1000);
     t.PlayerByIndex(1)->Position().Set(-1000, 0, 1000);
     EXPECT_EQ(f.NearestToLanding(0, 0), kNoSlot);
+}
+
+TEST_F(TeamAiTest, ADeepBallLandingShortDrawsTheDuePlayerToTheNet)
+{
+    MakeTeams();
+    Team& t = *teams[0];
+    const float s = static_cast<float>(t.GetSideSign());
+    t.PlayerByOrder(0)->Position().Set(s * 30.0f, 0, 5);
+    t.PlayerByOrder(1)->Position().Set(s * 60.0f, 0, -20);
+    t.activePosition = 0;
+    ball.position = {s * 60.0f, 30, 0};  // on this side, far from the net
+    ball.landing = {s * 30.0f, 0, 10};   // short, and within 20 of the due player in z
+    SetState(t, kTmOwnFirstTouch);
+    auto* state = static_cast<TmOwnFstTchSt*>(t.StateById(kTmOwnFirstTouch));
+    state->Execute(kStep);
+    EXPECT_EQ(state->newDue, 0);
+    EXPECT_EQ(t.activePosition, kNoSlot);
+    EXPECT_FLOAT_EQ(t.RoleTarget(0).x, s * 10.0f);
 }
 
 }  // namespace
