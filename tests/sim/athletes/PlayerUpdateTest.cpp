@@ -4,6 +4,7 @@
 
 #include "graphics/animation/AnimationClip.h"
 #include "graphics/animation/GaitSpeeds.h"
+#include "shell/session/NetRole.h"
 #include "sim/athletes/Player.h"
 #include "sim/athletes/PlayerGeometry.h"
 #include "tests/sim/athletes/AthleteCourt.h"
@@ -126,6 +127,33 @@ TEST_F(PlayerUpdate, PendingPlaceReplacesARunningMoveInTheSameStep)
     EXPECT_EQ(a.current.kind, CmdNone);
     EXPECT_FLOAT_EQ(a.Position().x, -60.0f);
     EXPECT_FLOAT_EQ(a.Position().z, 20.0f);
+}
+
+TEST_F(PlayerUpdate, ArrivingBesideTheLandingPointStaysPutOnlineAsOffline)
+{
+    // In the first-touch state an athlete within 15 of the landing point, with its
+    // target there too, has arrived: it stays where it is in every mode of play.
+    Player& a = Athlete(0, 0);
+    world.teamState[0] = 4;
+    world.ballPosition = {-60.0f, 0.0f, 10.0f};
+    world.ballVelocity = {};
+    float offlineZ = 0.0f;
+    for (const int role : {kNetRoleNone, kNetRoleHost, kNetRoleClient}) {
+        SCOPED_TRACE(role);
+        g_NetRole = static_cast<uint8_t>(role);
+        PlaceAt(a, -60.0f, 0.0f);
+        Vec3 target{-60.0f, 0.0f, 20.0f};
+        CommandRequest move;
+        move.argument = 1;
+        move.point = &target;
+        a.IssueCommand(CmdMove, move);
+        for (int i = 0; i < 5 && (i == 0 || a.current.kind == CmdMove); ++i) a.Update(kStep);
+        EXPECT_EQ(a.current.kind, CmdNone);
+        EXPECT_LT(a.Position().z, 5.0f);
+        if (role == kNetRoleNone) offlineZ = a.Position().z;
+        EXPECT_FLOAT_EQ(a.Position().z, offlineZ);
+    }
+    g_NetRole = kNetRoleNone;
 }
 
 TEST_F(PlayerUpdate, OneContactStrokesAnswerAtTheHandOnlyInTheirWindow)
