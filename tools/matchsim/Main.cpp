@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/ProcessExit.h"
 #include "sim/match/HeadlessMatch.h"
 
 namespace {
@@ -59,6 +60,7 @@ void Print(const char* title, const HeadlessMatchReport& r)
 
 int main(int argc, char** argv)
 {
+    SetProcessName("matchsim");
     if (argc < 2) {
         std::fprintf(stderr, "usage: matchsim DATADIR [--seed N] [--matches N] [--level L] [--sets 1|3] [--start P]\n");
         return 2;
