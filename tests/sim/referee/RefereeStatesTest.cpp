@@ -124,6 +124,7 @@ TEST_F(RefereeStatesTest, LandingsAreJudgedByCourtAndAces)
 {
     MakeTeams();
     ToWhistle();
+    EXPECT_EQ(hooks.ralliesStarted, 1);  // the statistics forget the last rally's stroke
     Team* server = Server();  // the right team
     ASSERT_EQ(server, Right());
     Serve();
@@ -136,6 +137,7 @@ TEST_F(RefereeStatesTest, LandingsAreJudgedByCourtAndAces)
     EXPECT_EQ(hooks.gameMessage, 0);
 
     ToWhistle();
+    EXPECT_EQ(hooks.ralliesStarted, 2);
     Serve();
     Land(-81.0f, 0.0f);
     for (int i = 0; i < 3; ++i)

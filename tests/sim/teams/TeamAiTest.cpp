@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include "platform/Random.h"
+#include "sim/athletes/AthleteWorld.h"
 #include "sim/athletes/Player.h"
+#include "sim/ball/Ball.h"
 #include "sim/teams/Team.h"
 #include "sim/teams/states/TmOwnFstTchSt.h"
 #include "sim/teams/states/TmWaitSrvcSt.h"
@@ -154,6 +156,35 @@ TEST_F(TeamAiTest, ADeepBallLandingShortDrawsTheDuePlayerToTheNet)
     EXPECT_EQ(state->newDue, 0);
     EXPECT_EQ(t.activePosition, kNoSlot);
     EXPECT_FLOAT_EQ(t.RoleTarget(0).x, s * 10.0f);
+}
+
+TEST_F(TeamAiTest, ASetIsPendingForTheAttackerOnlyWhileTheSetterHasAHitGiven)
+{
+    MakeTeams();
+    Team& t = *teams[0];
+    t.secondTouchSlot = 1;
+    Player& attacker = *t.PlayerByIndex(0);
+    Player& setter = *t.PlayerByIndex(1);
+    Ball played;
+    g_Ball = &played;
+    const AthleteWorld& world = GetAthleteWorld();
+    struct Case {
+        int state;
+        bool hitGiven;
+        bool pending;
+    } cases[] = {
+        {kTmOwnSecondTouch, true, true},
+        {kTmOwnSecondTouch, false, false},
+        {kTmOwnThirdTouch, true, false},  // the hit given is then the attacker's own
+        {kTmOwnFirstTouch, true, false},
+    };
+    for (const Case& c : cases) {
+        SetState(t, c.state);
+        played.hitKind = c.hitGiven ? HitShot : HitNone;
+        EXPECT_EQ(world.TeammateHitPending(attacker), c.pending) << c.state << " " << c.hitGiven;
+        EXPECT_FALSE(world.TeammateHitPending(setter)) << c.state;
+    }
+    g_Ball = nullptr;
 }
 
 }  // namespace
