@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "platform/ProcessExit.h"
 #include "sim/match/HeadlessMatch.h"
 
 namespace {
@@ -38,6 +39,7 @@ BENCHMARK_CAPTURE(FullMatch, level4, 4)->Unit(benchmark::kMillisecond)->MeasureP
 
 int main(int argc, char** argv)
 {
+    SetProcessName("MatchBenchmark");
     benchmark::Initialize(&argc, argv);
     if (argc < 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: MatchBenchmark DATADIR [Google Benchmark flags]\n");

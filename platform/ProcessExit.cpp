@@ -9,6 +9,7 @@
 namespace {
 
 std::atomic<ProcessExitHook> g_Hook{nullptr};
+const char* g_ProcessName = "dunaveer";
 
 void RunHookAtExit() { RunProcessExitHook(); }
 
@@ -26,10 +27,12 @@ void RunProcessExitHook()
     if (ProcessExitHook hook = g_Hook.exchange(nullptr)) hook();
 }
 
+void SetProcessName(const char* name) { g_ProcessName = name ? name : "dunaveer"; }
+
 void ExitProcessWithFailure(const char* reason)
 {
     RunProcessExitHook();
-    if (reason) fprintf(stderr, "dunaveer: %s\n", reason);
+    if (reason) fprintf(stderr, "%s: %s\n", g_ProcessName, reason);
     fflush(stderr);
     _exit(255);
 }

@@ -4,9 +4,11 @@
 // its display mode back whatever ends the game.
 #pragma once
 
-// Runs the exit hook, says why on stderr ("dunaveer: reason") when a reason is
+// Runs the exit hook, says why on stderr ("program: reason") when a reason is
 // given, and ends the process with status 255.
 [[noreturn]] void ExitProcessWithFailure(const char* reason = nullptr);
+// The name that opens those lines: "dunaveer" unless a program sets its own.
+void SetProcessName(const char* name);
 
 // The hook runs once, from ExitProcessWithFailure, from a forced quit signal and
 // from a normal exit; null removes it.

@@ -1,6 +1,6 @@
 #include "graphics/camera/Camera.h"
 
-#include "platform/GlContext.h"
+#include "shell/display/Display.h"
 #include "shell/display/DisplayMode.h"
 #include "shell/display/MainWindow.h"
 
@@ -53,7 +53,7 @@ void Camera::EndFrame()
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, targetWidth, targetHeight);
         glViewport(0, 0, g_DisplayMode.width, g_DisplayMode.height);
     } else {
-        SwapWindowBuffers(g_MainDC);
+        PresentFrame();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/data/FolderLists.h"
 
+#include "platform/Files.h"
 #include "platform/FolderSearch.h"
 #include "platform/ProcessExit.h"
 
@@ -46,7 +47,7 @@ template <size_t N>
 [[noreturn]] void RefuseList(const char* folder, char (*list)[kListNameSize], uint8_t count,
                              const char* const (&expected)[N])
 {
-    std::string reason = std::string("the installed data set was refused: ") + folder + " holds ";
+    std::string reason = std::string("the installed data set was refused: ") + ResolvePath(folder) + " holds ";
     for (uint8_t i = 0; i < count; ++i) reason += (i ? ", " : "") + std::string(list[i]);
     if (count == 0) reason += "nothing";
     reason += " (entries without a '.'); the game needs exactly ";

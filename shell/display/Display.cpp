@@ -1,8 +1,10 @@
 #include "shell/display/Display.h"
 
+#include "platform/Clock.h"
 #include "platform/GlContext.h"
 #include "platform/ProcessExit.h"
 #include "shell/display/DisplayMode.h"
+#include "shell/display/FramePacer.h"
 #include "shell/display/GlExtensions.h"
 #include "shell/display/MainWindow.h"
 
@@ -124,4 +126,9 @@ void ReturnToFullscreen()
     ShowPlatformWindow(g_DisplayWindow, true);
 }
 
-void PresentFrame() { SwapWindowBuffers(g_MainDC); }
+void PresentFrame()
+{
+    const uint64_t swapStart = ReadPerformanceCounter();
+    SwapWindowBuffers(g_MainDC);
+    g_FramePacer.AfterSwap(swapStart, g_DisplayMode.rates.empty() ? 0 : g_DisplayMode.rates.front());
+}

@@ -30,5 +30,6 @@ void ShutdownDisplay();
 void RestoreDesktopMode();
 void ReturnToFullscreen();
 
-// Shows the frame drawn into the back buffer.
+// Shows the frame drawn into the back buffer; on a display that does not wait for
+// its vertical blank, then waits out the rest of the display mode's frame.
 void PresentFrame();

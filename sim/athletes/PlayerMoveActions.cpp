@@ -144,6 +144,7 @@ void Player::ActMove(float dt)
     }
 
     bool stopped = false;
+    bool nearLanding = false;  // arrived beside the landing point, short of its target
     if (!arrived && length >= 1.0f) {
         if (current.gait < 0 || current.gait >= kGaitCount) {
             stopped = true;  // no gait to move at: stand where it is
@@ -161,7 +162,7 @@ void Player::ActMove(float dt)
                 landing.y = 0.0f;
                 if (GroundDistance(landing, animator.position) < kLandingNear &&
                     GroundDistance(landing, current.target) < kLandingNear)
-                    arrived = true;
+                    arrived = nearLanding = true;
             }
             if (!arrived && world.TeamSettled(*this) && !IsHumanDriven()) {
                 Player* t = TouchPlayer();
@@ -170,7 +171,9 @@ void Player::ActMove(float dt)
         }
     }
     if (!arrived && !stopped && length >= 1.0f) return;
-    if ((arrived || length < 1.0f) && !stopped && g_NetRole != kNetRoleNone) {
+    // Network play puts an athlete that reached its target exactly there; one that
+    // stops beside the landing point stays where it is, as offline.
+    if ((arrived || length < 1.0f) && !stopped && !nearLanding && g_NetRole != kNetRoleNone) {
         animator.position.x = current.target.x;
         animator.position.z = current.target.z;
     }

@@ -21,6 +21,7 @@
 #include "sim/ball/Ball.h"
 #include "sim/ball/VenueObstacles.h"
 #include "sim/hooks/RallyHooks.h"
+#include "sim/match/MatchClips.h"
 #include "sim/statistics/MatchStatistics.h"
 #include "sim/teamfiles/TeamInfo.h"
 #include "sim/teams/BallRallyBall.h"
@@ -311,7 +312,10 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
         g_MatchSetup.controllers[0] = static_cast<uint8_t>(config.humanPad);
 
     auto bank = std::make_unique<AnimationBank>();
-    bank->Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
+    const char* const athleteClips = "Models\\Woman\\Animation";
+    const char* const refereeClips = "Models\\Referee\\Animation";
+    bank->Load(athleteClips, refereeClips);
+    RefuseMatchWithoutClips(*bank, athleteClips, refereeClips);
     LevelConfig level;
     level.Load("levelOpt.ini", g_GameOptions.difficult);
     SetPlayBank(bank.get());

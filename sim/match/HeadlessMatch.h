@@ -53,5 +53,6 @@ struct HeadlessMatchReport {
     std::string failure;
 };
 
-// The data set must be the working directory. False when it lacks what a match needs.
+// The data set must be the working directory. False when it lacks the teams; a clip
+// index without the clips a match needs ends the process as a refused data set.
 bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& report);

@@ -29,8 +29,11 @@ enum PointReason : int32_t {
     kReasonDoubleTouch = 9,
     kReasonUnderNet = 10,
     kReasonAntenna = 11,
+    // The team's third touch kept the ball on its own side (almost always an attack
+    // into the net): no gesture and no message, like a fourth touch, but told apart.
+    kReasonThirdTouchOwnSide = 12,
 };
-constexpr int kPointReasonCount = 12;
+constexpr int kPointReasonCount = 13;
 
 enum GameMessage : int32_t {
     kGameMessageNone = 0,

@@ -5,6 +5,9 @@
 #include "platform/QuitSignals.h"
 #include "platform/Window.h"
 #include "shell/GameState.h"
+#include "shell/display/Display.h"
+#include "shell/display/DisplayMode.h"
+#include "shell/display/FramePacer.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,20 @@ public:
         return true;
     }
     std::vector<float> frames;
+};
+
+// A frame that takes drawMs of the clock to draw and then shows itself.
+class DrawingState : public FrameCounter {
+public:
+    DrawingState(ManualClock& c, uint64_t ms) : clock(c), drawMs(ms) {}
+    bool Update(float dt) override
+    {
+        clock.now += drawMs;
+        PresentFrame();
+        return FrameCounter::Update(dt);
+    }
+    ManualClock& clock;
+    uint64_t drawMs;
 };
 
 bool g_Foreground = true;
@@ -141,4 +158,46 @@ TEST_F(MainLoopTest, QuitSignalEndsTheLoopBeforeAnyFurtherFrame)
     EXPECT_EQ(state->frames.size(), 1u);
     EXPECT_EQ(QuitSignalReceived(), SIGTERM);
     ClearQuitSignal();
+}
+
+TEST_F(MainLoopTest, ASwapThatReturnsAtOnceWaitsOutTheRestOfTheFrame)
+{
+    // With no window the swap comes back at once, as on a display without vertical sync.
+    struct Case {
+        int refreshHz;
+        uint64_t drawMs;
+        std::vector<uint32_t> sleeps;  // of the four frames; the first has no frame before it
+    };
+    const Case cases[] = {
+        {60, 4, {12, 12, 12}},
+        {0, 4, {12, 12, 12}},  // a rate that is not known counts as 60
+        {75, 4, {9, 9, 9}},
+        {60, 16, {}},          // a frame that takes the whole period waits for nothing
+        {60, 25, {}},
+    };
+    const std::vector<int32_t> savedRates = g_DisplayMode.rates;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refreshHz);
+        SCOPED_TRACE(c.drawMs);
+        g_DisplayMode.rates = {c.refreshHz};
+        g_FramePacer.Reset();
+        clock.sleeps.clear();
+        DrawingState drawing(clock, c.drawMs);
+        g_GameState = &drawing;
+        MainLoop loop = MakeLoop();
+        for (int i = 0; i < 4; ++i) loop.Turn();
+        g_GameState = state;
+        EXPECT_EQ(clock.sleeps, c.sleeps);
+        ASSERT_EQ(drawing.frames.size(), 4u);
+        if (!c.sleeps.empty()) EXPECT_FLOAT_EQ(drawing.frames[3], static_cast<float>(c.drawMs + c.sleeps[0]) / 1000);
+    }
+    g_DisplayMode.rates = savedRates;
+    // A swap that waited for the vertical blank is not made to wait again.
+    g_FramePacer.Reset();
+    clock.sleeps.clear();
+    g_FramePacer.AfterSwap(clock.now, 60);
+    const uint64_t swapStart = clock.now + 2;
+    clock.now += 12;
+    g_FramePacer.AfterSwap(swapStart, 60);
+    EXPECT_TRUE(clock.sleeps.empty());
 }

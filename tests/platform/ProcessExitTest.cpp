@@ -23,6 +23,17 @@ TEST(ProcessExitDeathTest, FailureRunsTheHookSaysWhyAndEndsWith255)
         testing::ExitedWithCode(255), "hook ran\ndunaveer: the installed data set was refused");
 }
 
+TEST(ProcessExitDeathTest, AProgramsLinesCarryItsOwnName)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SetProcessName("matchsim");
+            ExitProcessWithFailure("the installed data set was refused");
+        },
+        testing::ExitedWithCode(255), "^matchsim: the installed data set was refused\n$");
+}
+
 TEST(ProcessExitDeathTest, NormalExitRunsTheHookOnce)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

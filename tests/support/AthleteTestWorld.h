@@ -31,6 +31,7 @@ public:
     Player* Attacker(const Player& p) const override { return attacker[TeamIndex(p)]; }
     bool AllCpu(const Player& p) const override { return allCpu[TeamIndex(p)]; }
     bool TrainingDrill() const override { return training; }
+    bool TeammateHitPending(const Player&) const override { return teammateHitPending; }
 
     Vec3 BallPosition() const override;
     Vec3 BallVelocity() const override;
@@ -48,6 +49,7 @@ public:
     std::array<bool, 2> allCpu{true, true};
     std::array<Player*, 2> active{}, receiver{}, setter{}, attacker{};
     bool training = false;
+    bool teammateHitPending = false;
     Ball* realBall = nullptr;  // not owned
     Vec3 ballPosition;
     Vec3 ballVelocity;

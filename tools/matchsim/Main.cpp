@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/ProcessExit.h"
 #include "sim/match/HeadlessMatch.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 const char* const kReasonNames[kPointReasonCount] = {
     "fault", "right court", "left court", "ace left", "ace right", "ball out",
     "four touches", "serve zone", "serve time", "double touch", "under net", "antenna",
+    "third touch on own side",
 };
 
 void Add(HeadlessMatchReport& total, const HeadlessMatchReport& r)
@@ -58,6 +60,7 @@ void Print(const char* title, const HeadlessMatchReport& r)
 
 int main(int argc, char** argv)
 {
+    SetProcessName("matchsim");
     if (argc < 2) {
         std::fprintf(stderr, "usage: matchsim DATADIR [--seed N] [--matches N] [--level L] [--sets 1|3] [--start P]\n");
         return 2;

@@ -109,7 +109,15 @@ void BodyLibrary::Init(bool isReferee, bool isMan, bool withTextures)
     hairCount = CountNumberedEntries(pattern);
     snprintf(pattern, sizeof pattern, "models\\%s\\suit\\*.kqt", folder);
     suitCount = CountNumberedEntries(pattern);
-    if (kind == kBodyKindWoman && suitCount != kWomenSuitCount) ExitProcessWithFailure();
+    if (kind == kBodyKindWoman && suitCount != kWomenSuitCount) {
+        snprintf(pattern, sizeof pattern, "models\\%s\\suit", folder);
+        char reason[400];
+        snprintf(reason, sizeof reason,
+                 "the installed data set was refused: %s holds %d numbered suit textures (*.kqt); the game needs "
+                 "exactly %d",
+                 ResolvePath(pattern).c_str(), suitCount, kWomenSuitCount);
+        ExitProcessWithFailure(reason);
+    }
 
     staticHairs.assign(hairCount, nullptr);
     skinnedHairs.assign(hairCount, nullptr);

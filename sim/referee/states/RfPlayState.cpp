@@ -47,11 +47,11 @@ BaseState* RfPlayState::Touch(bool ballInLeftHalf, bool stays)
     Team* there = ballInLeftHalf ? right : left;
     here->Post(kMsgBallOwnHalf);
     there->Post(kMsgBallOppHalf);
-    // The team's own fourth touch ends the rally; a touch of the other team (a
-    // block) starts its count again.
+    // A third touch that keeps the ball on the team's own side ends the rally; a
+    // touch of the other team (a block) starts its count again.
     const bool hereTouched = ballInLeftHalf == leftTouched;
     if (hereTouched && here->GetStateId() == kTmOwnThirdTouch) {
-        referee->SetPointReason(kReasonFourTouches);
+        referee->SetPointReason(kReasonThirdTouchOwnSide);
         return referee->StateById(kRfEndPoint);
     }
     return this;

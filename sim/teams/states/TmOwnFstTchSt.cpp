@@ -102,12 +102,14 @@ void TmOwnFstTchSt::Execute(float dt)
     Player* due = team->GetActivePlayer();
     const Vec3 b = ball->Position();
     if (newDue && due && b.x * s >= 0.0f && std::fabs(b.x) > 15.0f) {
+        // The due player and its position are taken before the roles are dealt again,
+        // which clears the active position.
+        const int duePosition = team->activePosition;
         team->GetFormation().AssignRoles(false, kNoSlot);
-        due = team->GetActivePlayer();
         const Vec3 landing = ball->LandingPoint();
-        if (due && std::fabs(landing.x) < 40.0f && std::fabs(landing.z - due->Position().z) < 20.0f)
-            team->RoleTarget(team->activePosition).x = s * 10.0f;
-        if (TwoHumans() && due) {
+        if (std::fabs(landing.x) < 40.0f && std::fabs(landing.z - due->Position().z) < 20.0f)
+            team->RoleTarget(duePosition).x = s * 10.0f;
+        if (TwoHumans()) {
             team->Control().StartAction(SlotFor(*team, due), kModeReception, due);
         } else {
             for (int i = 0; i < 2 && team->formation.roles[i] != kNoSlot; ++i) {

@@ -4,6 +4,7 @@
 
 #include "graphics/animation/AnimationClip.h"
 #include "graphics/animation/GaitSpeeds.h"
+#include "shell/session/NetRole.h"
 #include "sim/athletes/Player.h"
 #include "sim/athletes/PlayerGeometry.h"
 #include "tests/sim/athletes/AthleteCourt.h"
@@ -126,6 +127,110 @@ TEST_F(PlayerUpdate, PendingPlaceReplacesARunningMoveInTheSameStep)
     EXPECT_EQ(a.current.kind, CmdNone);
     EXPECT_FLOAT_EQ(a.Position().x, -60.0f);
     EXPECT_FLOAT_EQ(a.Position().z, 20.0f);
+}
+
+TEST_F(PlayerUpdate, ArrivingBesideTheLandingPointStaysPutOnlineAsOffline)
+{
+    // In the first-touch state an athlete within 15 of the landing point, with its
+    // target there too, has arrived: it stays where it is in every mode of play.
+    Player& a = Athlete(0, 0);
+    world.teamState[0] = 4;
+    world.ballPosition = {-60.0f, 0.0f, 10.0f};
+    world.ballVelocity = {};
+    float offlineZ = 0.0f;
+    for (const int role : {kNetRoleNone, kNetRoleHost, kNetRoleClient}) {
+        SCOPED_TRACE(role);
+        g_NetRole = static_cast<uint8_t>(role);
+        PlaceAt(a, -60.0f, 0.0f);
+        Vec3 target{-60.0f, 0.0f, 20.0f};
+        CommandRequest move;
+        move.argument = 1;
+        move.point = &target;
+        a.IssueCommand(CmdMove, move);
+        for (int i = 0; i < 5 && (i == 0 || a.current.kind == CmdMove); ++i) a.Update(kStep);
+        EXPECT_EQ(a.current.kind, CmdNone);
+        EXPECT_LT(a.Position().z, 5.0f);
+        if (role == kNetRoleNone) offlineZ = a.Position().z;
+        EXPECT_FLOAT_EQ(a.Position().z, offlineZ);
+    }
+    g_NetRole = kNetRoleNone;
+}
+
+TEST_F(PlayerUpdate, AStrokeEndsOnlyWithItsOwnClipAndIsQueuedAgainWhenDisplaced)
+{
+    Player& a = Athlete(0, 0);
+    AnimationClip* stroke = bank->GetClip(17);
+    AnimationClip* followUp = bank->GetClip(49);
+    ASSERT_TRUE(stroke && followUp);
+    const Facing facing = a.animator.facing;
+    auto strike = [&](AnimationClip* playing, AnimationClip* queued, bool ending) {
+        a.current.Reset(CmdStriking);
+        a.current.animation = 17;
+        a.animator.current.Start(playing, 0.0f, facing);
+        a.animator.target.Reset();
+        a.animator.crossFadeLeft = -1.0f;
+        a.animator.queued.Reset();
+        if (queued) a.animator.queued.Start(queued, 0.0f, facing);
+        a.animator.clipEnding = ending ? 1 : 0;
+        a.Update(kStep);
+    };
+    // A follow-up that ends while the stroke waits in the queue does not end the stroke.
+    strike(followUp, stroke, true);
+    EXPECT_EQ(a.current.kind, CmdStriking);
+    // A follow-up that took the stroke's place in the queue has the stroke queued again.
+    strike(followUp, nullptr, false);
+    EXPECT_EQ(a.current.kind, CmdStriking);
+    EXPECT_TRUE(a.animator.queued.clip == stroke || a.animator.target.clip == stroke || a.animator.current.clip == stroke);
+    // The stroke's own clip ending ends it.
+    strike(stroke, nullptr, true);
+    EXPECT_EQ(a.current.kind, CmdNone);
+    EXPECT_EQ(a.animator.clipEnding, 0);
+}
+
+TEST_F(PlayerUpdate, SwitchingAStrokeMakesTheNewClipTheStrokes)
+{
+    Player& a = Athlete(0, 0);
+    PlaceAt(a, -5.0f, 0.0f);
+    AnimationClip* straight = bank->GetClip(66);
+    AnimationClip* step = bank->GetClip(67);
+    ASSERT_TRUE(straight && step);
+    a.current.Reset(CmdStriking);
+    a.current.animation = 66;
+    a.animator.current.Start(straight, 0.0f, a.animator.facing);
+    a.animator.target.Reset();
+    a.animator.crossFadeLeft = -1.0f;
+    a.SwitchStroke(67);
+    EXPECT_EQ(a.current.animation, 67);
+    EXPECT_EQ(a.animator.target.clip, step);
+    // The stroke now ends with the step clip, never queueing the straight block again.
+    for (int i = 0; i < 600 && a.current.kind == CmdStriking; ++i) {
+        a.Update(kStep);
+        EXPECT_NE(a.animator.queued.clip, straight);
+    }
+    EXPECT_EQ(a.current.kind, CmdNone);
+}
+
+TEST_F(PlayerUpdate, AnAttackerWaitsForASetGivenButNotYetPlayed)
+{
+    // The ball still flies to the setter, far from the attacker's hand: with the set
+    // given the attacker keeps its stroke, without it the attacker gives the stroke up.
+    Player& attacker = Athlete(0, 0);
+    Player& setter = Athlete(0, 1);
+    world.attacker[0] = &attacker;
+    world.setter[0] = &setter;
+    world.teamState[0] = 5;
+    for (const bool setGiven : {true, false}) {
+        SCOPED_TRACE(setGiven);
+        world.teammateHitPending = setGiven;
+        world.ballPosition = {-40.0f, 20.0f, 15.0f};
+        world.ballVelocity = {0.0f, 40.0f, 0.0f};
+        attacker.current.Reset(CmdStroke);
+        attacker.current.animation = 1;
+        attacker.current.SetTargetPlayer(&setter);
+        attacker.current.contactPoint = {-10.0f, 25.0f, -15.0f};
+        attacker.Update(kStep);
+        EXPECT_EQ(attacker.current.kind == CmdStroke, setGiven);
+    }
 }
 
 TEST_F(PlayerUpdate, OneContactStrokesAnswerAtTheHandOnlyInTheirWindow)

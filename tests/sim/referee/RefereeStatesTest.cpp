@@ -124,6 +124,7 @@ TEST_F(RefereeStatesTest, LandingsAreJudgedByCourtAndAces)
 {
     MakeTeams();
     ToWhistle();
+    EXPECT_EQ(hooks.ralliesStarted, 1);  // the statistics forget the last rally's stroke
     Team* server = Server();  // the right team
     ASSERT_EQ(server, Right());
     Serve();
@@ -136,6 +137,7 @@ TEST_F(RefereeStatesTest, LandingsAreJudgedByCourtAndAces)
     EXPECT_EQ(hooks.gameMessage, 0);
 
     ToWhistle();
+    EXPECT_EQ(hooks.ralliesStarted, 2);
     Serve();
     Land(-81.0f, 0.0f);
     for (int i = 0; i < 3; ++i)
@@ -145,24 +147,45 @@ TEST_F(RefereeStatesTest, LandingsAreJudgedByCourtAndAces)
     EXPECT_EQ(Left()->GetPoints(), 1);
 }
 
-TEST_F(RefereeStatesTest, AFourthTouchOfOneTeamIsAFault)
+TEST_F(RefereeStatesTest, AThirdTouchKeptOnOwnSideAndAFourthTouchEndThePointApart)
 {
-    MakeTeams();
-    ToWhistle();
-    Serve();
-    Team* receiver = Server()->GetOpponent();
-    ball.lastToucher = receiver->PlayerByIndex(0);
-    const uint8_t stays = 1;
-    const int message = receiver == Left() ? kRefTouchLeftHalf : kRefTouchRightHalf;
-    for (int touch = 0; touch < 4 && referee->GetStateId() == kRfPlay; ++touch) {
-        referee->Post(message, &stays, 1);
-        for (int i = 0; i < 4; ++i)
+    // When the teams step between the touches their states follow the count, so the
+    // third touch (an attack into the net) ends the point; when only the referee
+    // steps, its own count sees the fourth touch.
+    struct Case {
+        bool teamsStep;
+        PointReason reason;
+    };
+    for (const Case c : {Case{true, kReasonThirdTouchOwnSide}, Case{false, kReasonFourTouches}}) {
+        SCOPED_TRACE(c.teamsStep);
+        MakeTeams();
+        ToWhistle();
+        Serve();
+        Team* receiver = Server()->GetOpponent();
+        ball.lastToucher = receiver->PlayerByIndex(0);
+        const uint8_t stays = 1;
+        const int message = receiver == Left() ? kRefTouchLeftHalf : kRefTouchRightHalf;
+        for (int touch = 0; touch < 4 && referee->GetStateId() == kRfPlay; ++touch) {
+            referee->Post(message, &stays, 1);
+            for (int i = 0; i < 4; ++i) {
+                if (c.teamsStep)
+                    Step();
+                else
+                    referee->Update(kStep);
+            }
+        }
+        for (int i = 0; i < 2; ++i)
             Step();
+        EXPECT_EQ(referee->GetStateId(), kRfEndPoint);
+        EXPECT_EQ(referee->GetPointReason(), c.reason);
+        int gameMessage = kGameMessageNone;
+        EXPECT_EQ(GestureForReason(c.reason, gameMessage), -1);
+        EXPECT_EQ(gameMessage, kGameMessageNone);
+        FinishPoint();
+        EXPECT_EQ(hooks.pointsTo.back(), Server()->GetIndex());
+        TearDown();
+        SetUp();
     }
-    EXPECT_EQ(referee->GetStateId(), kRfEndPoint);
-    EXPECT_EQ(referee->GetPointReason(), kReasonFourTouches);
-    FinishPoint();
-    EXPECT_EQ(hooks.pointsTo.back(), Server()->GetIndex());
 }
 
 TEST_F(RefereeStatesTest, SideChangesEverySevenPointsAndATechnicalTimeoutAtTwentyOne)

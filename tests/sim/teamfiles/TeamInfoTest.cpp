@@ -167,11 +167,12 @@ TEST_F(TeamInfoDeathTest, MissingShortOrWrongVersionFileEndsTheProgram)
     std::string wrongVersion = MakeTeamFile();
     wrongVersion[0] = 2;
     const std::string files[] = {std::string(), MakeTeamFile().substr(0, 182), wrongVersion};
+    WriteTeam("notes.txt", "x");  // the team's folder is there, spelt "Alpha" on disk
     for (const std::string& bytes : files) {
         if (!bytes.empty()) WriteTeam("TeamInfo.qwl", bytes);
         TeamInfo team;
         EXPECT_EXIT(team.Load(1, 0, nullptr), testing::ExitedWithCode(255),
-                    "refused: team file Team.Woman.ALPHA.TeamInfo.qwl is missing, short or not of version 1")
+                    "refused: team file Team/Woman/Alpha/TeamInfo.qwl is missing, short or not of version 1")
             << bytes.size();
     }
     TeamInfo team;

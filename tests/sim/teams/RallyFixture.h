@@ -81,8 +81,10 @@ public:
         return false;
     }
     void CountPoint(int team) override { pointsTo.push_back(team); }
+    void StartRally() override { ++ralliesStarted; }
 
     std::vector<std::string> scripts;
+    int ralliesStarted = 0;
     std::vector<int> pointsTo;
 };
 

@@ -1,8 +1,11 @@
 #include <cmath>
 
 #include "platform/Random.h"
+#include "sim/athletes/AthleteWorld.h"
 #include "sim/athletes/Player.h"
+#include "sim/ball/Ball.h"
 #include "sim/teams/Team.h"
+#include "sim/teams/states/TmOwnFstTchSt.h"
 #include "sim/teams/states/TmWaitSrvcSt.h"
 #include "tests/sim/teams/RallyFixture.h"
 
@@ -135,6 +138,53 @@ TEST_F(TeamAiTest, FormationRolesAndBlockSpots)
     t.PlayerByIndex(0)->Position().Set(1000, 0, 1000);
     t.PlayerByIndex(1)->Position().Set(-1000, 0, 1000);
     EXPECT_EQ(f.NearestToLanding(0, 0), kNoSlot);
+}
+
+TEST_F(TeamAiTest, ADeepBallLandingShortDrawsTheDuePlayerToTheNet)
+{
+    MakeTeams();
+    Team& t = *teams[0];
+    const float s = static_cast<float>(t.GetSideSign());
+    t.PlayerByOrder(0)->Position().Set(s * 30.0f, 0, 5);
+    t.PlayerByOrder(1)->Position().Set(s * 60.0f, 0, -20);
+    t.activePosition = 0;
+    ball.position = {s * 60.0f, 30, 0};  // on this side, far from the net
+    ball.landing = {s * 30.0f, 0, 10};   // short, and within 20 of the due player in z
+    SetState(t, kTmOwnFirstTouch);
+    auto* state = static_cast<TmOwnFstTchSt*>(t.StateById(kTmOwnFirstTouch));
+    state->Execute(kStep);
+    EXPECT_EQ(state->newDue, 0);
+    EXPECT_EQ(t.activePosition, kNoSlot);
+    EXPECT_FLOAT_EQ(t.RoleTarget(0).x, s * 10.0f);
+}
+
+TEST_F(TeamAiTest, ASetIsPendingForTheAttackerOnlyWhileTheSetterHasAHitGiven)
+{
+    MakeTeams();
+    Team& t = *teams[0];
+    t.secondTouchSlot = 1;
+    Player& attacker = *t.PlayerByIndex(0);
+    Player& setter = *t.PlayerByIndex(1);
+    Ball played;
+    g_Ball = &played;
+    const AthleteWorld& world = GetAthleteWorld();
+    struct Case {
+        int state;
+        bool hitGiven;
+        bool pending;
+    } cases[] = {
+        {kTmOwnSecondTouch, true, true},
+        {kTmOwnSecondTouch, false, false},
+        {kTmOwnThirdTouch, true, false},  // the hit given is then the attacker's own
+        {kTmOwnFirstTouch, true, false},
+    };
+    for (const Case& c : cases) {
+        SetState(t, c.state);
+        played.hitKind = c.hitGiven ? HitShot : HitNone;
+        EXPECT_EQ(world.TeammateHitPending(attacker), c.pending) << c.state << " " << c.hitGiven;
+        EXPECT_FALSE(world.TeammateHitPending(setter)) << c.state;
+    }
+    g_Ball = nullptr;
 }
 
 }  // namespace

@@ -46,13 +46,16 @@ TEST(BodyLibrary, AWomensLibraryWithoutFortyOneSuitsEndsTheProgram)
     for (int suits : {40, 42}) {
         TempDir dir;
         dir.Enter();
-        MakeSuits(dir, "woman", suits);
+        MakeSuits(dir, "WOMAN", suits);  // the line names the folder as it is on disk
+        const std::string said = "^dunaveer: the installed data set was refused: models/WOMAN/suit holds " +
+                                 std::to_string(suits) + " numbered suit textures \\(\\*\\.kqt\\); the game needs "
+                                 "exactly 41\n$";
         EXPECT_EXIT(
             {
                 BodyLibrary library;
                 library.Init(false, false, false);
             },
-            ::testing::ExitedWithCode(255), "")
+            ::testing::ExitedWithCode(255), said)
             << suits;
     }
     TempDir dir;

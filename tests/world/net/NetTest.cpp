@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -229,11 +230,18 @@ TEST(Net, ResetRequestIsCarriedOutByTheGameThread)
     net.InitSimulation();
     net.grid[2][10].x = 1.5f;
     net.animating = 1;
-    net.RequestReset();
+    std::thread asker([&net] { net.RequestReset(); });
+    asker.join();
     EXPECT_EQ(net.animating, 1);  // nothing changes on the asking thread
     net.ApplyRequestedReset();
     EXPECT_EQ(net.animating, 0);
     EXPECT_TRUE(AtRest(net));
+    // The request is carried out once: a net set moving again stays moving.
+    net.grid[2][10].x = 1.5f;
+    net.animating = 1;
+    net.ApplyRequestedReset();
+    EXPECT_EQ(net.animating, 1);
+    EXPECT_FLOAT_EQ(net.grid[2][10].x, 1.5f);
 }
 
 TEST(Net, VertexBindingBandsAndOpenEdges)

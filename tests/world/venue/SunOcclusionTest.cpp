@@ -1,8 +1,17 @@
+#include "platform/AudioOutput.h"
+#include "shell/settings/GameOptions.h"
+#include "shell/sound/Sound.h"
+#include "shell/sound/SoundDevice.h"
+#include "shell/sound/WavFile.h"
+#include "tests/support/TempDir.h"
 #include "world/net/Net.h"
 #include "world/venue/Arena.h"
 #include "world/venue/BodyOccluder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
 
 TEST(SunOcclusion, BallBodiesAndNetHideTheSun)
 {
@@ -50,4 +59,36 @@ TEST(ArenaState, CrowdMoodFromOutsideIsClampedAndEmptyArenaIsQuiet)
     Vec3 point, normal;
     EXPECT_FALSE(arena.CollideSphere(Vec3{150, 0.5f, 150}, 1, point, normal));
     EXPECT_FALSE(arena.LoadCollision("No such venue"));
+}
+
+TEST(ArenaState, OnlyTheExcitedCrowdStartsTheExcitedSound)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TempDir scratch;
+    SetAudioOutputSource(nullptr);
+    g_GameOptions.sound = 1;
+    g_SoundDevice.Create();
+    ASSERT_TRUE(g_SoundDevice.available);
+    WaveFormat format;
+    format.channels = 1;
+    format.bitsPerSample = 16;
+    format.samplesPerSecond = 22050;
+    format.blockAlign = 2;
+    format.bytesPerSecond = 44100;
+    const std::vector<uint8_t> silence(format.bytesPerSecond * 5, 0);  // long enough to be still playing
+    const std::string path = scratch.File("folla2.wav");
+    ASSERT_TRUE(WriteWavFile(path.c_str(), format, silence.data(), static_cast<uint32_t>(silence.size())));
+    Sound excited;
+    excited.Load(path.c_str(), false);
+    ASSERT_NE(excited.buffer, nullptr);
+    Arena arena;
+    arena.excitedSound = &excited;
+    for (const int mood : {0, 2, 52, -4, 1}) {
+        arena.SetCrowdMood(mood);
+        EXPECT_EQ(excited.buffer->IsPlaying(), mood == 1) << mood;
+    }
+    g_SoundDevice.Stop(&excited);
+    arena.excitedSound = nullptr;
+    excited.Unload();
+    g_SoundDevice.Release();
 }

@@ -1,9 +1,9 @@
 #include "world/venue/sea/SeaText.h"
 
 #include "platform/Files.h"
+#include "shell/ini/IniNumbers.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 bool SeaText::Read(const char* path)
@@ -27,9 +27,11 @@ void SeaText::Parse(const char* text)
     for (float* value : values) {
         *value = 0.0f;
         if (!line || !*line) continue;
-        *value = strtof(line, nullptr);
+        // Each number is read from its own line only, so an empty line stays 0 rather
+        // than taking the next line's number.
         const char* end = line;
         while (*end && *end != '\n') ++end;
+        *value = ParseIniFloat(std::string(line, end).c_str());
         line = *end ? end + 1 : end;
     }
 }

@@ -1,6 +1,7 @@
 // A venue's "sea.txt": the reader and the writer of its three lines (plain text, not
 // scrambled): the water height, the shoreline x, and a third number that is read
-// and not used. Each line gives the number it starts with; a line without one gives 0.
+// and not used. Each line gives the decimal number it starts with; a line without one,
+// or with "nan", "inf", hexadecimal or a value beyond the float range, gives 0.
 #pragma once
 
 struct SeaText {

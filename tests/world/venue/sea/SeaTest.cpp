@@ -37,6 +37,30 @@ TEST(SeaText, ReadsThreeLinesAndToleratesShortOrMissingFiles)
     EXPECT_FLOAT_EQ(back.shorelineX, 160.0f);
 }
 
+TEST(SeaText, ReadsOneDecimalNumberPerLine)
+{
+    struct Case {
+        const char* text;
+        float waterHeight, shorelineX, unused;
+    };
+    const Case cases[] = {
+        {"\n7\n8\n", 0, 7, 8},           // an empty line stays 0, not the next line's number
+        {"\r\n\r\n9\r\n", 0, 0, 9},     // the same with Windows line ends
+        {"   \n  4.5 \n", 0, 4.5f, 0},    // blanks only
+        {"nan\ninf\n-infinity\n", 0, 0, 0},
+        {"0x10\n1e999\n-1e39\n", 0, 0, 0},  // hexadecimal reads its "0", beyond float range is 0
+        {"+1.5e2\n.5\n-2.\n", 150, 0.5f, -2},
+        {"3 metres\n12abc\n", 3, 12, 0},  // the number a line starts with
+    };
+    for (const Case& c : cases) {
+        SeaText text;
+        text.Parse(c.text);
+        EXPECT_FLOAT_EQ(text.waterHeight, c.waterHeight) << c.text;
+        EXPECT_FLOAT_EQ(text.shorelineX, c.shorelineX) << c.text;
+        EXPECT_FLOAT_EQ(text.unused, c.unused) << c.text;
+    }
+}
+
 TEST(Sea, FoamRollsInOverTenSeconds)
 {
     Sea sea;

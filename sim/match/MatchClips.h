@@ -1,0 +1,16 @@
+// The clips a match cannot start without (the serves and the holds before them, the
+// strokes, the referee's clips) and the refusal of a data set whose clip index
+// leaves any of them out: without them no serve is struck and the match never ends.
+#pragma once
+#include <string>
+
+class AnimationBank;
+
+// "" when the bank holds every clip a match needs; otherwise which are missing, by
+// group and index file, e.g. "serve 26-28 and strokes 0-16 missing from
+// Models/Woman/Animation/LOADING.KBO". The folders are those the bank was loaded from.
+std::string MissingMatchClips(const AnimationBank& bank, const char* athleteFolder, const char* refereeFolder);
+
+// Ends the process as for a refused data set, with one line saying which clips are
+// missing, when MissingMatchClips finds any.
+void RefuseMatchWithoutClips(const AnimationBank& bank, const char* athleteFolder, const char* refereeFolder);
