@@ -25,7 +25,6 @@ constexpr float kServeWaitHalfLength = 130.0f;
 constexpr float kServeWaitHalfWidth = 100.0f;
 constexpr float kSpacing = 10.0f;
 constexpr int kBlockSlot = 66;
-constexpr uint8_t kClipKindBlock = 3;
 
 void Limit(float& v, float limit)
 {

@@ -15,8 +15,6 @@ namespace {
 constexpr float kNothingToWait = 1000.0f;
 constexpr float kTooLate = 0.16f;
 constexpr float kFrame = 1.0f / 30.0f;
-constexpr uint8_t kClipKindAttack = 1;
-constexpr uint8_t kClipKindBlock = 3;
 
 // Time and point where the ball passes the height, falling, or rising when the
 // falling point misses by more than `miss`.

@@ -47,8 +47,9 @@ constexpr int kRefereeLanded = 7;       // twelve bytes: the position
 constexpr int kRefereeFault = 8;        // none or a reason byte
 constexpr int kRefereeTapeToLeft = 10;
 constexpr int kRefereeTapeToRight = 11;
-constexpr uint8_t kReasonDoubleTouch = 9;
-constexpr uint8_t kReasonUnderNet = 10;
+// The fault message carries its reason as one byte.
+constexpr uint8_t kDoubleTouchByte = kReasonDoubleTouch;
+constexpr uint8_t kUnderNetByte = kReasonUnderNet;
 
 // Team and referee states the ball looks at.
 constexpr int kTeamFirstTouch = 4;
@@ -503,7 +504,7 @@ void Ball::ApplyTouchRules(int32_t kind)
     }
 
     if ((underNetSide == 1 && from.x < 0.0f) || (underNetSide == 2 && from.x > 0.0f)) {
-        world.PostToReferee(kRefereeFault, &kReasonUnderNet, 1);
+        world.PostToReferee(kRefereeFault, &kUnderNetByte, 1);
         return;
     }
     underNetSide = 0;
@@ -528,7 +529,7 @@ void Ball::ApplyTouchRules(int32_t kind)
     if (lastToucher == toucher) {
         // Measured from this athlete's own last touch, so a net or sand contact in
         // between cannot hide a second touch.
-        if (now - lastTouchTimeMs > kDoubleTouchMs) world.PostToReferee(kRefereeFault, &kReasonDoubleTouch, 1);
+        if (now - lastTouchTimeMs > kDoubleTouchMs) world.PostToReferee(kRefereeFault, &kDoubleTouchByte, 1);
         lastTouchTimeMs = now;
         return;
     }
