@@ -88,3 +88,6 @@ private:
 
     void Clear();
 };
+
+// The kind byte of a clip, kClipKindNone for no clip.
+inline int ClipKindOf(const AnimationClip* clip) { return clip ? clip->kind : kClipKindNone; }

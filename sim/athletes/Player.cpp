@@ -234,7 +234,7 @@ void Player::Update(float dt)
         const Vec3& p = animator.position;
         // Written so that it also fires on a position that is not a number.
         if (!(std::fabs(p.x) <= kRunawayLimit && std::fabs(p.y) <= kRunawayHeight && std::fabs(p.z) <= kRunawayLimit)) {
-            animator.position = FiniteVec(remembered) ? remembered : Vec3{world.SideSign(*this) * 40.0f, 0.0f, 0.0f};
+            animator.position = Finite(remembered) ? remembered : Vec3{world.SideSign(*this) * 40.0f, 0.0f, 0.0f};
             animator.current.drift.Clear();
             world.ReleaseTouchSlot(*this);
         }

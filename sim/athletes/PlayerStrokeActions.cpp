@@ -200,7 +200,7 @@ void Player::ActStroke(float)
                 Vec3 offset = fading.clip->ContactOffsetAt(animator.scale, fading.facing, fading.time);
                 fading.drift.Set((current.contactPoint.x - animator.position.x - offset.x) / toContact, 0.0f,
                                  (current.contactPoint.z - animator.position.z - offset.z) / toContact);
-                if (!FiniteVec(fading.drift)) fading.drift.Clear();
+                if (!Finite(fading.drift)) fading.drift.Clear();
             } else {
                 fading.drift.Clear();
             }

@@ -61,7 +61,6 @@ constexpr int kRefereeNetPlay = 8;
 bool IsClient() { return g_NetRole == kNetRoleClient || g_NetRole == kNetRoleLost; }
 bool IsHost() { return g_NetRole == kNetRoleHost; }
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Right-handed turn by angle about the unit axis, in column order.
 Matrix4 AxisAngle(const Vec3& axis, float angle)
@@ -78,11 +77,11 @@ Matrix4 AxisAngle(const Vec3& axis, float angle)
 
 float RandomSpin() { return static_cast<float>(NextRandom()) * 8.0f / kRandomMax - 4.0f; }
 
-int ClipKindOf(const Player* athlete)
+int PlayingClipKind(const Player* athlete)
 {
-    if (!athlete) return -1;
+    if (!athlete) return kClipKindNone;
     const Animator* animator = GetBallWorld().AthleteAnimator(*athlete);
-    return animator && animator->current.clip ? animator->current.clip->kind : -1;
+    return ClipKindOf(animator ? animator->current.clip : nullptr);
 }
 
 class LockedGame {
@@ -184,7 +183,7 @@ bool Ball::RunPendingHit(TouchSlot& slot, float dt)
         strokePosition = position;
         if (inMatch)
             if (MatchStatistics* statistics = world.Statistics())
-                statistics->CountAction(&athlete, ClipKindOf(&athlete), world.TeamIndex(athlete),
+                statistics->CountAction(&athlete, PlayingClipKind(&athlete), world.TeamIndex(athlete),
                                         world.IndexInTeam(athlete));
         float param1, param2;
         std::memcpy(&param1, &hitParam1, 4);
@@ -206,7 +205,7 @@ bool Ball::RunPendingHit(TouchSlot& slot, float dt)
         localCollMark = 0;
         slot.flags = kSlotAfterStroke;
         if (MatchStatistics* statistics = world.Statistics())
-            statistics->CountAction(&athlete, ClipKindOf(&athlete), world.TeamIndex(athlete),
+            statistics->CountAction(&athlete, PlayingClipKind(&athlete), world.TeamIndex(athlete),
                                     world.IndexInTeam(athlete));
         hooks.SetNetPointEnded(false);
     }
@@ -478,7 +477,7 @@ void Ball::ApplyTouchRules(int32_t kind)
     if (teamState == kTeamFirstTouch || (client && phase == 1)) mark = kReplayMarkReception;
     if (teamState == kTeamSecondTouch || (client && phase == 2)) mark = kReplayMarkSetTouch;
     if (stroke) {
-        switch (ClipKindOf(toucher)) {
+        switch (PlayingClipKind(toucher)) {
         case 3: mark = kReplayMarkBlock; break;
         case 1: mark = kReplayMarkAttack; break;
         case 0:

@@ -22,7 +22,6 @@ constexpr uint8_t kLatchPass = 2;
 constexpr uint8_t kLatchSet = 4;
 constexpr float kPassHeight = 20.0f;
 
-bool InMatch() { return !g_GameState || g_GameState->id == kStateInGame; }
 bool InTraining() { return g_GameState && g_GameState->id == kStateTraining; }
 
 void Walk(Player* x, StickBits bits, int gait, int16_t clip = -1, const Facing* facing = nullptr)
@@ -31,11 +30,7 @@ void Walk(Player* x, StickBits bits, int gait, int16_t clip = -1, const Facing* 
         x->IssueStickMove(bits, gait, clip, facing);
 }
 
-int ClipKindOf(const PlayerCommand& c)
-{
-    const AnimationClip* clip = c.GetAnimation();
-    return clip ? clip->kind : -1;
-}
+int CommandClipKind(const PlayerCommand& c) { return ClipKindOf(c.GetAnimation()); }
 
 // The formation zone of the stick in the team frame.
 uint8_t StickZone(StickBits bits, int s, bool blockTable)
@@ -238,7 +233,7 @@ void TeamControl::UpdateButtons(int slot, StickBits bits, float dt)
     auto mood = [&](int event) { t.AdjustMood(a->index, static_cast<PlayerEvent>(event), 1); };
     auto done = [&]() { ClearStarted(slot); };
     auto canReach = [&]() { return a->pending.canReach == 1; };
-    auto receptionShot = [&]() { return ClipKindOf(a->pending) == 4 ? kShotSet : kShotBump; };
+    auto receptionShot = [&]() { return CommandClipKind(a->pending) == 4 ? kShotSet : kShotBump; };
 
     switch (mode[slot]) {
     case kModeServe: {
@@ -436,7 +431,7 @@ void TeamControl::UpdateButtons(int slot, StickBits bits, float dt)
             AimPointFromStick(aim, true, b1, oA, kAimRowsLong);
             OrderReceive(a, aim);
             if (canReach()) {
-                const int kind = ClipKindOf(a->pending);
+                const int kind = CommandClipKind(a->pending);
                 const int event = kind == 4 ? kPlayerEventAssist : kPlayerEventBump;
                 a->ApplyAimError(kind == 4 ? 5 : 7, aim, 5);
                 if (InMatch())
