@@ -204,6 +204,16 @@ enum StrokeType : int {
     kStrokeQuick = 3,       // a quick attack
 };
 
+// Gaits of a move command: each is the locomotion table it starts its clip from and
+// the speed it travels at.
+enum MoveGait : int {
+    kGaitWalk = 0,          // 17 units/s
+    kGaitRun = 1,           // 48 units/s; shuffles within 30 of the target
+    kGaitRunShuffle = 2,    // 50 units/s; shuffles at any distance
+    kGaitBlockShuffle = 3,  // 35 units/s; keeps the athlete's x
+    kGaitServeWalk = 4,     // 17 units/s, holding the ball
+};
+
 // ---------------------------------------------------------------------------------------
 // Skill indices of an athlete's three stats.
 enum PlayerStat : uint8_t {
