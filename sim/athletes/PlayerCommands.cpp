@@ -190,8 +190,8 @@ bool Player::CompleteReceive(const CommandRequest& request, PlayerCommand& c)
     if (request.clip >= 0) {
         c.animation = request.clip;
         if (request.facing) c.facing = *request.facing;
-        ChainReception(request, c);
         PlaceReceiveClip(c);
+        ChainReception(request, c);  // times the quick set from the standing point
         return false;
     }
     bool stopped = false;
