@@ -105,7 +105,7 @@ public:
     // Team play (TeamAi.cpp)
     void ComputeFormation(int phase, int position);
     void SendPlayersToSpots(int position, int kind);
-    bool AvoidBallPath(Vec3& target, const Vec3& position, const Vec3& track, const Vec3& trackPoint,
+    bool AvoidBallPath(Vec3& spot, const Vec3& from, const Vec3& track, const Vec3& trackPoint,
                        const Player* athlete) const;
     void ClearAttackLane();
     void ResetToFormation();
@@ -162,6 +162,20 @@ public:
     LevelConfig* level = nullptr;       // not owned
     bool loadArt = false;               // HUD art and bodies (false when headless)
     AnimationBank* animations = nullptr;  // not owned
+
+private:
+    // The steps of SendPlayersToSpots (TeamAi.cpp).
+    struct SpotBall {
+        bool known = false;
+        Vec3 crossing;  // where the ball passes the tape's height, or where it is
+        Vec3 landing;
+        Vec3 track;     // from the crossing to the landing
+    };
+    SpotBall ReadSpotBall() const;
+    bool RunCrossesBall(int position, Player* athlete, Vec3& spot, const SpotBall& ball, bool receiving) const;
+    void SendOneToSpot(int position, int kind, const SpotBall& ball, bool receiving);
+    void SendBothToSpots(int kind, const SpotBall& ball, bool receiving, bool ownTouch);
+    void SendToSpot(int position, Player* athlete, Vec3& spot, int kind, const SpotBall& ball, bool ownTouch);
 };
 
 // The two team singletons: created on first use; null for another index. Deleting a

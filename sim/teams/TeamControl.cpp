@@ -186,6 +186,8 @@ void TeamControl::StartAction(int slot, int newMode, Player* athlete)
     player[slot] = athlete;
     lastStick[slot] = 0;
     latches[slot] = 0;
+    // Presses made while the slot was idle are over: edges count from the arming on.
+    KeepInputCopy(slot);
     if (newMode == kModeReception)
         buttonHold = -1.0f;
     if (g_NetRole == kNetRoleHost)
