@@ -4,7 +4,7 @@
 #include "shell/sound/WavFile.h"
 #include "tools/mkdata/DataWriter.h"
 #include "tools/mkdata/sounds/SoundSynth.h"
-#include "tools/mkdata/VenueStyles.h"
+#include "tools/mkdata/venues/VenueStyles.h"
 
 #include <cmath>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include "graphics/models/ModelFile.h"
 #include "platform/Files.h"
 #include "tools/mkdata/DataWriter.h"
-#include "tools/mkdata/VenueMeshBuilder.h"
-#include "tools/mkdata/VenueStyles.h"
+#include "tools/mkdata/venues/VenueMeshBuilder.h"
+#include "tools/mkdata/venues/VenueStyles.h"
 #include "tools/mkdata/clips/ClipTable.h"
 #include "world/net/Net.h"
 
