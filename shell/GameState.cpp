@@ -47,3 +47,5 @@ bool UpdateGameState(float dt)
     g_PreviousStateId = g_GameState->id;
     return true;
 }
+
+bool InMatch() { return !g_GameState || g_GameState->id == kStateInGame; }

@@ -30,6 +30,9 @@ extern uint8_t g_RequestedStateId;
 extern uint8_t g_PreviousStateId;
 extern bool g_SkipNextUpdate;
 
+// Whether a match runs (no game state at all counts as one: the headless runner).
+bool InMatch();
+
 // One frame of the running state, or the switch to the requested one.
 bool UpdateGameState(float dt);
 

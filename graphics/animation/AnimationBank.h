@@ -14,10 +14,6 @@
 
 class Animator;
 
-constexpr int kBankSlotCount = 141;
-constexpr int kAthleteSlotCount = 124;
-constexpr int kRefereeSlotCount = 17;
-constexpr int kRefereeFirstSlot = 124;
 constexpr int kMoveListCount = 5;
 
 class AnimationBank {

@@ -9,6 +9,7 @@
 
 #include "graphics/animation/AthleteSkeleton.h"
 #include "graphics/animation/SlerpStep.h"
+#include "shell/GameNumbers.h"
 #include "shell/maths/Maths.h"
 
 constexpr float kClipFrameRate = 30.0f;
@@ -18,12 +19,6 @@ constexpr int kClipNameSize = 13;  // "ANIM_" + 7 characters + terminator
 constexpr uint32_t kClipEventNone = 0;
 constexpr uint32_t kClipEventPoint = 1;  // one contact point; count = its frame + 1
 constexpr uint32_t kClipEventTrack = 2;  // one point per frame up to count
-
-// Clip kinds the engine itself treats specially (the athletes' code reads the rest).
-constexpr uint8_t kClipKindStanding = 6;    // a cross-fade into it can be cut short
-constexpr uint8_t kClipKindInPlace = 7;     // never moves the body horizontally
-constexpr uint8_t kClipKindKeepFacing = 8;  // no turn toward the net after its event
-constexpr uint8_t kClipKindReferee = 9;     // referee clips
 
 // Index-file flag bits.
 constexpr uint8_t kClipFlagRandomStart = 1;
@@ -93,3 +88,6 @@ private:
 
     void Clear();
 };
+
+// The kind byte of a clip, kClipKindNone for no clip.
+inline int ClipKindOf(const AnimationClip* clip) { return clip ? clip->kind : kClipKindNone; }

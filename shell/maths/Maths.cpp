@@ -177,3 +177,7 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
     }
     return *this;
 }
+
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool Finite(const Facing& f) { return std::isfinite(f.x) && std::isfinite(f.y) && std::isfinite(f.z); }

@@ -44,6 +44,10 @@ struct Vec3 {
     float x = 0.0f, y = 0.0f, z = 0.0f;
 };
 
+// Whether every component is a finite number (no NaN, no infinity).
+bool Finite(const Vec3& v);
+bool Finite(const Facing& f);
+
 struct Vec2 {
     Vec2 Set(float nx, float ny);
 

@@ -4,12 +4,12 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/GameNumbers.h"
 #include "shell/ini/IniFile.h"
 
 constexpr int kPlayerNetNameSize = 20;
 constexpr int kServerNameSize = 100;
 constexpr uint8_t kSuitCount = 41;
-constexpr uint8_t kVenueCount = 6;
 
 struct GameOptions {
     // SFX_OPTIONS

@@ -25,7 +25,6 @@ constexpr float kServeWaitHalfLength = 130.0f;
 constexpr float kServeWaitHalfWidth = 100.0f;
 constexpr float kSpacing = 10.0f;
 constexpr int kBlockSlot = 66;
-constexpr uint8_t kClipKindBlock = 3;
 
 void Limit(float& v, float limit)
 {
@@ -235,7 +234,7 @@ void Player::Update(float dt)
         const Vec3& p = animator.position;
         // Written so that it also fires on a position that is not a number.
         if (!(std::fabs(p.x) <= kRunawayLimit && std::fabs(p.y) <= kRunawayHeight && std::fabs(p.z) <= kRunawayLimit)) {
-            animator.position = FiniteVec(remembered) ? remembered : Vec3{world.SideSign(*this) * 40.0f, 0.0f, 0.0f};
+            animator.position = Finite(remembered) ? remembered : Vec3{world.SideSign(*this) * 40.0f, 0.0f, 0.0f};
             animator.current.drift.Clear();
             world.ReleaseTouchSlot(*this);
         }

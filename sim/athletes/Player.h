@@ -5,13 +5,13 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/GameNumbers.h"
 #include "sim/athletes/PlayerCommand.h"
 #include "world/bodies/BodyModel.h"
 
 class AnimationClip;
 class LevelConfig;
 
-constexpr int kSkillStatCount = 3;
 constexpr int kShotMemoryKinds = 4;
 
 // The data of one order; which fields a kind reads is told at Player::IssueCommand.

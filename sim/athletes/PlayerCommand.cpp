@@ -27,7 +27,6 @@ void PutVec(ByteWriter& out, float x, float y, float z)
     out.F32(z);
 }
 
-bool Finite(float x, float y, float z) { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
 
 }  // namespace
 
@@ -98,9 +97,8 @@ bool PlayerCommand::Read(const uint8_t* bytes)
     if (!in.Ok() || c.kind >= kCommandKindCount) return false;
     if (c.animation < -1 || c.animation >= kBankSlotCount) return false;
     if (c.gait < -1 || c.gait >= kGaitCount || c.targetPlayer > kNoTargetPlayer) return false;
-    if (!Finite(c.facing.x, c.facing.y, c.facing.z) || !Finite(c.target.x, c.target.y, c.target.z) ||
-        !Finite(c.travelFacing.x, c.travelFacing.y, c.travelFacing.z) ||
-        !Finite(c.contactPoint.x, c.contactPoint.y, c.contactPoint.z) || !std::isfinite(c.flightTime))
+    if (!Finite(c.facing) || !Finite(c.target) || !Finite(c.travelFacing) || !Finite(c.contactPoint) ||
+        !std::isfinite(c.flightTime))
         return false;
     *this = c;
     return true;

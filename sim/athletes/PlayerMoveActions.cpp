@@ -27,15 +27,13 @@ int16_t RandomIdle(bool calm)
     return bank ? bank->RandomIdleAnimation(calm) : -1;
 }
 
-uint8_t ClipKind(const AnimationClip* clip) { return clip ? clip->kind : 0xff; }
-
 // Whether the athlete stops to let the touch player T through.
 bool GivesWay(const Player& athlete, const Player& t)
 {
     const Vec3& a = athlete.Position();
     const Vec3& tp = t.Position();
     const Vec3& target = athlete.current.target;
-    if (ClipKind(t.animator.current.clip) == kClipKindStanding)
+    if (ClipKindOf(t.animator.current.clip) == kClipKindStanding)
         return GroundDistance(a, tp) < kGiveWay && GroundDistance(target, tp) < kGiveWay;
     if (GroundDistance(a, tp) >= kGiveWay) return false;
     Vec3 ahead{tp.x + t.GetFacing().x, 0.0f, tp.z + t.GetFacing().z};
@@ -123,8 +121,8 @@ void Player::ActMove(float dt)
     float length = 0.0f;
     measure(dir, length);
     const bool active = world.ActivePlayer(*this) == this;
-    bool inPlace = ClipKind(animator.current.clip) == kClipKindInPlace ||
-                   (CrossFadeRunning() && ClipKind(animator.target.clip) == kClipKindInPlace);
+    bool inPlace = ClipKindOf(animator.current.clip) == kClipKindInPlace ||
+                   (CrossFadeRunning() && ClipKindOf(animator.target.clip) == kClipKindInPlace);
     bool arrived = !inPlace && length < (active ? kActiveArrival : MaxSlide());
 
     if (pending.kind != CmdNone) {
@@ -192,7 +190,7 @@ void Player::ArriveOrStop()
         current.kind = CmdReceive;
         current.target = animator.position;
     }
-    if (ClipKind(animator.current.clip) == kClipKindStanding && !CrossFadeRunning()) return;
+    if (ClipKindOf(animator.current.clip) == kClipKindStanding && !CrossFadeRunning()) return;
 
     Vec3 point;
     float t = 0.0f;

@@ -15,8 +15,6 @@ namespace {
 constexpr float kNothingToWait = 1000.0f;
 constexpr float kTooLate = 0.16f;
 constexpr float kFrame = 1.0f / 30.0f;
-constexpr uint8_t kClipKindAttack = 1;
-constexpr uint8_t kClipKindBlock = 3;
 
 // Time and point where the ball passes the height, falling, or rising when the
 // falling point misses by more than `miss`.
@@ -202,7 +200,7 @@ void Player::ActStroke(float)
                 Vec3 offset = fading.clip->ContactOffsetAt(animator.scale, fading.facing, fading.time);
                 fading.drift.Set((current.contactPoint.x - animator.position.x - offset.x) / toContact, 0.0f,
                                  (current.contactPoint.z - animator.position.z - offset.z) / toContact);
-                if (!FiniteVec(fading.drift)) fading.drift.Clear();
+                if (!Finite(fading.drift)) fading.drift.Clear();
             } else {
                 fading.drift.Clear();
             }

@@ -23,8 +23,6 @@ struct Point2 {
     float x, z;
 };
 
-bool Finite(const Point2& p) { return std::isfinite(p.x) && std::isfinite(p.z); }
-
 bool InRectangle(const Point2& p, float m)
 {
     return p.x >= m && p.x <= kCourtHalfLength && p.z >= -kCourtHalfWidth && p.z <= kCourtHalfWidth;
@@ -175,7 +173,7 @@ void ChooseShotTarget(Player& athlete, int kind, float power, Vec3& out)
         if (!pa || !pb) continue;
         Point2 a{pa->Position().x * theirSign, pa->Position().z * theirSign};
         Point2 b{pb->Position().x * theirSign, pb->Position().z * theirSign};
-        if (!Finite(a) || !Finite(b)) continue;
+        if (!Finite(Vec3{a.x, 0.0f, a.z}) || !Finite(Vec3{b.x, 0.0f, b.z})) continue;
 
         float R = std::min(std::max(std::fabs(a.x - m), kCourtHalfLength - a.x) - 0.5f, maxRadius);
         float between = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z));

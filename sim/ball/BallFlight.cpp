@@ -47,8 +47,9 @@ constexpr int kRefereeLanded = 7;       // twelve bytes: the position
 constexpr int kRefereeFault = 8;        // none or a reason byte
 constexpr int kRefereeTapeToLeft = 10;
 constexpr int kRefereeTapeToRight = 11;
-constexpr uint8_t kReasonDoubleTouch = 9;
-constexpr uint8_t kReasonUnderNet = 10;
+// The fault message carries its reason as one byte.
+constexpr uint8_t kDoubleTouchByte = kReasonDoubleTouch;
+constexpr uint8_t kUnderNetByte = kReasonUnderNet;
 
 // Team and referee states the ball looks at.
 constexpr int kTeamFirstTouch = 4;
@@ -60,7 +61,6 @@ constexpr int kRefereeNetPlay = 8;
 bool IsClient() { return g_NetRole == kNetRoleClient || g_NetRole == kNetRoleLost; }
 bool IsHost() { return g_NetRole == kNetRoleHost; }
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Right-handed turn by angle about the unit axis, in column order.
 Matrix4 AxisAngle(const Vec3& axis, float angle)
@@ -77,11 +77,11 @@ Matrix4 AxisAngle(const Vec3& axis, float angle)
 
 float RandomSpin() { return static_cast<float>(NextRandom()) * 8.0f / kRandomMax - 4.0f; }
 
-int ClipKindOf(const Player* athlete)
+int PlayingClipKind(const Player* athlete)
 {
-    if (!athlete) return -1;
+    if (!athlete) return kClipKindNone;
     const Animator* animator = GetBallWorld().AthleteAnimator(*athlete);
-    return animator && animator->current.clip ? animator->current.clip->kind : -1;
+    return ClipKindOf(animator ? animator->current.clip : nullptr);
 }
 
 class LockedGame {
@@ -183,7 +183,7 @@ bool Ball::RunPendingHit(TouchSlot& slot, float dt)
         strokePosition = position;
         if (inMatch)
             if (MatchStatistics* statistics = world.Statistics())
-                statistics->CountAction(&athlete, ClipKindOf(&athlete), world.TeamIndex(athlete),
+                statistics->CountAction(&athlete, PlayingClipKind(&athlete), world.TeamIndex(athlete),
                                         world.IndexInTeam(athlete));
         float param1, param2;
         std::memcpy(&param1, &hitParam1, 4);
@@ -205,7 +205,7 @@ bool Ball::RunPendingHit(TouchSlot& slot, float dt)
         localCollMark = 0;
         slot.flags = kSlotAfterStroke;
         if (MatchStatistics* statistics = world.Statistics())
-            statistics->CountAction(&athlete, ClipKindOf(&athlete), world.TeamIndex(athlete),
+            statistics->CountAction(&athlete, PlayingClipKind(&athlete), world.TeamIndex(athlete),
                                     world.IndexInTeam(athlete));
         hooks.SetNetPointEnded(false);
     }
@@ -477,7 +477,7 @@ void Ball::ApplyTouchRules(int32_t kind)
     if (teamState == kTeamFirstTouch || (client && phase == 1)) mark = kReplayMarkReception;
     if (teamState == kTeamSecondTouch || (client && phase == 2)) mark = kReplayMarkSetTouch;
     if (stroke) {
-        switch (ClipKindOf(toucher)) {
+        switch (PlayingClipKind(toucher)) {
         case 3: mark = kReplayMarkBlock; break;
         case 1: mark = kReplayMarkAttack; break;
         case 0:
@@ -503,7 +503,7 @@ void Ball::ApplyTouchRules(int32_t kind)
     }
 
     if ((underNetSide == 1 && from.x < 0.0f) || (underNetSide == 2 && from.x > 0.0f)) {
-        world.PostToReferee(kRefereeFault, &kReasonUnderNet, 1);
+        world.PostToReferee(kRefereeFault, &kUnderNetByte, 1);
         return;
     }
     underNetSide = 0;
@@ -528,7 +528,7 @@ void Ball::ApplyTouchRules(int32_t kind)
     if (lastToucher == toucher) {
         // Measured from this athlete's own last touch, so a net or sand contact in
         // between cannot hide a second touch.
-        if (now - lastTouchTimeMs > kDoubleTouchMs) world.PostToReferee(kRefereeFault, &kReasonDoubleTouch, 1);
+        if (now - lastTouchTimeMs > kDoubleTouchMs) world.PostToReferee(kRefereeFault, &kDoubleTouchByte, 1);
         lastTouchTimeMs = now;
         return;
     }

@@ -1,7 +1,9 @@
-// The small enumerations of the ball: what it touched last, how a pending hit
-// leaves an athlete's hands, and the stroke kinds that index the flight-time tables.
+// The small enumerations of the ball: what it touched last and how a pending hit
+// leaves an athlete's hands (the shot kinds are in the game's table of numbers).
 #pragma once
 #include <cstdint>
+
+#include "shell/GameNumbers.h"  // ShotKind
 
 enum ContactKind : int32_t {
     kContactNone = -1,
@@ -23,16 +25,4 @@ enum PendingHitKind : uint32_t {
     HitShot = 2,      // parameters: ShotKind (integer), power (-1: from the athlete's skill)
     HitVelocity = 4,  // no parameter; the hit target holds the velocity
     HitInTime = 6,    // parameter: flight time in real seconds
-};
-
-// The stroke kinds of Ball::LaunchShot, in the order of the flight-time tables.
-enum ShotKind : int32_t {
-    kShotAttack = 0,
-    kShotSet = 1,
-    kShotQuickSet = 2,
-    kShotBump = 3,
-    kShotDink = 4,
-    kShotBlock = 5,
-    kShotAttackDink = 6,
-    kShotDive = 7,     // a dive reception; flies by the bump table
 };

@@ -50,7 +50,6 @@ long long g_AttackOutcomes[5] = {};
 const char* const kAttackOutcomeNames[5] = {"touched by the defence", "touched again by the attackers", "kill",
                                             "out", "down on the attackers' side"};
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // What a rally was made of: the team of each touch, from the serve on.
 struct Rally {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/GameNumbers.h"
 #include "sim/teamfiles/PlayerInfo.h"
 
 class AnimationBank;
@@ -15,22 +16,6 @@ class LevelConfig;
 class StateMachine;
 class Team;
 struct RefereeStates;
-
-enum PointReason : int32_t {
-    kReasonNone = 0,
-    kReasonRightCourt = 1,   // the ball ended in the right court: point to the left team
-    kReasonLeftCourt = 2,
-    kReasonAceLeft = 3,
-    kReasonAceRight = 4,
-    kReasonBallOut = 5,
-    kReasonFourTouches = 6,
-    kReasonServeZone = 7,
-    kReasonServeTime = 8,
-    kReasonDoubleTouch = 9,
-    kReasonUnderNet = 10,
-    kReasonAntenna = 11,
-};
-constexpr int kPointReasonCount = 12;
 
 enum GameMessage : int32_t {
     kGameMessageNone = 0,

@@ -4,15 +4,10 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/GameNumbers.h"
 #include "sim/tuning/LevelConfig.h"
 
 constexpr int kPlayerNameSize = 20;
-
-enum PlayerStat : uint8_t {
-    kStatPhysique = 0,
-    kStatAttack = 1,
-    kStatDefence = 2,
-};
 
 class PlayerInfo {
 public:

@@ -30,8 +30,6 @@ constexpr int kMaxTargetDraws = 64;
 constexpr float kClearance = 900.0f;     // squared distance from an opponent
 
 int Difficulty() { return std::min<int>(g_GameOptions.difficult, 4); }
-bool InMatch() { return !g_GameState || g_GameState->id != kStateTraining; }
-int ClipKind(const ClipState& c) { return c.clip ? c.clip->kind : -1; }
 
 float TimeLeft(const ClipState& c) { return c.clip ? c.clip->EventTime() - c.time : 0.0f; }
 
@@ -473,7 +471,7 @@ Player* Team::DecideBlocker(const Vec3& target)
     if (!b || !ball || !attackers)
         return nullptr;
     const ClipState& clip = b->PlayingClip();  // a jump that is fading in counts, not the stance
-    const bool blockClip = ClipKind(clip) == 3 && (clip.clip ? clip.time <= clip.clip->duration : false);
+    const bool blockClip = ClipKindOf(clip.clip) == 3 && (clip.clip ? clip.time <= clip.clip->duration : false);
     if (!blockClip || !(blockDecided || !attackers->control.IsAllCpu()))
         return nullptr;
     const Vec3 bp = ball->Position();
@@ -502,7 +500,7 @@ Player* Team::DecideBlocker(const Vec3& target)
     const float bz = b->Position().z;
     if (!(bz - reach < t && t < bz + reach))
         return nullptr;
-    if (!(b->current.kind == CmdBlock || (b->current.kind == CmdStriking && ClipKind(clip) == 3)))
+    if (!(b->current.kind == CmdBlock || (b->current.kind == CmdStriking && ClipKindOf(clip.clip) == 3)))
         return nullptr;
     if (g_NetRole == kNetRoleNone && std::fabs(bz) < 32.5f) {
         const bool plusX = b->Position().x >= 0.0f;
@@ -610,7 +608,7 @@ void Team::OpponentIntercept(Vec3& target)
         Player* p = other->PlayerByOrder(position);
         if (!p || p == other->GetActivePlayer())
             continue;
-        if (p->current.kind == CmdStriking && ClipKind(p->animator.current) == 3)
+        if (p->current.kind == CmdStriking && ClipKindOf(p->animator.current.clip) == 3)
             continue;
         if (serve && std::fabs(p->Position().x) > 55.0f)
             continue;

@@ -88,8 +88,33 @@ public:
     float buttonHold = -1.0f;
 
 private:
+    // The steps of UpdatePlayer (TeamControlUpdate.cpp). Movement: the stick walks the
+    // slot's athlete, or in some modes both athletes.
     void UpdateMovement(int slot, StickBits& bits);
+    void MoveFreely(int slot, StickBits bits);
+    void MoveBothToZone(const Player* athlete, StickBits bits);
+    void MoveSetter(int slot, StickBits bits);
+    void MoveBlockers(int slot, StickBits& bits);
+    void ShuffleBlocker(int slot, Player* blocker, StickBits bits);
+    void GiveUpBlock(int slot, Player* blocker);
+    void MoveBlockPartner(Player* athlete, Player* blocker, StickBits bits);
+    // Buttons: the touch of the slot's mode.
     void UpdateButtons(int slot, StickBits bits, float dt);
+    void ServeButtons(int slot, StickBits bits);
+    void TossForServe(int slot, StickBits bits);
+    void StrikeServe(int slot, StickBits bits);
+    void ReceptionButtons(int slot, StickBits bits, float dt);
+    void PlayThirdTouchOver(int slot, StickBits bits);
+    void BumpToPartner(int slot, StickBits bits);
+    void PassOverAtOnce(int slot, StickBits bits);
+    void SetFromReception(int slot, StickBits bits);
+    void SetButtons(int slot, StickBits bits, float dt);
+    void SetAttacker(int slot, StickBits bits);
+    void PassSecondTouchOver(int slot, StickBits bits);
+    void AttackButtons(int slot, StickBits bits);
+    void HitAttack(int slot, StickBits bits, bool automatic);
+    void DinkAttack(int slot, StickBits bits);
+    void BlockButton(int slot, StickBits bits);
 };
 
 // The control block outside the teams that the competitions' result simulation uses.

@@ -9,8 +9,7 @@
 
 int CurrentClipKind(const Player* athlete)
 {
-    const AnimationClip* clip = athlete ? athlete->animator.current.clip : nullptr;
-    return clip ? clip->kind : 0;
+    return ClipKindOf(athlete ? athlete->animator.current.clip : nullptr);
 }
 
 int CurrentClipSlot(const Player* athlete)

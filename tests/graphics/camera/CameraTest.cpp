@@ -35,7 +35,6 @@ Aabb Box(Vec3 a, Vec3 b)
     return box;
 }
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 

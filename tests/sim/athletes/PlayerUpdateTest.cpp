@@ -41,7 +41,7 @@ TEST_F(PlayerUpdate, PartnersOnOnePointArePartedWithoutNotANumber)
     PlaceAt(a, -40.0f, 0.0f);
     PlaceAt(b, -40.0f, 0.0f);
     a.Update(kStep);
-    ASSERT_TRUE(FiniteVec(a.Position()) && FiniteVec(b.Position()));
+    ASSERT_TRUE(Finite(a.Position()) && Finite(b.Position()));
     EXPECT_NEAR(GroundDistance(a.Position(), b.Position()), 10.0f, 1e-3f);
 }
 
@@ -95,7 +95,7 @@ TEST_F(PlayerUpdate, ARunawayOrNotANumberGoesBackToTheLastPosition)
     // A position that is not a number is caught too and put back on her side.
     a.Position().x = std::nanf("");
     a.Update(kStep);
-    EXPECT_TRUE(FiniteVec(a.Position()));
+    EXPECT_TRUE(Finite(a.Position()));
     EXPECT_LT(a.Position().x, 0.0f);
 }
 

@@ -5,7 +5,6 @@ namespace {
 
 class BallRobustness : public BallTest {};
 
-bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Seeded random launches of every kind, with odd targets, heights, powers and ball
 // scales: the ball stays finite and every step ends.
