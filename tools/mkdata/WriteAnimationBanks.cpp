@@ -4,19 +4,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "graphics/animation/AnimationBank.h"
 #include "graphics/animation/AnimationClip.h"
 #include "graphics/animation/AnimationIndexFile.h"
 #include "platform/Files.h"
+#include "shell/GameNumbers.h"
 #include "tools/mkdata/DataWriter.h"
 #include "tools/mkdata/clips/ClipTable.h"
 
 namespace {
 
-constexpr const char* kAthleteFolder = "Models\\Woman\\Animation";
-constexpr const char* kRefereeFolder = "Models\\Referee\\Animation";
-constexpr int kIdleSlot = 36;     // the editor's idle preview
-constexpr int kCheerSlot = 109;   // the editor's variation preview
 
 bool WriteClip(const char* folder, const char* name, const ClipMotion& motion, bool mirrored, uint32_t eventKind)
 {
@@ -54,19 +50,20 @@ bool WriteBank(const char* folder, int firstSlot, int slotCount, AnimationIndexL
 }
 
 // A preview clip plays a slot's motion unmirrored, without an event.
-bool WritePreview(const char* name, int slot)
+bool WritePreview(const char* name, ClipSlot slot)
 {
     ClipMotion motion;
     bool mirrored = false;
-    return SlotMotion(slot, motion, mirrored) && WriteClip(kAthleteFolder, name, motion, false, kClipEventNone);
+    return SlotMotion(slot, motion, mirrored) && WriteClip(kAthleteClipFolder, name, motion, false, kClipEventNone);
 }
 
 bool WriteAnimationBanks()
 {
-    return WriteBank(kAthleteFolder, 0, kAthleteSlotCount, AnimationIndexLayout::Athletes, "LOADING.KBO") &&
-           WriteBank(kRefereeFolder, kRefereeFirstSlot, kRefereeSlotCount, AnimationIndexLayout::Referee,
+    // The editor previews the ready stance as its idle and the arms thrown up as its variation.
+    return WriteBank(kAthleteClipFolder, 0, kAthleteSlotCount, AnimationIndexLayout::Athletes, "LOADING.KBO") &&
+           WriteBank(kRefereeClipFolder, kRefereeFirstSlot, kRefereeSlotCount, AnimationIndexLayout::Referee,
                      "LOADING.QNF") &&
-           WritePreview("LAZ018", kIdleSlot) && WritePreview("VAR019", kCheerSlot);
+           WritePreview("LAZ018", kSlotReady) && WritePreview("VAR019", kSlotArmsUp);
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 // file gives it (the file name, the kind byte, the flags, the requirement), the event
 // its motion must carry, and the motion itself or the slot whose motion it shares.
 #pragma once
-#include <type_traits>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
+#include "shell/GameNumbers.h"
 #include "tools/mkdata/clips/ClipMotion.h"
 
 // What a clip plays: a motion of its own, or the motion of another slot, mirrored for
@@ -20,28 +21,24 @@ struct ClipSource {
     }
 
     std::function<ClipMotion()> make;  // empty when the motion is shared
-    int sharedSlot = -1;
+    int sharedSlot = kNoClip;
     bool mirrored = false;
 };
 
-ClipSource SameAs(int slot);
-ClipSource MirrorOf(int slot);
+ClipSource SameAs(ClipSlot slot);
+ClipSource MirrorOf(ClipSlot slot);
 
 struct ClipEntry {
-    int slot;
+    ClipSlot slot;
     const char* name;  // at most 6 characters
-    uint8_t kind;
+    uint8_t kind;      // one of the clip kinds
     uint8_t flags;
     int16_t requirement;
     uint32_t eventKind;
     ClipSource motion;
 };
 
-// Kinds: 0 serve, 1 attack, 2 bump, 3 block, 4 set, 5 dive, 6 standing, 7 in place,
-// 8 keeps its facing after the event, 9 referee.
-constexpr uint8_t kServe = 0, kAttack = 1, kBump = 2, kBlock = 3, kSet = 4, kDive = 5, kStand = 6, kInPlace = 7,
-                  kKeepFacing = 8, kReferee = 9;
-// Flags: strokes none; standing clips cut in at once and look at the ball; cycles also
-// loop until replaced; reactions cut in at once.
+// Flags of the index row: strokes none; standing clips cut in at once and look at the
+// ball; cycles also loop until replaced; reactions cut in at once.
 constexpr uint8_t kStroke = 0, kStanding = 6, kCycle = 3, kReaction = 2;
 constexpr uint32_t kNone = kClipEventNone, kPoint = kClipEventPoint, kTrack = kClipEventTrack;

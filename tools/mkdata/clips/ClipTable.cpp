@@ -3,16 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "graphics/animation/AnimationBank.h"
 
-ClipSource SameAs(int slot)
+ClipSource SameAs(ClipSlot slot)
 {
     ClipSource source;
     source.sharedSlot = slot;
     return source;
 }
 
-ClipSource MirrorOf(int slot)
+ClipSource MirrorOf(ClipSlot slot)
 {
     ClipSource source = SameAs(slot);
     source.mirrored = true;
@@ -21,7 +20,6 @@ ClipSource MirrorOf(int slot)
 
 namespace {
 
-constexpr int kSlotCount = kRefereeFirstSlot + kRefereeSlotCount;
 constexpr size_t kNameLength = 6;
 
 bool Fault(const char* what, int slot)
@@ -32,23 +30,23 @@ bool Fault(const char* what, int slot)
 
 bool Gather(std::vector<ClipEntry>& table)
 {
-    std::vector<ClipEntry> bySlot(kSlotCount);
-    std::vector<bool> given(kSlotCount, false);
+    std::vector<ClipEntry> bySlot(kBankSlotCount);
+    std::vector<bool> given(kBankSlotCount, false);
     for (auto list : {AttackClips, ReceptionClips, ServeClips, StandingClips, LocomotionClips, RefereeClips})
         for (ClipEntry& entry : list()) {
-            if (entry.slot < 0 || entry.slot >= kSlotCount) return Fault("is past the banks", entry.slot);
+            if (entry.slot < 0 || entry.slot >= kBankSlotCount) return Fault("is past the banks", entry.slot);
             if (given[entry.slot]) return Fault("is given twice", entry.slot);
             if (std::strlen(entry.name) > kNameLength) return Fault("has a name longer than 6 characters", entry.slot);
             given[entry.slot] = true;
             bySlot[entry.slot] = std::move(entry);
         }
-    for (int slot = 0; slot < kSlotCount; ++slot)
+    for (int slot = 0; slot < kBankSlotCount; ++slot)
         if (!given[slot]) return Fault("is missing", slot);
     for (const ClipEntry& entry : bySlot) {
         const int shared = entry.motion.sharedSlot;
         if (entry.motion.make) continue;
         // A shared motion must be a motion of its own: no chains, no loops.
-        if (shared < 0 || shared >= kSlotCount || !bySlot[shared].motion.make)
+        if (shared < 0 || shared >= kBankSlotCount || !bySlot[shared].motion.make)
             return Fault("shares the motion of a slot that has none of its own", entry.slot);
     }
     table = std::move(bySlot);

@@ -1,5 +1,4 @@
-// Every clip slot of the two animation banks, gathered from the lists of each theme:
-// slots 0-123 the athletes, 124-140 the referee. Strokes are authored for the right
+// Every clip slot of the two animation banks, gathered from the lists of each theme. Strokes are authored for the right
 // hand; the left-handed clip of a pair mirrors its partner.
 #pragma once
 #include <vector>

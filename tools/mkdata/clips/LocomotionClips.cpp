@@ -129,14 +129,14 @@ ClipMotion RunShuffle(const Vec3& direction)
 std::vector<ClipEntry> LocomotionClips()
 {
     return {
-        {51, "mov051", kInPlace, kCycle, 0, kNone, [] { return Run(RunSpeed() * 0.6f); }},  // a jog
-        {52, "mov052", kInPlace, kCycle, 0, kNone,
+        {kSlotJog, "mov051", kClipKindInPlace, kCycle, 0, kNone, [] { return Run(RunSpeed() * 0.6f); }},  // a jog
+        {kSlotBackWalk, "mov052", kClipKindInPlace, kCycle, 0, kNone,
          [] {  // walking backwards
              return Cycle({WalkSpeed(), 0.9f, 0.55f, 8.4f, 0.1f, 0.8f, kBackward, 0.5f, 1.0f, 10.0f, 15.0f,
                            Trunk(-2.0f, 0.0f, 10.0f)},
                           BallSite::RightPalm, false);
          }},
-        {53, "mov053", kInPlace, kCycle, 0, kNone,
+        {kSlotTurn, "mov053", kClipKindInPlace, kCycle, 0, kNone,
          [] {  // turning on the spot
              GaitShape g{WalkSpeed() * 0.5f, 0.9f, 0.55f, 8.6f, 0.1f, 0.8f, kRight, 0.5f, 1.2f, 0.0f, 15.0f,
                          Trunk(2.0f, 5.0f, 10.0f)};
@@ -144,9 +144,9 @@ std::vector<ClipEntry> LocomotionClips()
              g.upper.chestTwist = -10.0f;
              return Cycle(g, BallSite::RightPalm, false);
          }},
-        {54, "mov054", kInPlace, kCycle, 0, kNone, [] { return SideWalk(kLeft); }},
-        {55, "mov055", kInPlace, kCycle, 0, kNone, SameAs(51)},
-        {56, "mov056", kInPlace, kCycle, 0, kTrack,
+        {kSlotSideWalk, "mov054", kClipKindInPlace, kCycle, 0, kNone, [] { return SideWalk(kLeft); }},
+        {kSlotJogVariant, "mov055", kClipKindInPlace, kCycle, 0, kNone, SameAs(kSlotJog)},
+        {kSlotServeWalk, "mov056", kClipKindInPlace, kCycle, 0, kTrack,
          [] {  // walking with the ball on the right palm
              Stance s = Trunk(3.0f, 0.0f, 10.0f);
              s.rightArm = Limb{25.0f, 10.0f, 0.0f, 75.0f};
@@ -155,24 +155,24 @@ std::vector<ClipEntry> LocomotionClips()
              GaitShape g{WalkSpeed(), 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, kForward, 0.5f, 1.0f, 0.0f, 0.0f, s};
              return Cycle(g, BallSite::RightPalm, true);
          }},
-        {57, "mov057", kInPlace, kCycle, 0, kNone, [] { return BlockShuffle(kRight); }},
-        {58, "mov058", kInPlace, kCycle, 0, kNone,
+        {kSlotShuffleRight, "mov057", kClipKindInPlace, kCycle, 0, kNone, [] { return BlockShuffle(kRight); }},
+        {kSlotWalk, "mov058", kClipKindInPlace, kCycle, 0, kNone,
          [] {  // a walk
              return Cycle({WalkSpeed(), 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, kForward, 0.5f, 1.0f, 18.0f, 15.0f,
                            Trunk(3.0f, 0.0f, 10.0f)},
                           BallSite::RightPalm, false);
          }},
-        {59, "mov059", kInPlace, kCycle, 0, kNone, [] { return SideWalk(kRight); }},
-        {60, "mov060", kInPlace, kCycle, 0, kNone, SameAs(54)},
-        {61, "mov061", kInPlace, kCycle, 0, kNone, [] { return BlockShuffle(kLeft); }},
-        {62, "mov062", kInPlace, kCycle, 0, kNone, [] { return Run(RunSpeed()); }},
-        {63, "mov063", kInPlace, kCycle, 0, kNone, [] { return RunShuffle(kRight); }},
-        {64, "mov064", kInPlace, kCycle, 0, kNone,
+        {kSlotSideStepRight, "mov059", kClipKindInPlace, kCycle, 0, kNone, [] { return SideWalk(kRight); }},
+        {kSlotSideStepLeft, "mov060", kClipKindInPlace, kCycle, 0, kNone, SameAs(kSlotSideWalk)},
+        {kSlotShuffleLeft, "mov061", kClipKindInPlace, kCycle, 0, kNone, [] { return BlockShuffle(kLeft); }},
+        {kSlotRun, "mov062", kClipKindInPlace, kCycle, 0, kNone, [] { return Run(RunSpeed()); }},
+        {kSlotRunShuffleRight, "mov063", kClipKindInPlace, kCycle, 0, kNone, [] { return RunShuffle(kRight); }},
+        {kSlotBackpedal, "mov064", kClipKindInPlace, kCycle, 0, kNone,
          [] {  // backpedalling at a run
              return Cycle({RunSpeed(), 0.6f, 0.3f, 8.0f, 0.3f, 1.8f, kBackward, 0.5f, 1.1f, 25.0f, 60.0f,
                            Trunk(6.0f, 10.0f, 20.0f)},
                           BallSite::RightPalm, false);
          }},
-        {65, "mov065", kInPlace, kCycle, 0, kNone, [] { return RunShuffle(kLeft); }},
+        {kSlotRunShuffleLeft, "mov065", kClipKindInPlace, kCycle, 0, kNone, [] { return RunShuffle(kLeft); }},
     };
 }

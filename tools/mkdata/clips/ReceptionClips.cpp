@@ -173,76 +173,79 @@ std::vector<ClipEntry> ReceptionClips()
 {
     return {
         // Forearm receptions of a serve or an attack.
-        {17, "rcv017", kBump, kStroke, 0, kPoint, [] { return BumpFrom({}); }},
-        {18, "dig018", kBump, kStroke, 0, kPoint,
+        {kSlotReceiveCpu, "rcv017", kClipKindBump, kStroke, 0, kPoint, [] { return BumpFrom({}); }},
+        {kSlotQuickDig, "dig018", kClipKindBump, kStroke, 0, kPoint,
          [] {  // a quick dig
              return BumpFrom({.contact = 0.24f, .knee = 80.0f, .hip = 50.0f, .pitch = 35.0f, .arm = 40.0f,
                               .follow = 5.0f});
          }},
-        {19, "rcv019", kBump, kStroke, 0, kPoint,
+        {kSlotForwardBump, "rcv019", kClipKindBump, kStroke, 0, kPoint,
          [] {  // a step forward into it
              return BumpFrom({.contact = 0.3f, .knee = 45.0f, .hip = 30.0f, .arm = 60.0f, .step = 2.0f});
          }},
-        {20, "dig020", kBump, kStroke, 0, kPoint,
+        {kSlotLungeDig, "dig020", kClipKindBump, kStroke, 0, kPoint,
          [] {  // a lunge
              return BumpFrom({.contact = 0.26f, .knee = 60.0f, .hip = 40.0f, .pitch = 38.0f, .arm = 42.0f, .step = 3.0f,
                               .split = 35.0f});
          }},
-        {21, "rcv021", kBump, kStroke, 0, kPoint, SameAs(17)},
-        {22, "rcv022", kBump, kStroke, 0, kPoint,
+        {kSlotReceive, "rcv021", kClipKindBump, kStroke, 0, kPoint, SameAs(kSlotReceiveCpu)},
+        {kSlotReceiveLow, "rcv022", kClipKindBump, kStroke, 0, kPoint,
          [] { return BumpFrom({.knee = 85.0f, .hip = 55.0f, .pitch = 30.0f, .arm = 45.0f}); }},  // low
-        {23, "rcv023", kBump, kStroke, 0, kPoint,
+        {kSlotReceiveSideStep, "rcv023", kClipKindBump, kStroke, 0, kPoint,
          [] { return BumpFrom({.yaw = 10.0f, .side = 10.0f, .lateral = -4.0f}); }},  // a side step
-        {24, "rcv024", kBump, kStroke, 0, kPoint,
+        {kSlotReceiveChest, "rcv024", kClipKindBump, kStroke, 0, kPoint,
          [] { return BumpFrom({.contact = 0.32f, .knee = 30.0f, .hip = 18.0f, .pitch = 10.0f, .arm = 80.0f}); }},
-        {25, "rcv025", kBump, kStroke, 0, kPoint,
+        {kSlotReceiveHigh, "rcv025", kClipKindBump, kStroke, 0, kPoint,
          [] {  // reaching forward
              return BumpFrom({.contact = 0.4f, .knee = 50.0f, .hip = 35.0f, .pitch = 30.0f, .arm = 50.0f, .step = 4.5f,
                               .split = 30.0f});
          }},
 
         // Overhead sets ahead, to the right, behind and to the left.
-        {71, "set071", kSet, kStroke, kOverheadSetRequirement, kPoint, [] { return Set({}); }},
-        {72, "set072", kSet, kStroke, kOverheadSetRequirement, kPoint,
+        {kSlotSetAhead, "set071", kClipKindSet, kStroke, kOverheadSetRequirement, kPoint, [] { return Set({}); }},
+        {kSlotSetRight, "set072", kClipKindSet, kStroke, kOverheadSetRequirement, kPoint,
          [] { return Set({.yaw = -20.0f, .side = 14.0f}); }},
-        {73, "set073", kSet, kStroke, kOverheadSetRequirement, kPoint, [] { return Set({.arch = 30.0f}); }},
-        {74, "set074", kSet, kStroke, kOverheadSetRequirement, kPoint,
+        {kSlotSetBehind, "set073", kClipKindSet, kStroke, kOverheadSetRequirement, kPoint,
+         [] { return Set({.arch = 30.0f}); }},
+        {kSlotSetLeft, "set074", kClipKindSet, kStroke, kOverheadSetRequirement, kPoint,
          [] { return Set({.yaw = 20.0f, .side = -14.0f}); }},
         // Forearm passes the same ways: the platform turned, or over the head.
-        {75, "pas075", kBump, kStroke, 0, kPoint, [] { return BumpFrom({}); }},
-        {76, "pas076", kBump, kStroke, 0, kPoint, [] { return BumpFrom({.yaw = -30.0f, .side = 12.0f}); }},
-        {77, "pas077", kBump, kStroke, 0, kPoint,
+        {kSlotPassAhead, "pas075", kClipKindBump, kStroke, 0, kPoint, [] { return BumpFrom({}); }},
+        {kSlotPassRight, "pas076", kClipKindBump, kStroke, 0, kPoint,
+         [] { return BumpFrom({.yaw = -30.0f, .side = 12.0f}); }},
+        {kSlotPassBehind, "pas077", kClipKindBump, kStroke, 0, kPoint,
          [] { return BumpFrom({.knee = 35.0f, .hip = 20.0f, .pitch = 5.0f, .arm = 88.0f, .follow = 50.0f}); }},
-        {78, "pas078", kBump, kStroke, 0, kPoint, [] { return BumpFrom({.yaw = 30.0f, .side = -12.0f}); }},
-        {79, "set079", kSet, kStroke, 0, kPoint, [] { return JumpSet(false); }},
-        {80, "set080", kSet, kStroke, 0, kPoint, [] { return JumpSet(true); }},
-        {81, "pas081", kBump, kStroke, 0, kPoint, SameAs(22)},
-        {82, "pas082", kBump, kStroke, 0, kPoint, SameAs(23)},
-        {83, "set083", kSet, kStroke, 0, kPoint,
+        {kSlotPassLeft, "pas078", kClipKindBump, kStroke, 0, kPoint,
+         [] { return BumpFrom({.yaw = 30.0f, .side = -12.0f}); }},
+        {kSlotJumpSet, "set079", kClipKindSet, kStroke, 0, kPoint, [] { return JumpSet(false); }},
+        {kSlotOneHandSet, "set080", kClipKindSet, kStroke, 0, kPoint, [] { return JumpSet(true); }},
+        {kSlotLowBumpSet, "pas081", kClipKindBump, kStroke, 0, kPoint, SameAs(kSlotReceiveLow)},
+        {kSlotSideBumpSet, "pas082", kClipKindBump, kStroke, 0, kPoint, SameAs(kSlotReceiveSideStep)},
+        {kSlotStepSet, "set083", kClipKindSet, kStroke, 0, kPoint,
          [] { return Set({.contact = 0.45f, .yaw = 12.0f}); }},  // after a step to the left
-        {84, "pas084", kBump, kStroke, 0, kPoint, SameAs(19)},
+        {kSlotBumpSetVariant, "pas084", kClipKindBump, kStroke, 0, kPoint, SameAs(kSlotForwardBump)},
 
         // Dives toward a bearing in degrees (0 ahead, positive to the right), some rolled.
-        {85, "div085", kDive, kStroke, 0, kPoint, [] { return Dive(28.0f); }},
-        {86, "div086", kDive, kStroke, 0, kPoint, [] { return Dive(-28.0f); }},
-        {87, "div087", kDive, kStroke, 0, kPoint, [] { return Dive(0.0f); }},
-        {88, "div088", kDive, kStroke, 0, kPoint, [] { return Dive(20.0f, true); }},
-        {89, "div089", kDive, kStroke, 0, kPoint, [] { return Dive(-20.0f, true); }},
-        {90, "div090", kDive, kStroke, 0, kPoint, [] { return Dive(60.0f); }},
-        {91, "div091", kDive, kStroke, 0, kPoint, [] { return Dive(-60.0f); }},
-        {92, "div092", kDive, kStroke, 0, kPoint, [] { return Dive(80.0f, true); }},
-        {93, "div093", kDive, kStroke, 0, kPoint, [] { return Dive(-80.0f, true); }},
-        {94, "div094", kDive, kStroke, 0, kPoint, [] { return Dive(95.0f); }},
-        {95, "div095", kDive, kStroke, 0, kPoint, [] { return Dive(-95.0f); }},
-        {96, "div096", kDive, kStroke, 0, kPoint, [] { return Dive(138.0f); }},
-        {97, "div097", kDive, kStroke, 0, kPoint, [] { return Dive(170.0f); }},
-        {98, "div098", kDive, kStroke, 0, kPoint, [] { return Dive(-170.0f); }},
-        {99, "div099", kDive, kStroke, 0, kPoint, [] { return Dive(-138.0f); }},
+        {kSlotDiveFrontRight, "div085", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(28.0f); }},
+        {kSlotDiveFrontLeft, "div086", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-28.0f); }},
+        {kSlotDiveAhead, "div087", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(0.0f); }},
+        {kSlotRollFrontRight, "div088", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(20.0f, true); }},
+        {kSlotRollFrontLeft, "div089", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-20.0f, true); }},
+        {kSlotDiveRight, "div090", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(60.0f); }},
+        {kSlotDiveLeft, "div091", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-60.0f); }},
+        {kSlotSprawlRight, "div092", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(80.0f, true); }},
+        {kSlotSprawlLeft, "div093", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-80.0f, true); }},
+        {kSlotDiveSideRight, "div094", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(95.0f); }},
+        {kSlotDiveSideLeft, "div095", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-95.0f); }},
+        {kSlotDiveBackRight, "div096", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(138.0f); }},
+        {kSlotDiveBehindRight, "div097", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(170.0f); }},
+        {kSlotDiveBehindLeft, "div098", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-170.0f); }},
+        {kSlotDiveBackLeft, "div099", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-138.0f); }},
 
         // The cut scenes' bumps, which keep their facing after the contact.
-        {102, "cut102", kKeepFacing, kStroke, 0, kPoint,
+        {kSlotCutSceneReceive, "cut102", kClipKindKeepFacing, kStroke, 0, kPoint,
          [] { return BumpFrom({.contact = 0.5f, .knee = 30.0f, .hip = 18.0f, .pitch = 10.0f, .arm = 75.0f}); }},
-        {103, "cut103", kKeepFacing, kStroke, 0, kPoint,
+        {kSlotCutSceneReceiveHigh, "cut103", kClipKindKeepFacing, kStroke, 0, kPoint,
          [] { return BumpFrom({.contact = 0.45f, .knee = 20.0f, .hip = 12.0f, .pitch = 5.0f, .arm = 84.0f}); }},
     };
 }

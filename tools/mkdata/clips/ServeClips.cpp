@@ -96,7 +96,7 @@ ClipMotion OverheadServe(bool topspin)
 std::vector<ClipEntry> ServeClips()
 {
     return {
-        {26, "srv026", kServe, kStroke, 0, kTrack,
+        {kSlotJumpServe, "srv026", kClipKindServe, kStroke, 0, kTrack,
          [] {
              // A one-hand toss high and forward, three steps, the jump and the strike at the top.
              // A server of 2.1 m (scale 1.105) still strikes behind the 70.5 line from 80.
@@ -139,9 +139,9 @@ std::vector<ClipEntry> ServeClips()
              event.release = release;
              return KeyedMotion(keys, event);
          }},
-        {27, "srv027", kServe, kStroke, 0, kTrack, [] { return OverheadServe(false); }},
-        {28, "srv028", kServe, kStroke, 0, kTrack, [] { return OverheadServe(true); }},
-        {29, "srv029", kServe, kStroke, 0, kTrack,
+        {kSlotStandingServe, "srv027", kClipKindServe, kStroke, 0, kTrack, [] { return OverheadServe(false); }},
+        {kSlotTopspinServe, "srv028", kClipKindServe, kStroke, 0, kTrack, [] { return OverheadServe(true); }},
+        {kSlotUnderhandServe, "srv029", kClipKindServe, kStroke, 0, kTrack,
          [] {
              // The ball held low in the left hand, the right arm swings from behind into it.
              ClipEvent event;
@@ -165,7 +165,7 @@ std::vector<ClipEntry> ServeClips()
              event.holdSite = event.site = BallSite::LeftPalm;
              return KeyedMotion(keys, event);
          }},
-        {113, "tos113", kSet, kStroke, 0, kTrack,
+        {kSlotToss, "tos113", kClipKindSet, kStroke, 0, kTrack,
          [] {
              // Both hands under the ball, a swing down and an underhand toss to the partner.
              Stance hold = Upright();

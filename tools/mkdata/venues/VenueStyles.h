@@ -1,13 +1,15 @@
 // The six generated venues: their names and what makes each look like itself, from the
 // colours of the sand, the stands and the crowd to the props of its scenery.
 #pragma once
+#include <string>
 #include <vector>
 
+#include "shell/GameNumbers.h"
 #include "tools/mkdata/venues/VenueMeshBuilder.h"
 #include "tools/mkdata/venues/VenueProp.h"
 
 struct VenueStyle {
-    const char* name;
+    const char* name;  // its folder under the venue folder
     VenueColour sand;
     VenueColour ground;  // beyond the sand
     VenueColour posts;
@@ -21,4 +23,7 @@ struct VenueStyle {
     std::vector<VenueProp> scenery;
 };
 
-extern const VenueStyle g_VenueStyles[6];
+extern const VenueStyle g_VenueStyles[kVenueCount];
+
+// The folder of a venue's files, or of the files all venues share (a null venue).
+std::string VenuePath(const char* venue, const char* within = "");

@@ -4,10 +4,11 @@
 // height, so that every vertex binds to its point.
 #include "graphics/models/ModelFile.h"
 #include "platform/Files.h"
+#include "shell/GameNumbers.h"
 #include "tools/mkdata/DataWriter.h"
+#include "tools/mkdata/clips/ClipTable.h"
 #include "tools/mkdata/venues/VenueMeshBuilder.h"
 #include "tools/mkdata/venues/VenueStyles.h"
-#include "tools/mkdata/clips/ClipTable.h"
 #include "world/net/Net.h"
 
 #include <cmath>
@@ -17,12 +18,11 @@
 
 namespace {
 
-constexpr int kRefereeIdleSlot = 124;
 
-bool Save(const char* path, const std::vector<ModelSubmesh>& submeshes)
+bool Save(const std::string& path, const std::vector<ModelSubmesh>& submeshes)
 {
     ByteWriter writer;
-    return ModelFile::Write(writer, submeshes) && writer.Save(path);
+    return ModelFile::Write(writer, submeshes) && writer.Save(path.c_str());
 }
 
 // The net's four parts: the mesh, the top tape, the bottom band and the edge cords.
@@ -92,7 +92,7 @@ bool RefereeSoleHeight(float& height)
 {
     ClipMotion idle;
     bool mirrored = false;
-    if (!SlotMotion(kRefereeIdleSlot, idle, mirrored)) return false;
+    if (!SlotMotion(kSlotRefereeIdle, idle, mirrored)) return false;
     const BodyPose pose = idle.pose(0.0f);
     height = pose.root.y + PosedSkeleton(pose).Lowest();
     return true;
@@ -165,11 +165,12 @@ bool WriteVenueModels()
     if (!RefereeSoleHeight(sole)) return false;
     std::vector<ModelSubmesh> low = NetParts();
     std::swap(low[0], low[3]);  // the resting net's parts are stored in another order
-    if (!Save("Palazzetti/Net.qmd", NetParts()) || !Save("Palazzetti/NetLow.qmd", low) ||
-        !Save("Palazzetti/feeler.qmd", Feelers()) || !Save("Palazzetti/refereeChair.qmd", RefereeChair(sole)))
+    if (!Save(VenuePath(nullptr, "Net.qmd"), NetParts()) || !Save(VenuePath(nullptr, "NetLow.qmd"), low) ||
+        !Save(VenuePath(nullptr, "feeler.qmd"), Feelers()) ||
+        !Save(VenuePath(nullptr, "refereeChair.qmd"), RefereeChair(sole)))
         return false;
     for (const VenueStyle& style : g_VenueStyles)
-        if (!Save((std::string("Palazzetti/") + style.name + "/sponsors.qmd").c_str(), SponsorBoards())) return false;
+        if (!Save(VenuePath(style.name, "sponsors.qmd"), SponsorBoards())) return false;
     return true;
 }
 

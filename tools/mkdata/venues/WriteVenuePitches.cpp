@@ -115,12 +115,12 @@ bool WritePitch(const VenueStyle& style)
     for (ArenaMesh& mesh : pitch.meshes)
         if (!PitchMeshBuilder(mesh).Finish()) return false;
     ByteWriter writer;
-    const std::string folder = std::string("Palazzetti/") + style.name;
-    if (!PitchFile::Write(writer, pitch.meshes) || !writer.Save((folder + "/Pitch.qpt").c_str())) return false;
+    const std::string folder = VenuePath(style.name);
+    if (!PitchFile::Write(writer, pitch.meshes) || !writer.Save((folder + "Pitch.qpt").c_str())) return false;
     SeaText sea;
     sea.waterHeight = style.waterHeight;
     sea.shorelineX = shore;
-    return sea.Write((folder + "/sea.txt").c_str());
+    return sea.Write((folder + "sea.txt").c_str());
 }
 
 bool WriteVenuePitches()

@@ -129,7 +129,7 @@ VenueImage StandTexture(VenueColour colour)
 // Each venue's grain is drawn from a seed of its own: its place in the table.
 bool WriteVenueTexturesOf(const VenueStyle& style, uint32_t index)
 {
-    const std::string folder = std::string("Palazzetti/") + style.name + "/Textures/";
+    const std::string folder = VenuePath(style.name, "Textures/");
     if (!MakeDirectories(folder.c_str())) return false;
     uint32_t seed = index * 17 + 3;
     bool ok = Plain(64, style.sand, 0.12f, seed).Write((folder + "sand.kqt").c_str()) &&
@@ -138,7 +138,7 @@ bool WriteVenueTexturesOf(const VenueStyle& style, uint32_t index)
               StandTexture(style.stands).Write((folder + "stand.kqt").c_str()) &&
               CrowdFrame(style, 0, 0).Write((folder + "Pub2-00.kqt").c_str());
     for (int mood = 0; mood < 3 && ok; ++mood) {
-        const std::string moodFolder = std::string("Palazzetti/") + style.name + "/textures/" + kMoods[mood] + "/";
+        const std::string moodFolder = VenuePath(style.name, "textures/") + kMoods[mood] + "/";
         ok = MakeDirectories(moodFolder.c_str());
         for (int frame = 0; frame < 6 && ok; ++frame) {
             char name[32];
@@ -166,7 +166,7 @@ VenueImage Glow(int size, float inner, float outer, bool ring)
 
 bool WriteSharedTextures()
 {
-    const std::string folder = "Palazzetti/Textures/";
+    const std::string folder = VenuePath(nullptr, "Textures/");
     if (!MakeDirectories(folder.c_str())) return false;
     // The net: dark cords on clear, two squares a cell.
     VenueImage net(32, 32, 4);
