@@ -2,29 +2,23 @@
 // and every referee slot of "Models\Referee\Animation\LOADING.QNF", each clip made
 // from its role's motion, plus the two clips the player editor previews by name.
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
-#include "graphics/animation/AnimationBank.h"
 #include "graphics/animation/AnimationClip.h"
 #include "graphics/animation/AnimationIndexFile.h"
 #include "platform/Files.h"
+#include "shell/GameNumbers.h"
 #include "tools/mkdata/DataWriter.h"
-#include "tools/mkdata/clips/ClipLibrary.h"
-#include "tools/mkdata/clips/ClipRoles.h"
+#include "tools/mkdata/clips/ClipTable.h"
 
 namespace {
 
-constexpr const char* kAthleteFolder = "Models\\Woman\\Animation";
-constexpr const char* kRefereeFolder = "Models\\Referee\\Animation";
-constexpr int kIdleSlot = 36;     // the editor's idle preview
-constexpr int kCheerSlot = 109;   // the editor's variation preview
 
 bool WriteClip(const char* folder, const char* name, const ClipMotion& motion, bool mirrored, uint32_t eventKind)
 {
     const AnimationClip clip = BuildClip(motion, mirrored);
     if (clip.eventKind != eventKind) {
-        fprintf(stderr, "mkdata: clip %s has event kind %u, its role %u\n", name, clip.eventKind, eventKind);
+        fprintf(stderr, "mkdata: clip %s has event kind %u, its entry %u\n", name, clip.eventKind, eventKind);
         return false;
     }
     char path[256];
@@ -35,33 +29,41 @@ bool WriteClip(const char* folder, const char* name, const ClipMotion& motion, b
 bool WriteBank(const char* folder, int firstSlot, int slotCount, AnimationIndexLayout layout, const char* indexName)
 {
     if (!MakeDirectories(folder)) return false;
+    const std::vector<ClipEntry>& table = ClipTable();
+    if (table.empty()) return false;
     std::vector<AnimationIndexRecord> records(slotCount);
-    int written = 0;
-    for (const ClipRole& role : ClipRoles()) {
-        if (role.slot < firstSlot || role.slot >= firstSlot + slotCount) continue;
-        if (std::strlen(role.name) > 6) return false;
-        AnimationIndexRecord& record = records[role.slot - firstSlot];
-        snprintf(record.name, sizeof record.name, "%s", role.name);
-        record.kind = role.kind;
-        record.flags = role.flags;
-        record.requirement = role.requirement;
-        if (!WriteClip(folder, record.name, role.motion(), role.mirrored, role.eventKind)) return false;
-        ++written;
+    for (int slot = firstSlot; slot < firstSlot + slotCount; ++slot) {
+        const ClipEntry& entry = table[slot];
+        AnimationIndexRecord& record = records[slot - firstSlot];
+        snprintf(record.name, sizeof record.name, "%s", entry.name);
+        record.kind = entry.kind;
+        record.flags = entry.flags;
+        record.requirement = entry.requirement;
+        ClipMotion motion;
+        bool mirrored = false;
+        if (!SlotMotion(slot, motion, mirrored) || !WriteClip(folder, record.name, motion, mirrored, entry.eventKind))
+            return false;
     }
-    if (written != slotCount) return false;
     char path[256];
     snprintf(path, sizeof path, "%s\\%s", folder, indexName);
     return AnimationIndexFile::Write(path, layout, records);
 }
 
+// A preview clip plays a slot's motion unmirrored, without an event.
+bool WritePreview(const char* name, ClipSlot slot)
+{
+    ClipMotion motion;
+    bool mirrored = false;
+    return SlotMotion(slot, motion, mirrored) && WriteClip(kAthleteClipFolder, name, motion, false, kClipEventNone);
+}
+
 bool WriteAnimationBanks()
 {
-    const auto& roles = ClipRoles();
-    return WriteBank(kAthleteFolder, 0, kAthleteSlotCount, AnimationIndexLayout::Athletes, "LOADING.KBO") &&
-           WriteBank(kRefereeFolder, kRefereeFirstSlot, kRefereeSlotCount, AnimationIndexLayout::Referee,
+    // The editor previews the ready stance as its idle and the arms thrown up as its variation.
+    return WriteBank(kAthleteClipFolder, 0, kAthleteSlotCount, AnimationIndexLayout::Athletes, "LOADING.KBO") &&
+           WriteBank(kRefereeClipFolder, kRefereeFirstSlot, kRefereeSlotCount, AnimationIndexLayout::Referee,
                      "LOADING.QNF") &&
-           WriteClip(kAthleteFolder, "LAZ018", roles[kIdleSlot].motion(), false, kClipEventNone) &&
-           WriteClip(kAthleteFolder, "VAR019", roles[kCheerSlot].motion(), false, kClipEventNone);
+           WritePreview("LAZ018", kSlotReady) && WritePreview("VAR019", kSlotArmsUp);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The twelve women's teams: one folder each under "Team\Woman" with its team file
 // and the identical backup that network sessions read.
 #include "platform/Files.h"
+#include "shell/GameNumbers.h"
 #include "sim/teamfiles/TeamFile.h"
 #include "tools/mkdata/DataWriter.h"
 
@@ -9,9 +10,7 @@
 
 namespace {
 
-const char* const kTeams[] = {"ANIMAL", "BARBER", "CONE", "DINO", "FRUIT", "LAND",
-                              "SHAPE", "STONE", "TOWN", "TREE", "WOOD", "ZODIAC"};
-constexpr int kTeamCount = sizeof kTeams / sizeof kTeams[0];
+constexpr int kTeamCount = kWomenTeamCount;
 
 const char* const kFirstNames[2 * kTeamCount] = {
     "Alma", "Bianca", "Carla", "Dora", "Elena", "Flavia", "Greta", "Hanna",
@@ -57,10 +56,10 @@ bool WriteTeamFiles()
 {
     for (int team = 0; team < kTeamCount; ++team) {
         TeamInfo info;
-        snprintf(info.name, sizeof info.name, "%s", kTeams[team]);
-        snprintf(info.title, sizeof info.title, "%s", kTeams[team]);
+        snprintf(info.name, sizeof info.name, "%s", kWomenTeamNames[team]);
+        snprintf(info.title, sizeof info.title, "%s", kWomenTeamNames[team]);
         for (int slot = 0; slot < 2; ++slot) info.players[slot] = MakeAthlete(team * 2 + slot);
-        std::string folder = std::string("Team\\") + CategoryFolder(1) + "\\" + kTeams[team];
+        std::string folder = std::string(kTeamFolder) + "\\" + CategoryFolder(1) + "\\" + kWomenTeamNames[team];
         if (!MakeDirectories(folder.c_str())) return false;
         if (!WriteTeamFile((folder + "\\TeamInfo.qwl").c_str(), info)) return false;
         if (!WriteTeamFile((folder + "\\backup.qwl").c_str(), info)) return false;

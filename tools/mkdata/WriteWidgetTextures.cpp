@@ -5,6 +5,7 @@
 // arrows in the right half).
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "shell/GameNumbers.h"
 #include "tools/mkdata/Canvas.h"
 #include "tools/mkdata/DataWriter.h"
 
@@ -146,7 +147,7 @@ Canvas SpurtSkin(int size)
 
 bool WriteWidgetTextures()
 {
-    if (!MakeDirectories("textures") || !MakeDirectories("Palazzetti\\Textures")) return false;
+    if (!MakeDirectories("textures") || !MakeDirectories((std::string(kVenueFolder) + "\\Textures").c_str())) return false;
     return SaveTexture(ButtonSkin(128, 64, kBody), "textures\\L_ACTIVE.kqt") &&
            SaveTexture(ButtonSkin(64, 32, kBody), "textures\\M_ACTIVE.kqt") &&
            SaveTexture(ButtonSkin(64, 32, kBodyLight), "textures\\S_ACTIVE.kqt") &&
@@ -157,7 +158,7 @@ bool WriteWidgetTextures()
            SaveTexture(RowSkin(64, 32), "textures\\ListOptionsElement.kqt") &&
            SaveTexture(ArrowSkin(64), "textures\\ListOptionsArrows.kqt") &&
            SaveTexture(ThumbSkin(32), "textures\\ListOptionsCursor.kqt") &&
-           SaveTexture(SpurtSkin(32), "Palazzetti\\Textures\\spurt.kqt");
+           SaveTexture(SpurtSkin(32), std::string(kVenueFolder) + "\\Textures\\spurt.kqt");
 }
 
 }  // namespace

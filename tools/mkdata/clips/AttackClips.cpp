@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/mkdata/clips/ClipLibrary.h"
+#include "tools/mkdata/clips/ClipTable.h"
+#include "tools/mkdata/clips/Stances.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ ClipMotion Spike(const SpikeShape& k)
     keys.push_back({k.landing + 0.45f, ReadyStance(), 0.0f, endX, endZ});
     Keyframes frames(keys);
     frames.Jump(k.takeOff, k.landing, k.height);
-    ClipEvent event{kClipEventPoint, ct, BallSite::RightPalm};
+    const ClipEvent event = ContactAt(ct, BallSite::RightPalm);
     return KeyedMotion(frames, event);
 }
 
@@ -149,60 +150,77 @@ ClipMotion BlockFrom(const BlockShape& b)
     keys.push_back({kBlockLanding + 0.45f, wait, 0.0f, b.step, 0.5f});
     Keyframes frames(keys);
     frames.Jump(kBlockTakeOff, kBlockLanding, kBlockHeight);
-    return KeyedMotion(frames, ClipEvent{kClipEventPoint, ct, BallSite::BothPalms});
+    return KeyedMotion(frames, ContactAt(ct, BallSite::BothPalms));
 }
 
 }  // namespace
 
-ClipMotion AttackMotion(Attack kind)
+std::vector<ClipEntry> AttackClips()
 {
-    switch (kind) {
-    case Attack::Full: return Spike({0.67f, 1.33f, 6.2f, 20.0f, 0.0f, 0.5f});
-    case Attack::Quick: return Spike({0.56f, 1.18f, 5.6f, 6.0f, 0.0f, 0.3f});
-    case Attack::Slide: {
-        SpikeShape k{0.56f, 1.16f, 5.4f, 5.0f, -7.0f, 0.3f};
-        k.twist = 10.0f;
-        return Spike(k);
-    }
-    case Attack::Drift: return Spike({0.67f, 1.33f, 6.0f, 16.0f, 7.0f, 0.5f});
-    case Attack::Standing: return Spike({0.22f, 0.82f, 5.4f, 2.0f, 0.0f, 0.0f});
-    case Attack::Still: {
-        SpikeShape k{0.22f, 0.82f, 5.4f, 0.0f};
-        k.follow = 70.0f;
-        return Spike(k);
-    }
-    case Attack::Shoulder: {
-        SpikeShape k{0.22f, 0.82f, 5.2f, 0.0f};
-        k.swing = 185.0f, k.twist = 30.0f, k.follow = 150.0f;
-        return Spike(k);
-    }
-    case Attack::Roll: {
-        SpikeShape k{0.3f, 0.9f, 6.4f, 4.0f, 0.0f, 0.15f};
-        k.swing = 150.0f, k.follow = 110.0f;
-        return Spike(k);
-    }
-    case Attack::DirectRight: {
-        SpikeShape k{0.22f, 0.82f, 6.0f, 1.0f};
-        k.twist = -30.0f, k.reachSide = 30.0f;
-        return Spike(k);
-    }
-    case Attack::DirectLeft: {
-        SpikeShape k{0.22f, 0.82f, 5.4f, 1.0f};
-        k.twist = 30.0f, k.reachSide = 8.0f;
-        return Spike(k);
-    }
-    }
-    return Spike({0.62f, 1.26f, 6.0f, 20.0f});
-}
+    return {
+        // Spikes: the approach, the jump and the strike at its top; the left-handed clip
+        // of a pair mirrors the right-handed one.
+        {kSlotSpikeLeft, "spk000", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotSpikeRight)},
+        {kSlotSpikeRight, "spk001", kClipKindAttack, kStroke, 0, kPoint,
+         [] {  // the full approach
+             return Spike({.takeOff = 0.67f, .landing = 1.33f, .height = 6.2f, .travel = 20.0f, .approach = 0.5f});
+         }},
+        {kSlotQuickSpikeLeft, "spk002", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotQuickSpikeRight)},
+        {kSlotQuickSpikeRight, "spk003", kClipKindAttack, kStroke, 0, kPoint,
+         [] {  // a quick attack
+             return Spike({.takeOff = 0.56f, .landing = 1.18f, .height = 5.6f, .travel = 6.0f, .approach = 0.3f});
+         }},
+        {kSlotSlideSpikeLeft, "spk004", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotSlideSpikeRight)},
+        {kSlotSlideSpikeRight, "spk005", kClipKindAttack, kStroke, 0, kPoint,
+         [] {  // a slide to the right along the net
+             return Spike({.takeOff = 0.56f, .landing = 1.16f, .height = 5.4f, .travel = 5.0f, .drift = -7.0f,
+                           .approach = 0.3f, .twist = 10.0f});
+         }},
+        {kSlotDriftSpikeLeft, "spk006", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotDriftSpikeRight)},
+        {kSlotDriftSpikeRight, "spk007", kClipKindAttack, kStroke, 0, kPoint,
+         [] {  // drifting to the left
+             return Spike({.takeOff = 0.67f, .landing = 1.33f, .height = 6.0f, .travel = 16.0f, .drift = 7.0f,
+                           .approach = 0.5f});
+         }},
+        {kSlotStandingSpikeLeft, "spk008", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotStandingSpikeRight)},
+        {kSlotStandingSpikeRight, "spk009", kClipKindAttack, kStroke, 0, kPoint,
+         [] {  // a standing jump with a little travel
+             return Spike({.takeOff = 0.22f, .landing = 0.82f, .height = 5.4f, .travel = 2.0f});
+         }},
+        {kSlotStillSpikeLeft, "spk010", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotStillSpikeRight)},
+        {kSlotShoulderShot, "spk011", kClipKindAttack, kStroke, 0, kPoint,
+         [] {  // over the shoulder, the trunk turned
+             return Spike({.takeOff = 0.22f, .landing = 0.82f, .height = 5.2f, .travel = 0.0f, .swing = 185.0f,
+                           .twist = 30.0f, .follow = 150.0f});
+         }},
+        {kSlotStillSpikeRight, "spk012", kClipKindAttack, kStroke, 0, kPoint,
+         [] {  // a standing jump on the spot
+             return Spike({.takeOff = 0.22f, .landing = 0.82f, .height = 5.4f, .travel = 0.0f, .follow = 70.0f});
+         }},
+        {kSlotRollShotLeft, "spk013", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotRollShotRight)},
+        {kSlotRollShotRight, "spk014", kClipKindAttack, kStroke, 0, kPoint,
+         [] {  // a roll shot: a slower swing
+             return Spike({.takeOff = 0.3f, .landing = 0.9f, .height = 6.4f, .travel = 4.0f, .approach = 0.15f,
+                           .swing = 150.0f, .follow = 110.0f});
+         }},
+        {kSlotDirectedRight, "spk015", kClipKindAttack, kStroke, 0, kPoint,
+         [] {  // played to the right
+             return Spike({.takeOff = 0.22f, .landing = 0.82f, .height = 6.0f, .travel = 1.0f, .reachSide = 30.0f,
+                           .twist = -30.0f});
+         }},
+        {kSlotDirectedLeft, "spk016", kClipKindAttack, kStroke, 0, kPoint,
+         [] {  // played to the left
+             return Spike({.takeOff = 0.22f, .landing = 0.82f, .height = 5.4f, .travel = 1.0f, .reachSide = 8.0f,
+                           .twist = 30.0f});
+         }},
 
-ClipMotion BlockMotion(Block kind)
-{
-    switch (kind) {
-    case Block::Straight: return BlockFrom({0.0f, 0.0f});
-    case Block::StepRight: return BlockFrom({-10.0f, 0.0f});
-    case Block::StepLeft: return BlockFrom({10.0f, 0.0f});
-    case Block::Soft: return BlockFrom({0.0f, -15.0f});
-    case Block::Swing: return BlockFrom({0.0f, 10.0f, true});
-    }
-    return BlockFrom({});
+        // Blocks: straight up, after a step to the right or the left, the hands pressed
+        // over the net, the arms swung from below.
+        {kSlotBlock, "blk066", kClipKindBlock, kStroke, 0, kPoint, [] { return BlockFrom({}); }},
+        {kSlotBlockStepRight, "blk067", kClipKindBlock, kStroke, 0, kPoint, [] { return BlockFrom({.step = -10.0f}); }},
+        {kSlotBlockStepLeft, "blk068", kClipKindBlock, kStroke, 0, kPoint, [] { return BlockFrom({.step = 10.0f}); }},
+        {kSlotSoftBlock, "blk069", kClipKindBlock, kStroke, 0, kPoint, [] { return BlockFrom({.press = -15.0f}); }},
+        {kSlotSwingBlock, "blk070", kClipKindBlock, kStroke, 0, kPoint,
+         [] { return BlockFrom({.press = 10.0f, .swing = true}); }},
+    };
 }

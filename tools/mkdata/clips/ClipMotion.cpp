@@ -55,6 +55,15 @@ BallSite MirrorSite(BallSite site)
     return site;
 }
 
+ClipEvent ContactAt(float time, BallSite site)
+{
+    ClipEvent event;
+    event.kind = kClipEventPoint;
+    event.time = time;
+    event.site = site;
+    return event;
+}
+
 Vec3 BallAt(const BodyPose& pose, BallSite site)
 {
     const PosedSkeleton body(pose);

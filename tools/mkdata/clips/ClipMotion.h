@@ -34,6 +34,9 @@ struct ClipEvent {
     std::vector<std::pair<float, float>> bounces;
 };
 
+// A contact event: the ball meets the site at that time.
+ClipEvent ContactAt(float time, BallSite site);
+
 struct ClipMotion {
     float duration = 1.0f;
     std::function<BodyPose(float time)> pose;

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "graphics/animation/GaitSpeeds.h"
-#include "tools/mkdata/clips/ClipLibrary.h"
+#include "tools/mkdata/clips/ClipTable.h"
+#include "tools/mkdata/clips/Stances.h"
 
 namespace {
 
@@ -84,65 +85,94 @@ Stance Trunk(float lean, float armFlex, float armBend)
     return s;
 }
 
+
+// Directions of travel in the body frame.
+constexpr Vec3 kForward{0.0f, 0.0f, 1.0f}, kBackward{0.0f, 0.0f, -1.0f}, kRight{-1.0f, 0.0f, 0.0f},
+    kLeft{1.0f, 0.0f, 0.0f};
+
+float WalkSpeed() { return g_GaitSpeeds[0]; }
+float RunSpeed() { return g_GaitSpeeds[1]; }
+float ShuffleSpeed() { return g_GaitSpeeds[3]; }
+
+ClipMotion Run(float speed)
+{
+    return Cycle({speed, 0.66f, 0.28f, 8.0f, 0.4f, 2.5f, kForward, 0.5f, 0.9f, 40.0f, 70.0f, Trunk(14.0f, 0.0f, 20.0f)},
+                 BallSite::RightPalm, false);
+}
+
+ClipMotion SideWalk(const Vec3& direction)
+{
+    return Cycle({WalkSpeed(), 0.7f, 0.5f, 8.5f, 0.1f, 0.8f, direction, 0.12f, 1.6f, 0.0f, 20.0f,
+                  Trunk(4.0f, 10.0f, 10.0f)},
+                 BallSite::RightPalm, false);
+}
+
+// The block shuffle along the net: low, hands up in front of the shoulders.
+ClipMotion BlockShuffle(const Vec3& direction)
+{
+    Stance s = Trunk(6.0f, 95.0f, 100.0f);
+    s.leftArm.abduct = s.rightArm.abduct = 25.0f;
+    s.leftHandTwist = s.rightHandTwist = 180.0f;
+    return Cycle({ShuffleSpeed(), 0.36f, 0.5f, 8.2f, 0.3f, 1.2f, direction, 0.12f, 1.8f, 0.0f, 0.0f, s},
+                 BallSite::RightPalm, false);
+}
+
+ClipMotion RunShuffle(const Vec3& direction)
+{
+    Stance s = Trunk(16.0f, 35.0f, 50.0f);
+    return Cycle({RunSpeed(), 0.34f, 0.5f, 7.8f, 0.3f, 1.4f, direction, 0.12f, 1.9f, 0.0f, 0.0f, s},
+                 BallSite::RightPalm, false);
+}
+
 }  // namespace
 
-ClipMotion GaitMotion(Gait kind)
+std::vector<ClipEntry> LocomotionClips()
 {
-    const Vec3 forward{0.0f, 0.0f, 1.0f}, backward{0.0f, 0.0f, -1.0f}, right{-1.0f, 0.0f, 0.0f}, left{1.0f, 0.0f, 0.0f};
-    const float walk = g_GaitSpeeds[0], run = g_GaitSpeeds[1], shuffle = g_GaitSpeeds[3];
-    switch (kind) {
-    case Gait::Walk:
-        return Cycle({walk, 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, forward, 0.5f, 1.0f, 18.0f, 15.0f, Trunk(3.0f, 0.0f, 10.0f)},
-                     BallSite::RightPalm, false);
-    case Gait::BallWalk: {
-        Stance s = Trunk(3.0f, 0.0f, 10.0f);
-        s.rightArm = Limb{25.0f, 10.0f, 0.0f, 75.0f};
-        s.rightHandTwist = 180.0f;
-        s.rightWrist = -10.0f;
-        GaitShape g{walk, 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, forward, 0.5f, 1.0f, 0.0f, 0.0f, s};
-        return Cycle(g, BallSite::RightPalm, true);
-    }
-    case Gait::BackWalk:
-        return Cycle({walk, 0.9f, 0.55f, 8.4f, 0.1f, 0.8f, backward, 0.5f, 1.0f, 10.0f, 15.0f, Trunk(-2.0f, 0.0f, 10.0f)},
-                     BallSite::RightPalm, false);
-    case Gait::Turn: {
-        GaitShape g{walk * 0.5f, 0.9f, 0.55f, 8.6f, 0.1f, 0.8f, right, 0.5f, 1.2f, 0.0f, 15.0f, Trunk(2.0f, 5.0f, 10.0f)};
-        g.upper.headTurn = -20.0f;
-        g.upper.chestTwist = -10.0f;
-        return Cycle(g, BallSite::RightPalm, false);
-    }
-    case Gait::Run:
-    case Gait::Jog: {
-        const float speed = kind == Gait::Run ? run : run * 0.6f;
-        return Cycle({speed, 0.66f, 0.28f, 8.0f, 0.4f, 2.5f, forward, 0.5f, 0.9f, 40.0f, 70.0f, Trunk(14.0f, 0.0f, 20.0f)},
-                     BallSite::RightPalm, false);
-    }
-    case Gait::Backpedal:
-        return Cycle({run, 0.6f, 0.3f, 8.0f, 0.3f, 1.8f, backward, 0.5f, 1.1f, 25.0f, 60.0f, Trunk(6.0f, 10.0f, 20.0f)},
-                     BallSite::RightPalm, false);
-    case Gait::SideWalkRight:
-    case Gait::SideWalkLeft:
-        return Cycle({walk, 0.7f, 0.5f, 8.5f, 0.1f, 0.8f, kind == Gait::SideWalkRight ? right : left, 0.12f, 1.6f, 0.0f,
-                      20.0f, Trunk(4.0f, 10.0f, 10.0f)},
-                     BallSite::RightPalm, false);
-    case Gait::ShuffleRight:
-    case Gait::ShuffleLeft: {
-        // The block shuffle along the net: low, hands up in front of the shoulders.
-        Stance s = Trunk(6.0f, 95.0f, 100.0f);
-        s.leftArm.abduct = s.rightArm.abduct = 25.0f;
-        s.leftHandTwist = s.rightHandTwist = 180.0f;
-        return Cycle({shuffle, 0.36f, 0.5f, 8.2f, 0.3f, 1.2f, kind == Gait::ShuffleRight ? right : left, 0.12f, 1.8f,
-                      0.0f, 0.0f, s},
-                     BallSite::RightPalm, false);
-    }
-    case Gait::RunShuffleRight:
-    case Gait::RunShuffleLeft: {
-        Stance s = Trunk(16.0f, 35.0f, 50.0f);
-        return Cycle({run, 0.34f, 0.5f, 7.8f, 0.3f, 1.4f, kind == Gait::RunShuffleRight ? right : left, 0.12f, 1.9f,
-                      0.0f, 0.0f, s},
-                     BallSite::RightPalm, false);
-    }
-    }
-    return Cycle({walk, 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, forward, 0.5f, 1.0f, 18.0f, 15.0f, Upright()},
-                 BallSite::RightPalm, false);
+    return {
+        {kSlotJog, "mov051", kClipKindInPlace, kCycle, 0, kNone, [] { return Run(RunSpeed() * 0.6f); }},  // a jog
+        {kSlotBackWalk, "mov052", kClipKindInPlace, kCycle, 0, kNone,
+         [] {  // walking backwards
+             return Cycle({WalkSpeed(), 0.9f, 0.55f, 8.4f, 0.1f, 0.8f, kBackward, 0.5f, 1.0f, 10.0f, 15.0f,
+                           Trunk(-2.0f, 0.0f, 10.0f)},
+                          BallSite::RightPalm, false);
+         }},
+        {kSlotTurn, "mov053", kClipKindInPlace, kCycle, 0, kNone,
+         [] {  // turning on the spot
+             GaitShape g{WalkSpeed() * 0.5f, 0.9f, 0.55f, 8.6f, 0.1f, 0.8f, kRight, 0.5f, 1.2f, 0.0f, 15.0f,
+                         Trunk(2.0f, 5.0f, 10.0f)};
+             g.upper.headTurn = -20.0f;
+             g.upper.chestTwist = -10.0f;
+             return Cycle(g, BallSite::RightPalm, false);
+         }},
+        {kSlotSideWalk, "mov054", kClipKindInPlace, kCycle, 0, kNone, [] { return SideWalk(kLeft); }},
+        {kSlotJogVariant, "mov055", kClipKindInPlace, kCycle, 0, kNone, SameAs(kSlotJog)},
+        {kSlotServeWalk, "mov056", kClipKindInPlace, kCycle, 0, kTrack,
+         [] {  // walking with the ball on the right palm
+             Stance s = Trunk(3.0f, 0.0f, 10.0f);
+             s.rightArm = Limb{25.0f, 10.0f, 0.0f, 75.0f};
+             s.rightHandTwist = 180.0f;
+             s.rightWrist = -10.0f;
+             GaitShape g{WalkSpeed(), 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, kForward, 0.5f, 1.0f, 0.0f, 0.0f, s};
+             return Cycle(g, BallSite::RightPalm, true);
+         }},
+        {kSlotShuffleRight, "mov057", kClipKindInPlace, kCycle, 0, kNone, [] { return BlockShuffle(kRight); }},
+        {kSlotWalk, "mov058", kClipKindInPlace, kCycle, 0, kNone,
+         [] {  // a walk
+             return Cycle({WalkSpeed(), 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, kForward, 0.5f, 1.0f, 18.0f, 15.0f,
+                           Trunk(3.0f, 0.0f, 10.0f)},
+                          BallSite::RightPalm, false);
+         }},
+        {kSlotSideStepRight, "mov059", kClipKindInPlace, kCycle, 0, kNone, [] { return SideWalk(kRight); }},
+        {kSlotSideStepLeft, "mov060", kClipKindInPlace, kCycle, 0, kNone, SameAs(kSlotSideWalk)},
+        {kSlotShuffleLeft, "mov061", kClipKindInPlace, kCycle, 0, kNone, [] { return BlockShuffle(kLeft); }},
+        {kSlotRun, "mov062", kClipKindInPlace, kCycle, 0, kNone, [] { return Run(RunSpeed()); }},
+        {kSlotRunShuffleRight, "mov063", kClipKindInPlace, kCycle, 0, kNone, [] { return RunShuffle(kRight); }},
+        {kSlotBackpedal, "mov064", kClipKindInPlace, kCycle, 0, kNone,
+         [] {  // backpedalling at a run
+             return Cycle({RunSpeed(), 0.6f, 0.3f, 8.0f, 0.3f, 1.8f, kBackward, 0.5f, 1.1f, 25.0f, 60.0f,
+                           Trunk(6.0f, 10.0f, 20.0f)},
+                          BallSite::RightPalm, false);
+         }},
+        {kSlotRunShuffleLeft, "mov065", kClipKindInPlace, kCycle, 0, kNone, [] { return RunShuffle(kLeft); }},
+    };
 }

@@ -1,11 +1,15 @@
-// Forearm receptions and passes, overhead sets, and the dives of the emergency table.
+// Forearm receptions and passes, overhead sets, the dives of the emergency table and
+// the bumps of the cut scenes.
 #include <cmath>
 
-#include "tools/mkdata/clips/ClipLibrary.h"
+#include "tools/mkdata/clips/ClipTable.h"
+#include "tools/mkdata/clips/Stances.h"
 
 namespace {
 
 constexpr float kRadians = 3.14159265f / 180.0f;
+// Pass A (the overhead sets) is tried only by athletes whose defence beats this.
+constexpr int16_t kOverheadSetRequirement = 50;
 
 struct BumpShape {
     float contact = 0.36f;   // seconds
@@ -53,11 +57,7 @@ ClipMotion BumpFrom(const BumpShape& b)
                              {ct, hit, 0.0f, b.lateral, b.step},
                              {ct + 0.2f, follow, 0.0f, b.lateral, b.step},
                              {ct + b.tail, ready, 0.0f, b.lateral, b.step}};
-    ClipEvent event;
-    event.kind = kClipEventPoint;
-    event.time = ct;
-    event.site = BallSite::Platform;
-    return KeyedMotion(Keyframes(keys), event);
+    return KeyedMotion(Keyframes(keys), ContactAt(ct, BallSite::Platform));
 }
 
 struct SetShape {
@@ -87,89 +87,37 @@ Stance Overhead(const SetShape& s, float arm, float bend, float knee)
     return o;
 }
 
-}  // namespace
-
-ClipMotion BumpMotion(Bump kind)
+ClipMotion Set(const SetShape& s)
 {
-    BumpShape b;
-    switch (kind) {
-    case Bump::Standard: break;
-    case Bump::Low: b.knee = 85.0f, b.hip = 55.0f, b.pitch = 30.0f, b.arm = 45.0f; break;
-    case Bump::Chest: b.contact = 0.32f, b.knee = 30.0f, b.hip = 18.0f, b.pitch = 10.0f, b.arm = 80.0f; break;
-    case Bump::Quick: b.contact = 0.24f, b.knee = 80.0f, b.hip = 50.0f, b.pitch = 35.0f, b.arm = 40.0f, b.follow = 5.0f; break;
-    case Bump::Lunge: b.contact = 0.26f, b.knee = 60.0f, b.hip = 40.0f, b.pitch = 38.0f, b.arm = 42.0f, b.split = 35.0f, b.step = 3.0f; break;
-    case Bump::Forward: b.contact = 0.3f, b.knee = 45.0f, b.hip = 30.0f, b.arm = 60.0f, b.step = 2.0f; break;
-    case Bump::SideStep: b.lateral = -4.0f, b.side = 10.0f, b.yaw = 10.0f; break;
-    case Bump::Reach: b.contact = 0.4f, b.knee = 50.0f, b.hip = 35.0f, b.pitch = 30.0f, b.arm = 50.0f, b.split = 30.0f, b.step = 4.5f; break;
-    case Bump::CutScene: b.contact = 0.5f, b.knee = 30.0f, b.hip = 18.0f, b.pitch = 10.0f, b.arm = 75.0f; break;
-    case Bump::CutSceneHigh: b.contact = 0.45f, b.knee = 20.0f, b.hip = 12.0f, b.pitch = 5.0f, b.arm = 84.0f; break;
-    }
-    return BumpFrom(b);
-}
-
-ClipMotion BumpPassMotion(int direction)
-{
-    BumpShape b;
-    b.contact = 0.36f;
-    switch (direction) {
-    case 1: b.yaw = -30.0f, b.side = 12.0f; break;   // the platform turned to the right
-    case 2: b.arm = 88.0f, b.follow = 50.0f, b.pitch = 5.0f, b.knee = 35.0f, b.hip = 20.0f; break;  // over the head
-    case 3: b.yaw = 30.0f, b.side = -12.0f; break;
-    default: break;
-    }
-    return BumpFrom(b);
-}
-
-ClipMotion SetMotion(int direction)
-{
-    SetShape s;
-    switch (direction) {
-    case 1: s.yaw = -20.0f, s.side = 14.0f; break;
-    case 2: s.arch = 30.0f; break;
-    case 3: s.yaw = 20.0f, s.side = -14.0f; break;
-    case 4: s.contact = 0.45f, s.yaw = 12.0f; break;  // after a step to the left
-    default: break;
-    }
     const float ct = s.contact;
     Stance ready = ReadyStance();
     Stance up = Overhead(s, 118.0f, 85.0f, 45.0f);
     Stance hit = Overhead(s, 132.0f, 62.0f, 30.0f);
     Stance push = Overhead(s, 165.0f - s.arch * 0.3f, 15.0f, 8.0f);
     push.leftWrist = push.rightWrist = 10.0f;
-    ClipEvent event;
-    event.kind = kClipEventPoint;
-    event.time = ct;
-    event.site = BallSite::BothPalms;
+    const ClipEvent event = ContactAt(ct, BallSite::BothPalms);
     return KeyedMotion(Keyframes({{0.0f, ready}, {ct * 0.6f, up}, {ct, hit}, {ct + 0.18f, push}, {ct + 0.6f, ready}}),
                        event);
 }
 
-ClipMotion SetVariantMotion(SetStyle style)
+// A jump set with both hands, or with one.
+ClipMotion JumpSet(bool oneHand)
 {
-    switch (style) {
-    case SetStyle::Jump:
-    case SetStyle::OneHand: {
-        SetShape s;
-        s.oneHand = style == SetStyle::OneHand;
-        const float ct = 0.45f;
-        Stance ready = ReadyStance();
-        Stance load = Overhead(s, 118.0f, 85.0f, 60.0f);
-        Stance hit = Overhead(s, 132.0f, 62.0f, 10.0f);
-        Stance push = Overhead(s, 165.0f, 15.0f, 10.0f);
-        Keyframes keys({{0.0f, ready}, {0.2f, load}, {ct, hit}, {ct + 0.15f, push}, {ct + 0.35f, ready}, {ct + 0.7f, ready}});
-        keys.Jump(0.25f, 0.72f, 2.5f);
-        ClipEvent event{kClipEventPoint, ct, s.oneHand ? BallSite::RightPalm : BallSite::BothPalms};
-        return KeyedMotion(keys, event);
-    }
-    case SetStyle::LowBump: return BumpMotion(Bump::Low);
-    case SetStyle::SideBump: return BumpMotion(Bump::SideStep);
-    case SetStyle::StepSet: return SetMotion(4);
-    case SetStyle::BumpVariant: return BumpMotion(Bump::Forward);
-    }
-    return SetMotion(0);
+    SetShape s;
+    s.oneHand = oneHand;
+    const float ct = 0.45f;
+    Stance ready = ReadyStance();
+    Stance load = Overhead(s, 118.0f, 85.0f, 60.0f);
+    Stance hit = Overhead(s, 132.0f, 62.0f, 10.0f);
+    Stance push = Overhead(s, 165.0f, 15.0f, 10.0f);
+    Keyframes keys(
+        {{0.0f, ready}, {0.2f, load}, {ct, hit}, {ct + 0.15f, push}, {ct + 0.35f, ready}, {ct + 0.7f, ready}});
+    keys.Jump(0.25f, 0.72f, 2.5f);
+    const ClipEvent event = ContactAt(ct, s.oneHand ? BallSite::RightPalm : BallSite::BothPalms);
+    return KeyedMotion(keys, event);
 }
 
-ClipMotion DiveMotion(float bearing, bool roll)
+ClipMotion Dive(float bearing, bool roll = false)
 {
     // The body turns toward the ball, lunges, lays out low with both arms reaching,
     // lands on the sand and gets up where it landed.
@@ -207,7 +155,7 @@ ClipMotion DiveMotion(float bearing, bool roll)
     stand.yaw = yaw;
     const float x = dx * along, z = dz * along;
     const float far = along + 2.5f;
-    ClipEvent event{kClipEventPoint, ct, BallSite::Platform};
+    const ClipEvent event = ContactAt(ct, BallSite::Platform);
     return KeyedMotion(Keyframes({{0.0f, ready},
                                   {0.18f, lunge, 0.0f, x * 0.3f, z * 0.3f},
                                   {ct, reach, 0.6f, x, z},
@@ -217,4 +165,87 @@ ClipMotion DiveMotion(float bearing, bool roll)
                                   {1.7f, kneel, 0.0f, dx * far, dz * far},
                                   {2.0f, stand, 0.0f, dx * far, dz * far}}),
                        event);
+}
+
+}  // namespace
+
+std::vector<ClipEntry> ReceptionClips()
+{
+    return {
+        // Forearm receptions of a serve or an attack.
+        {kSlotReceiveCpu, "rcv017", kClipKindBump, kStroke, 0, kPoint, [] { return BumpFrom({}); }},
+        {kSlotQuickDig, "dig018", kClipKindBump, kStroke, 0, kPoint,
+         [] {  // a quick dig
+             return BumpFrom({.contact = 0.24f, .knee = 80.0f, .hip = 50.0f, .pitch = 35.0f, .arm = 40.0f,
+                              .follow = 5.0f});
+         }},
+        {kSlotForwardBump, "rcv019", kClipKindBump, kStroke, 0, kPoint,
+         [] {  // a step forward into it
+             return BumpFrom({.contact = 0.3f, .knee = 45.0f, .hip = 30.0f, .arm = 60.0f, .step = 2.0f});
+         }},
+        {kSlotLungeDig, "dig020", kClipKindBump, kStroke, 0, kPoint,
+         [] {  // a lunge
+             return BumpFrom({.contact = 0.26f, .knee = 60.0f, .hip = 40.0f, .pitch = 38.0f, .arm = 42.0f, .step = 3.0f,
+                              .split = 35.0f});
+         }},
+        {kSlotReceive, "rcv021", kClipKindBump, kStroke, 0, kPoint, SameAs(kSlotReceiveCpu)},
+        {kSlotReceiveLow, "rcv022", kClipKindBump, kStroke, 0, kPoint,
+         [] { return BumpFrom({.knee = 85.0f, .hip = 55.0f, .pitch = 30.0f, .arm = 45.0f}); }},  // low
+        {kSlotReceiveSideStep, "rcv023", kClipKindBump, kStroke, 0, kPoint,
+         [] { return BumpFrom({.yaw = 10.0f, .side = 10.0f, .lateral = -4.0f}); }},  // a side step
+        {kSlotReceiveChest, "rcv024", kClipKindBump, kStroke, 0, kPoint,
+         [] { return BumpFrom({.contact = 0.32f, .knee = 30.0f, .hip = 18.0f, .pitch = 10.0f, .arm = 80.0f}); }},
+        {kSlotReceiveHigh, "rcv025", kClipKindBump, kStroke, 0, kPoint,
+         [] {  // reaching forward
+             return BumpFrom({.contact = 0.4f, .knee = 50.0f, .hip = 35.0f, .pitch = 30.0f, .arm = 50.0f, .step = 4.5f,
+                              .split = 30.0f});
+         }},
+
+        // Overhead sets ahead, to the right, behind and to the left.
+        {kSlotSetAhead, "set071", kClipKindSet, kStroke, kOverheadSetRequirement, kPoint, [] { return Set({}); }},
+        {kSlotSetRight, "set072", kClipKindSet, kStroke, kOverheadSetRequirement, kPoint,
+         [] { return Set({.yaw = -20.0f, .side = 14.0f}); }},
+        {kSlotSetBehind, "set073", kClipKindSet, kStroke, kOverheadSetRequirement, kPoint,
+         [] { return Set({.arch = 30.0f}); }},
+        {kSlotSetLeft, "set074", kClipKindSet, kStroke, kOverheadSetRequirement, kPoint,
+         [] { return Set({.yaw = 20.0f, .side = -14.0f}); }},
+        // Forearm passes the same ways: the platform turned, or over the head.
+        {kSlotPassAhead, "pas075", kClipKindBump, kStroke, 0, kPoint, [] { return BumpFrom({}); }},
+        {kSlotPassRight, "pas076", kClipKindBump, kStroke, 0, kPoint,
+         [] { return BumpFrom({.yaw = -30.0f, .side = 12.0f}); }},
+        {kSlotPassBehind, "pas077", kClipKindBump, kStroke, 0, kPoint,
+         [] { return BumpFrom({.knee = 35.0f, .hip = 20.0f, .pitch = 5.0f, .arm = 88.0f, .follow = 50.0f}); }},
+        {kSlotPassLeft, "pas078", kClipKindBump, kStroke, 0, kPoint,
+         [] { return BumpFrom({.yaw = 30.0f, .side = -12.0f}); }},
+        {kSlotJumpSet, "set079", kClipKindSet, kStroke, 0, kPoint, [] { return JumpSet(false); }},
+        {kSlotOneHandSet, "set080", kClipKindSet, kStroke, 0, kPoint, [] { return JumpSet(true); }},
+        {kSlotLowBumpSet, "pas081", kClipKindBump, kStroke, 0, kPoint, SameAs(kSlotReceiveLow)},
+        {kSlotSideBumpSet, "pas082", kClipKindBump, kStroke, 0, kPoint, SameAs(kSlotReceiveSideStep)},
+        {kSlotStepSet, "set083", kClipKindSet, kStroke, 0, kPoint,
+         [] { return Set({.contact = 0.45f, .yaw = 12.0f}); }},  // after a step to the left
+        {kSlotBumpSetVariant, "pas084", kClipKindBump, kStroke, 0, kPoint, SameAs(kSlotForwardBump)},
+
+        // Dives toward a bearing in degrees (0 ahead, positive to the right), some rolled.
+        {kSlotDiveFrontRight, "div085", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(28.0f); }},
+        {kSlotDiveFrontLeft, "div086", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-28.0f); }},
+        {kSlotDiveAhead, "div087", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(0.0f); }},
+        {kSlotRollFrontRight, "div088", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(20.0f, true); }},
+        {kSlotRollFrontLeft, "div089", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-20.0f, true); }},
+        {kSlotDiveRight, "div090", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(60.0f); }},
+        {kSlotDiveLeft, "div091", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-60.0f); }},
+        {kSlotSprawlRight, "div092", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(80.0f, true); }},
+        {kSlotSprawlLeft, "div093", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-80.0f, true); }},
+        {kSlotDiveSideRight, "div094", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(95.0f); }},
+        {kSlotDiveSideLeft, "div095", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-95.0f); }},
+        {kSlotDiveBackRight, "div096", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(138.0f); }},
+        {kSlotDiveBehindRight, "div097", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(170.0f); }},
+        {kSlotDiveBehindLeft, "div098", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-170.0f); }},
+        {kSlotDiveBackLeft, "div099", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-138.0f); }},
+
+        // The cut scenes' bumps, which keep their facing after the contact.
+        {kSlotCutSceneReceive, "cut102", kClipKindKeepFacing, kStroke, 0, kPoint,
+         [] { return BumpFrom({.contact = 0.5f, .knee = 30.0f, .hip = 18.0f, .pitch = 10.0f, .arm = 75.0f}); }},
+        {kSlotCutSceneReceiveHigh, "cut103", kClipKindKeepFacing, kStroke, 0, kPoint,
+         [] { return BumpFrom({.contact = 0.45f, .knee = 20.0f, .hip = 12.0f, .pitch = 5.0f, .arm = 84.0f}); }},
+    };
 }

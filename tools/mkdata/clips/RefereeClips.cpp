@@ -1,6 +1,7 @@
 // The referee on his stand beside the net, facing the court: the idle, the whistle
 // and the arm signals. His left (clip +x) is the right team's side.
-#include "tools/mkdata/clips/ClipLibrary.h"
+#include "tools/mkdata/clips/ClipTable.h"
+#include "tools/mkdata/clips/Stances.h"
 
 namespace {
 
@@ -55,88 +56,111 @@ ClipMotion ShowSignal(const Stance& shown, bool whistle, float hold = 0.8f)
     return Sequence(keys);
 }
 
-}  // namespace
-
-ClipMotion RefereeMotion(Signal kind)
+// The arm waves the serving team's server on: out to its side (0 left, 1 right) and across.
+ClipMotion WaveOn(int side)
 {
     const Stance calm = Calm();
-    switch (kind) {
-    case Signal::Idle: {
-        Stance a = calm, b = calm;
-        a.headTurn = 25.0f;
-        b.headTurn = -25.0f;
-        return Sequence({{0.0f, calm}, {1.0f, a}, {2.0f, calm}, {3.0f, b}, {4.0f, calm}});
-    }
-    case Signal::LookAround: {
-        Stance a = calm, b = calm;
-        a.headTurn = 50.0f, a.chestTwist = 15.0f;
-        b.headTurn = -50.0f, b.chestTwist = -15.0f;
-        return Sequence({{0.0f, calm}, {1.2f, a}, {2.4f, b}, {3.6f, calm}});
-    }
-    case Signal::ServeRight:
-    case Signal::ServeLeft: {
-        // The arm waves the serving team's server on: out to its side and across.
-        const int side = kind == Signal::ServeRight ? 0 : 1;
-        Stance out = Point(Whistle(calm), side, 10.0f, 10.0f);
-        Stance across = Point(Whistle(calm), side, 10.0f, 60.0f);
-        return Sequence({{0.0f, calm}, {0.25f, Whistle(calm)}, {0.55f, Whistle(calm)}, {0.9f, out}, {1.2f, across},
-                         {1.5f, out}, {2.0f, calm}});
-    }
-    case Signal::PointRight: return ShowSignal(Point(calm, 0, 15.0f), true, 0.5f);
-    case Signal::PointLeft: return ShowSignal(Point(calm, 1, 15.0f), true, 0.5f);
-    case Signal::TimeOut: {
-        Stance t = calm;
-        t.leftArm = Limb{150.0f, 0.0f, 0.0f, 10.0f};
-        t.rightArm = Limb{90.0f, -10.0f, 0.0f, 90.0f};
-        return ShowSignal(t, true);
-    }
-    case Signal::ChangeCourts: {
-        Stance a = calm, b = calm;
-        a.leftArm = Limb{90.0f, -20.0f, 0.0f, 90.0f}, a.rightArm = Limb{70.0f, -20.0f, 0.0f, 90.0f};
-        b.leftArm = Limb{70.0f, -20.0f, 0.0f, 90.0f}, b.rightArm = Limb{90.0f, -20.0f, 0.0f, 90.0f};
-        return Sequence({{0.0f, calm}, {0.4f, a}, {0.7f, b}, {1.0f, a}, {1.3f, b}, {1.8f, calm}});
-    }
-    case Signal::EndSet: {
-        Stance crossed = calm;
-        crossed.leftArm = crossed.rightArm = Limb{60.0f, -25.0f, 0.0f, 110.0f};
-        return ShowSignal(crossed, true);
-    }
-    case Signal::Beckon: {
-        Stance a = Point(calm, 1, 0.0f, 40.0f), b = a;
-        b.rightArm.bend = 80.0f;
-        return Sequence({{0.0f, calm}, {0.4f, a}, {0.7f, b}, {1.0f, a}, {1.3f, b}, {1.8f, calm}});
-    }
-    case Signal::Delay: {
-        Stance up = calm;
-        up.rightArm = Limb{150.0f, 20.0f, 0.0f, 40.0f};
-        return ShowSignal(up, true);
-    }
-    case Signal::FourHits: {
-        Stance up = calm;
-        up.rightArm = Limb{170.0f, 10.0f, 0.0f, 5.0f};
-        up.rightHandTwist = 180.0f;
-        return ShowSignal(up, true);
-    }
-    case Signal::BallInRight: return ShowSignal(Point(calm, 0, -45.0f), false);
-    case Signal::BallInLeft: return ShowSignal(Point(calm, 1, -45.0f), false);
-    case Signal::BallOut: {
-        Stance out = calm;
-        out.leftArm = out.rightArm = Limb{90.0f, 10.0f, 0.0f, 95.0f};
-        out.leftHandTwist = out.rightHandTwist = 90.0f;
-        return ShowSignal(out, false);
-    }
-    case Signal::NetFault: {
-        Stance net = calm;
-        net.rightArm = Limb{70.0f, 30.0f, 0.0f, 70.0f};
-        net.rightHandTwist = 90.0f;
-        return ShowSignal(net, false);
-    }
-    case Signal::DoubleTouch: {
-        Stance two = calm;
-        two.rightArm = Limb{165.0f, 15.0f, 0.0f, 10.0f};
-        two.leftArm = Limb{40.0f, 10.0f, 0.0f, 60.0f};
-        return ShowSignal(two, false);
-    }
-    }
-    return Sequence({{0.0f, calm}, {2.0f, calm}});
+    Stance out = Point(Whistle(calm), side, 10.0f, 10.0f);
+    Stance across = Point(Whistle(calm), side, 10.0f, 60.0f);
+    return Sequence({{0.0f, calm}, {0.25f, Whistle(calm)}, {0.55f, Whistle(calm)}, {0.9f, out}, {1.2f, across},
+                     {1.5f, out}, {2.0f, calm}});
+}
+
+}  // namespace
+
+std::vector<ClipEntry> RefereeClips()
+{
+    return {
+        {kSlotRefereeIdle, "ref124", kClipKindReferee, kStanding, 0, kNone,
+         [] {  // the idle, looking from one team to the other
+             const Stance calm = Calm();
+             Stance a = calm, b = calm;
+             a.headTurn = 25.0f;
+             b.headTurn = -25.0f;
+             return Sequence({{0.0f, calm}, {1.0f, a}, {2.0f, calm}, {3.0f, b}, {4.0f, calm}});
+         }},
+        {kSlotRefereeServeRight, "ref125", kClipKindReferee, kReaction, 0, kNone,
+         [] { return WaveOn(0); }},  // the right team serves
+        {kSlotRefereeServeLeft, "ref126", kClipKindReferee, kReaction, 0, kNone, [] { return WaveOn(1); }},
+        // The point to the right team, to the left team.
+        {kSlotRefereePointLeftLost, "ref127", kClipKindReferee, kReaction, 0, kNone,
+         [] { return ShowSignal(Point(Calm(), 0, 15.0f), true, 0.5f); }},
+        {kSlotRefereePoint, "ref128", kClipKindReferee, kReaction, 0, kNone,
+         [] { return ShowSignal(Point(Calm(), 1, 15.0f), true, 0.5f); }},
+        {kSlotRefereeTimeOut, "ref129", kClipKindReferee, kReaction, 0, kNone,
+         [] {  // a time-out: the hands in a T
+             Stance t = Calm();
+             t.leftArm = Limb{150.0f, 0.0f, 0.0f, 10.0f};
+             t.rightArm = Limb{90.0f, -10.0f, 0.0f, 90.0f};
+             return ShowSignal(t, true);
+         }},
+        {kSlotRefereeChangeCourts, "ref130", kClipKindReferee, kReaction, 0, kNone,
+         [] {  // change courts: the forearms turning round each other
+             const Stance calm = Calm();
+             Stance a = calm, b = calm;
+             a.leftArm = Limb{90.0f, -20.0f, 0.0f, 90.0f}, a.rightArm = Limb{70.0f, -20.0f, 0.0f, 90.0f};
+             b.leftArm = Limb{70.0f, -20.0f, 0.0f, 90.0f}, b.rightArm = Limb{90.0f, -20.0f, 0.0f, 90.0f};
+             return Sequence({{0.0f, calm}, {0.4f, a}, {0.7f, b}, {1.0f, a}, {1.3f, b}, {1.8f, calm}});
+         }},
+        {kSlotRefereeEndSet, "ref131", kClipKindReferee, kReaction, 0, kNone,
+         [] {  // the end of a set: the forearms crossed
+             Stance crossed = Calm();
+             crossed.leftArm = crossed.rightArm = Limb{60.0f, -25.0f, 0.0f, 110.0f};
+             return ShowSignal(crossed, true);
+         }},
+        {kSlotRefereeBeckon, "ref132", kClipKindReferee, kReaction, 0, kNone,
+         [] {  // beckoning
+             const Stance calm = Calm();
+             Stance a = Point(calm, 1, 0.0f, 40.0f), b = a;
+             b.rightArm.bend = 80.0f;
+             return Sequence({{0.0f, calm}, {0.4f, a}, {0.7f, b}, {1.0f, a}, {1.3f, b}, {1.8f, calm}});
+         }},
+        {kSlotRefereeLookAround, "ref133", kClipKindReferee, kReaction, 0, kNone,
+         [] {  // looking round
+             const Stance calm = Calm();
+             Stance a = calm, b = calm;
+             a.headTurn = 50.0f, a.chestTwist = 15.0f;
+             b.headTurn = -50.0f, b.chestTwist = -15.0f;
+             return Sequence({{0.0f, calm}, {1.2f, a}, {2.4f, b}, {3.6f, calm}});
+         }},
+        {kSlotRefereeServeDelay, "ref134", kClipKindReferee, kReaction, 0, kNone,
+         [] {  // a delay: the hand raised
+             Stance up = Calm();
+             up.rightArm = Limb{150.0f, 20.0f, 0.0f, 40.0f};
+             return ShowSignal(up, true);
+         }},
+        {kSlotRefereeFourHits, "ref135", kClipKindReferee, kReaction, 0, kNone,
+         [] {  // four hits: the arm straight up, the palm forward
+             Stance up = Calm();
+             up.rightArm = Limb{170.0f, 10.0f, 0.0f, 5.0f};
+             up.rightHandTwist = 180.0f;
+             return ShowSignal(up, true);
+         }},
+        // The ball in, on the right team's side, on the left team's.
+        {kSlotRefereeBallInRight, "ref136", kClipKindReferee, kReaction, 0, kNone,
+         [] { return ShowSignal(Point(Calm(), 0, -45.0f), false); }},
+        {kSlotRefereeBallInLeft, "ref137", kClipKindReferee, kReaction, 0, kNone,
+         [] { return ShowSignal(Point(Calm(), 1, -45.0f), false); }},
+        {kSlotRefereeBallOut, "ref138", kClipKindReferee, kReaction, 0, kNone,
+         [] {  // the ball out: the forearms raised, the palms in
+             Stance out = Calm();
+             out.leftArm = out.rightArm = Limb{90.0f, 10.0f, 0.0f, 95.0f};
+             out.leftHandTwist = out.rightHandTwist = 90.0f;
+             return ShowSignal(out, false);
+         }},
+        {kSlotRefereeNetFault, "ref139", kClipKindReferee, kReaction, 0, kNone,
+         [] {  // a net fault: the hand at the net's side
+             Stance net = Calm();
+             net.rightArm = Limb{70.0f, 30.0f, 0.0f, 70.0f};
+             net.rightHandTwist = 90.0f;
+             return ShowSignal(net, false);
+         }},
+        {kSlotRefereeDoubleTouch, "ref140", kClipKindReferee, kReaction, 0, kNone,
+         [] {  // a double touch: two fingers up
+             Stance two = Calm();
+             two.rightArm = Limb{165.0f, 15.0f, 0.0f, 10.0f};
+             two.leftArm = Limb{40.0f, 10.0f, 0.0f, 60.0f};
+             return ShowSignal(two, false);
+         }},
+    };
 }

@@ -1,11 +1,9 @@
-// Standing, waiting, reactions and the ball-holding waits.
-#include <cmath>
-
-#include "tools/mkdata/clips/ClipLibrary.h"
+// Standing, waiting, the ball-holding waits, getting up from the sand and the
+// reactions between rallies.
+#include "tools/mkdata/clips/ClipTable.h"
+#include "tools/mkdata/clips/Stances.h"
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 Stance Arms(Stance s, float flex, float abduct, float bend)
 {
@@ -70,325 +68,386 @@ Stance Seated()
     return s;
 }
 
-}  // namespace
-
-Stance Upright()
-{
-    Stance s;
-    s.leftArm = s.rightArm = Limb{5.0f, 8.0f, 0.0f, 12.0f};
-    s.leftLeg = s.rightLeg = Limb{4.0f, 4.0f, 0.0f, 6.0f};
-    s.leftAnkle = s.rightAnkle = 2.0f;
-    return s;
-}
-
-Stance ReadyStance()
-{
-    Stance s;
-    s.pitch = 22.0f;
-    s.waistBend = 8.0f;
-    s.headBend = -25.0f;
-    s.leftLeg = s.rightLeg = Limb{28.0f, 14.0f, 0.0f, 52.0f};
-    s.leftAnkle = s.rightAnkle = -12.0f;
-    s.leftArm = s.rightArm = Limb{40.0f, 14.0f, 0.0f, 55.0f};
-    return s;
-}
-
-ClipMotion IdleMotion(Idle kind)
-{
-    Stance up = Upright();
-    switch (kind) {
-    case Idle::Ready: {
-        // The neutral stance between plays, also the portrait's pose: upright and facing
-        // ahead, knees soft, the hands loose in front of the hips, the weight shifting.
-        Stance a = up;
-        a.pitch = 4.0f;
-        a.leftLeg = a.rightLeg = Limb{10.0f, 6.0f, 0.0f, 16.0f};
-        a.leftArm = a.rightArm = Limb{18.0f, 10.0f, 0.0f, 35.0f};
-        Stance b = a;
-        b.roll = 2.0f;
-        b.leftLeg.bend = 22.0f;
-        b.leftArm.flex = b.rightArm.flex = 22.0f;
-        return Loop(a, b, 2.4f);
-    }
-    case Idle::Relaxed: {
-        Stance a = up, b = up;
-        a.roll = 3.0f, a.leftLeg.bend = 14.0f, a.headTurn = 10.0f;
-        b.roll = -3.0f, b.rightLeg.bend = 14.0f, b.headTurn = -12.0f;
-        return Sequence({{0.0f, up}, {0.8f, a}, {1.8f, a}, {2.6f, b}, {3.4f, b}, {4.0f, up}});
-    }
-    case Idle::Lively:
-    case Idle::Shake: {
-        Stance a = Arms(up, 20.0f, 25.0f, 20.0f), b = Arms(up, 10.0f, 10.0f, 50.0f);
-        a.leftWrist = a.rightWrist = 30.0f;
-        b.leftWrist = b.rightWrist = -30.0f;
-        if (kind == Idle::Shake) a.headTurn = 20.0f, b.headTurn = -20.0f;
-        std::vector<Key> keys = {{0.0f, up}};
-        for (int i = 1; i <= 8; ++i) keys.push_back({0.3f * i, i % 2 ? a : b, i % 2 ? 0.4f : 0.0f});
-        keys.push_back({2.8f, up});
-        return Sequence(keys);
-    }
-    case Idle::Bounce: {
-        Stance a = ReadyStance();
-        a.pitch = 12.0f, a.leftLeg.bend = a.rightLeg.bend = 30.0f, a.leftLeg.flex = a.rightLeg.flex = 16.0f;
-        std::vector<Key> keys;
-        for (int i = 0; i <= 8; ++i) keys.push_back({0.3f * i, a, i % 2 ? 0.8f : 0.0f});
-        return Sequence(keys);
-    }
-    case Idle::Tired: {
-        Stance bent;
-        bent.pitch = 25.0f, bent.waistBend = 30.0f, bent.chestBend = 15.0f, bent.headBend = -35.0f;
-        bent.leftLeg = bent.rightLeg = Limb{30.0f, 10.0f, 0.0f, 35.0f};
-        bent.leftArm = bent.rightArm = Limb{55.0f, 5.0f, 0.0f, 15.0f};
-        Stance breathe = bent;
-        breathe.chestBend = 8.0f, breathe.headBend = -45.0f;
-        return Sequence({{0.0f, bent}, {0.9f, breathe}, {1.8f, bent}, {2.7f, breathe}, {3.6f, bent}});
-    }
-    case Idle::Crouch: {
-        Stance a = ReadyStance();
-        a.leftLeg.bend = a.rightLeg.bend = 75.0f, a.leftLeg.flex = a.rightLeg.flex = 45.0f;
-        a.pitch = 30.0f;
-        a.leftArm = a.rightArm = Limb{55.0f, 18.0f, 0.0f, 30.0f};
-        Stance b = a;
-        b.roll = 4.0f, b.headTurn = 8.0f;
-        return Loop(a, b, 2.6f);
-    }
-    case Idle::Brush: {
-        Stance bend = up;
-        bend.pitch = 20.0f, bend.waistBend = 25.0f, bend.headBend = 20.0f;
-        bend.leftLeg.bend = bend.rightLeg.bend = 20.0f;
-        Stance a = bend, b = bend;
-        a.rightArm = Limb{20.0f, -5.0f, 0.0f, 10.0f}, a.leftArm = Limb{25.0f, -5.0f, 0.0f, 10.0f};
-        b.rightArm = Limb{-5.0f, 5.0f, 0.0f, 30.0f}, b.leftArm = Limb{0.0f, 5.0f, 0.0f, 30.0f};
-        return Sequence({{0.0f, up}, {0.5f, bend}, {0.8f, a}, {1.1f, b}, {1.4f, a}, {1.7f, b}, {2.3f, up}});
-    }
-    case Idle::Stretch: {
-        Stance high = Arms(up, 175.0f, 15.0f, 10.0f);
-        high.chestBend = -8.0f, high.headBend = -15.0f;
-        Stance left = high, right = high;
-        left.chestSide = -15.0f, right.chestSide = 15.0f;
-        return Sequence({{0.0f, up}, {0.7f, high}, {1.3f, left}, {2.0f, right}, {2.6f, high}, {3.3f, up}});
-    }
-    case Idle::Look: {
-        Stance a = up, b = up;
-        a.headTurn = 50.0f, a.chestTwist = 15.0f;
-        b.headTurn = -50.0f, b.chestTwist = -15.0f;
-        return Sequence({{0.0f, up}, {0.8f, a}, {1.6f, a}, {2.4f, b}, {3.2f, b}, {4.0f, up}});
-    }
-    case Idle::HipsHands:
-    case Idle::Watch: {
-        Stance a = HandsOnHips(up);
-        Stance b = a;
-        b.roll = 3.0f, b.leftLeg.bend = 12.0f, b.headTurn = kind == Idle::Watch ? 25.0f : 8.0f;
-        return Loop(a, b, 3.0f);
-    }
-    case Idle::Adjust: {
-        Stance hands = up;
-        hands.rightArm = Limb{120.0f, 40.0f, 0.0f, 140.0f};
-        hands.leftArm = Limb{110.0f, 40.0f, 0.0f, 140.0f};
-        hands.headBend = 10.0f;
-        return Sequence({{0.0f, up}, {0.6f, hands}, {1.6f, hands}, {2.2f, up}, {2.6f, up}});
-    }
-    case Idle::NetSignal: {
-        // Facing the net, the hands behind the back show the partner the signals.
-        Stance a = ReadyStance();
-        a.pitch = 15.0f;
-        a.leftArm = a.rightArm = Limb{-30.0f, 10.0f, 0.0f, 40.0f};
-        Stance one = a, two = a;
-        one.rightWrist = 40.0f;
-        two.leftWrist = 40.0f;
-        return Sequence({{0.0f, a}, {1.0f, one}, {2.5f, one}, {3.5f, two}, {5.0f, two}, {6.0f, a}});
-    }
-    case Idle::BlockWait: {
-        Stance a = up;
-        a.leftLeg = a.rightLeg = Limb{15.0f, 10.0f, 0.0f, 30.0f};
-        a.pitch = 5.0f;
-        a.leftArm = a.rightArm = Limb{95.0f, 25.0f, 0.0f, 100.0f};
-        a.leftHandTwist = a.rightHandTwist = 180.0f;
-        Stance b = a;
-        b.leftLeg.bend = b.rightLeg.bend = 38.0f;
-        return Loop(a, b, 5.0f);
-    }
-    case Idle::Neutral: {
-        Stance shrug = up;
-        shrug.leftArm = shrug.rightArm = Limb{20.0f, 25.0f, 0.0f, 80.0f};
-        shrug.leftHandTwist = shrug.rightHandTwist = 180.0f;
-        shrug.headBend = 10.0f, shrug.headTurn = 20.0f;
-        return Sequence({{0.0f, up}, {0.6f, shrug}, {1.6f, shrug}, {2.4f, HandsOnHips(up)}, {3.2f, up}});
-    }
-    case Idle::FoldedArms: {
-        Stance a = FoldArms(up), b = FoldArms(up);
-        b.headTurn = 20.0f, b.roll = 2.0f;
-        return Loop(a, b, 4.0f);
-    }
-    case Idle::Sitting: {
-        Stance a = Seated(), b = Seated();
-        b.headTurn = 25.0f;
-        return Loop(a, b, 4.0f);
-    }
-    case Idle::GetUp:
-    case Idle::GetUpRoll: {
-        Stance lie = Lying();
-        if (kind == Idle::GetUpRoll) lie.roll = 20.0f;
-        Stance push = lie;
-        push.pitch = 55.0f, push.leftArm = push.rightArm = Limb{80.0f, 15.0f, 0.0f, 40.0f};
-        push.leftLeg = push.rightLeg = Limb{60.0f, 10.0f, 0.0f, 100.0f};
-        return Sequence({{0.0f, lie}, {0.4f, push}, {0.8f, Kneeling()}, {1.3f, ReadyStance()}, {1.7f, up}});
-    }
-    }
-    return Loop(up, up, 2.0f);
-}
-
-ClipMotion ReactionMotion(Reaction kind)
+// The hands shaken loose in eight beats, the head turning with them when asked.
+ClipMotion ShakeOut(bool turnHead)
 {
     const Stance up = Upright();
-    switch (kind) {
-    case Reaction::FistPump: {
-        Stance pump = up;
-        pump.rightArm = Limb{60.0f, 20.0f, 0.0f, 130.0f};
-        pump.pitch = 10.0f, pump.leftLeg.bend = pump.rightLeg.bend = 25.0f;
-        Stance down = pump;
-        down.rightArm = Limb{10.0f, 15.0f, 0.0f, 130.0f};
-        return Sequence({{0.0f, up}, {0.4f, pump}, {0.7f, down}, {1.0f, pump}, {1.3f, down}, {2.2f, up}});
-    }
-    case Reaction::ArmsUp:
-    case Reaction::JumpJoy: {
-        Stance high = Arms(up, 170.0f, 25.0f, 10.0f);
-        high.headBend = -20.0f;
-        Stance crouch = up;
-        crouch.leftLeg = crouch.rightLeg = Limb{35.0f, 8.0f, 0.0f, 60.0f};
-        crouch.pitch = 20.0f;
-        Keyframes keys({{0.0f, up}, {0.35f, crouch}, {0.55f, high}, {0.95f, high}, {1.15f, crouch}, {1.7f, high},
-                        {2.4f, up}});
-        keys.Jump(0.5f, 0.95f, kind == Reaction::JumpJoy ? 3.0f : 1.5f);
-        return KeyedMotion(keys);
-    }
-    case Reaction::DoubleFist: {
-        Stance pump = up;
-        pump.leftArm = pump.rightArm = Limb{40.0f, 30.0f, 0.0f, 135.0f};
-        pump.pitch = 15.0f, pump.headBend = -20.0f;
-        pump.leftLeg = pump.rightLeg = Limb{30.0f, 15.0f, 0.0f, 50.0f};
-        return Sequence({{0.0f, up}, {0.4f, pump}, {1.4f, pump}, {2.2f, up}});
-    }
-    case Reaction::Clap:
-    case Reaction::Applaud: {
-        Stance open = up, shut = up;
-        const float flex = kind == Reaction::Clap ? 60.0f : 40.0f;
-        open.leftArm = open.rightArm = Limb{flex, 25.0f, 0.0f, 80.0f};
-        shut.leftArm = shut.rightArm = Limb{flex, -8.0f, 0.0f, 80.0f};
-        open.leftHandTwist = open.rightHandTwist = shut.leftHandTwist = shut.rightHandTwist = 90.0f;
-        std::vector<Key> keys = {{0.0f, up}, {0.4f, open}};
-        for (int i = 0; i < 8; ++i) keys.push_back({0.55f + 0.22f * i, i % 2 ? open : shut});
-        keys.push_back({2.6f, up});
-        return Sequence(keys);
-    }
-    case Reaction::Wave: {
-        Stance a = up, b = up;
-        a.rightArm = Limb{150.0f, 40.0f, 0.0f, 30.0f};
-        b.rightArm = Limb{150.0f, 10.0f, 0.0f, 30.0f};
-        a.headTurn = b.headTurn = -20.0f;
-        return Sequence({{0.0f, up}, {0.5f, a}, {0.8f, b}, {1.1f, a}, {1.4f, b}, {1.7f, a}, {2.4f, up}});
-    }
-    case Reaction::HighTen:
-    case Reaction::HighFive: {
-        Stance reach = up;
-        reach.rightArm = Limb{150.0f, 10.0f, 0.0f, 15.0f};
-        if (kind == Reaction::HighTen) reach.leftArm = reach.rightArm;
-        reach.rightWrist = reach.leftWrist = -30.0f;
-        Stance slap = reach;
-        slap.rightArm.flex = 135.0f;
-        if (kind == Reaction::HighTen) slap.leftArm.flex = 135.0f;
-        return Sequence({{0.0f, up}, {0.5f, reach}, {0.7f, slap}, {1.0f, reach}, {1.8f, up}});
-    }
-    case Reaction::Drink: {
-        Stance sip = up;
-        sip.rightArm = Limb{70.0f, 10.0f, 0.0f, 140.0f};
-        sip.headBend = -30.0f, sip.chestBend = -5.0f;
-        return Sequence({{0.0f, up}, {0.6f, sip}, {2.0f, sip}, {2.6f, up}, {3.0f, up}});
-    }
-    case Reaction::Handshake:
-    case Reaction::HandshakeLeft: {
-        Stance shake = up;
-        Limb& arm = kind == Reaction::Handshake ? shake.rightArm : shake.leftArm;
-        arm = Limb{55.0f, 0.0f, 0.0f, 35.0f};
-        if (kind == Reaction::Handshake) shake.rightHandTwist = 90.0f; else shake.leftHandTwist = 90.0f;
-        shake.pitch = 8.0f;
-        Stance pumped = shake;
-        (kind == Reaction::Handshake ? pumped.rightArm : pumped.leftArm).flex = 45.0f;
-        return Sequence({{0.0f, up}, {0.6f, shake}, {0.9f, pumped}, {1.2f, shake}, {1.5f, pumped}, {2.2f, up}});
-    }
-    case Reaction::KickSand: {
-        Stance back = up, kick = up;
-        back.rightLeg = Limb{-25.0f, 5.0f, 0.0f, 40.0f};
-        kick.rightLeg = Limb{45.0f, 5.0f, 0.0f, 10.0f};
-        kick.leftArm = kick.rightArm = Limb{-10.0f, 25.0f, 0.0f, 20.0f};
-        kick.headBend = 20.0f;
-        return Sequence({{0.0f, up}, {0.4f, back}, {0.6f, kick}, {1.0f, up}, {1.6f, HandsOnHips(up)}, {2.4f, up}});
-    }
-    case Reaction::HandsOnHead: {
-        Stance head = up;
-        head.leftArm = head.rightArm = Limb{110.0f, 45.0f, 0.0f, 150.0f};
-        head.headBend = -20.0f, head.chestBend = -6.0f;
-        Stance bowed = head;
-        bowed.headBend = 25.0f, bowed.pitch = 10.0f;
-        return Sequence({{0.0f, up}, {0.5f, head}, {1.3f, bowed}, {2.2f, head}, {2.9f, up}});
-    }
-    case Reaction::SitDejected: {
-        Stance sit = Seated();
-        sit.headBend = 35.0f, sit.waistBend = 30.0f;
-        sit.leftArm = sit.rightArm = Limb{60.0f, 5.0f, 0.0f, 30.0f};
-        return Sequence({{0.0f, up}, {0.8f, Kneeling()}, {1.5f, sit}, {3.5f, sit}, {4.0f, sit}});
-    }
-    case Reaction::LetGo: {
-        Stance aside = up;
-        aside.leftArm = aside.rightArm = Limb{10.0f, -10.0f, 0.0f, 110.0f};
-        aside.leftHandTwist = aside.rightHandTwist = 180.0f;
-        aside.pitch = -8.0f, aside.headTurn = -25.0f;
-        aside.leftLeg = Limb{10.0f, 18.0f, 0.0f, 20.0f};
-        return Sequence({{0.0f, up}, {0.3f, aside}, {1.1f, aside}, {1.5f, up}});
-    }
-    case Reaction::GiveUp: {
-        Stance out = up;
-        out.leftArm = out.rightArm = Limb{40.0f, 55.0f, 0.0f, 10.0f};
-        out.leftHandTwist = out.rightHandTwist = 180.0f;
-        out.headBend = -15.0f, out.chestBend = -10.0f;
-        return Sequence({{0.0f, up}, {0.35f, out}, {0.9f, out}, {1.3f, up}});
-    }
-    }
-    return Loop(up, up, 2.0f);
+    Stance a = Arms(up, 20.0f, 25.0f, 20.0f), b = Arms(up, 10.0f, 10.0f, 50.0f);
+    a.leftWrist = a.rightWrist = 30.0f;
+    b.leftWrist = b.rightWrist = -30.0f;
+    if (turnHead) a.headTurn = 20.0f, b.headTurn = -20.0f;
+    std::vector<Key> keys = {{0.0f, up}};
+    for (int i = 1; i <= 8; ++i) keys.push_back({0.3f * i, i % 2 ? a : b, i % 2 ? 0.4f : 0.0f});
+    keys.push_back({2.8f, up});
+    return Sequence(keys);
 }
 
-ClipMotion HoldMotion(Hold kind)
+// Hands on the hips, the weight shifting and the head turning by the given degrees.
+ClipMotion HipsWait(float headTurn)
 {
-    // The ball rests on the right palm in front of the hip; the bounce and the spin
-    // move it between the hands.
+    Stance a = HandsOnHips(Upright());
+    Stance b = a;
+    b.roll = 3.0f, b.leftLeg.bend = 12.0f, b.headTurn = headTurn;
+    return Loop(a, b, 3.0f);
+}
+
+// From lying on the sand (rolled by the degrees given) to standing.
+ClipMotion GetUp(float roll)
+{
+    Stance lie = Lying();
+    lie.roll = roll;
+    Stance push = lie;
+    push.pitch = 55.0f, push.leftArm = push.rightArm = Limb{80.0f, 15.0f, 0.0f, 40.0f};
+    push.leftLeg = push.rightLeg = Limb{60.0f, 10.0f, 0.0f, 100.0f};
+    return Sequence({{0.0f, lie}, {0.4f, push}, {0.8f, Kneeling()}, {1.3f, ReadyStance()}, {1.7f, Upright()}});
+}
+
+// Both arms thrown up with a jump of the height given.
+ClipMotion Cheer(float jumpHeight)
+{
+    const Stance up = Upright();
+    Stance high = Arms(up, 170.0f, 25.0f, 10.0f);
+    high.headBend = -20.0f;
+    Stance crouch = up;
+    crouch.leftLeg = crouch.rightLeg = Limb{35.0f, 8.0f, 0.0f, 60.0f};
+    crouch.pitch = 20.0f;
+    Keyframes keys({{0.0f, up}, {0.35f, crouch}, {0.55f, high}, {0.95f, high}, {1.15f, crouch}, {1.7f, high},
+                    {2.4f, up}});
+    keys.Jump(0.5f, 0.95f, jumpHeight);
+    return KeyedMotion(keys);
+}
+
+// Clapping eight times with the arms raised by the degrees given.
+ClipMotion Clapping(float flex)
+{
+    const Stance up = Upright();
+    Stance open = up, shut = up;
+    open.leftArm = open.rightArm = Limb{flex, 25.0f, 0.0f, 80.0f};
+    shut.leftArm = shut.rightArm = Limb{flex, -8.0f, 0.0f, 80.0f};
+    open.leftHandTwist = open.rightHandTwist = shut.leftHandTwist = shut.rightHandTwist = 90.0f;
+    std::vector<Key> keys = {{0.0f, up}, {0.4f, open}};
+    for (int i = 0; i < 8; ++i) keys.push_back({0.55f + 0.22f * i, i % 2 ? open : shut});
+    keys.push_back({2.6f, up});
+    return Sequence(keys);
+}
+
+// A raised hand (or both) slapping a partner's.
+ClipMotion HighHands(bool both)
+{
+    const Stance up = Upright();
+    Stance reach = up;
+    reach.rightArm = Limb{150.0f, 10.0f, 0.0f, 15.0f};
+    if (both) reach.leftArm = reach.rightArm;
+    reach.rightWrist = reach.leftWrist = -30.0f;
+    Stance slap = reach;
+    slap.rightArm.flex = 135.0f;
+    if (both) slap.leftArm.flex = 135.0f;
+    return Sequence({{0.0f, up}, {0.5f, reach}, {0.7f, slap}, {1.0f, reach}, {1.8f, up}});
+}
+
+// Shaking hands with the right hand, or with the left.
+ClipMotion Handshake(bool right)
+{
+    const Stance up = Upright();
+    Stance shake = up;
+    Limb& arm = right ? shake.rightArm : shake.leftArm;
+    arm = Limb{55.0f, 0.0f, 0.0f, 35.0f};
+    if (right) shake.rightHandTwist = 90.0f; else shake.leftHandTwist = 90.0f;
+    shake.pitch = 8.0f;
+    Stance pumped = shake;
+    (right ? pumped.rightArm : pumped.leftArm).flex = 45.0f;
+    return Sequence({{0.0f, up}, {0.6f, shake}, {0.9f, pumped}, {1.2f, shake}, {1.5f, pumped}, {2.2f, up}});
+}
+
+// The ball rests on the right palm in front of the hip; the bounce and the spin move
+// it between the hands. Its track lasts the whole clip.
+Stance Holding()
+{
     Stance hold = Upright();
     hold.rightArm = Limb{25.0f, 10.0f, 0.0f, 75.0f};
     hold.rightHandTwist = 180.0f;
     hold.rightWrist = -10.0f;
+    return hold;
+}
+
+ClipEvent HeldBall()
+{
     ClipEvent event;
     event.kind = kClipEventTrack;
     event.toClipEnd = true;
     event.site = event.holdSite = BallSite::RightPalm;
-    Stance a = hold, b = hold;
-    switch (kind) {
-    case Hold::Bounce: {
-        // Twice the palm pushes the ball down onto the sand and catches it as it comes up.
-        Stance push = hold, wait = hold;
-        push.rightArm = Limb{20.0f, 10.0f, 0.0f, 45.0f};
-        push.headBend = wait.headBend = 20.0f;
-        wait.rightArm = Limb{30.0f, 10.0f, 0.0f, 60.0f};
-        event.bounces = {{0.3f, 0.8f}, {1.7f, 2.2f}};
-        return KeyedMotion(Keyframes({{0.0f, hold}, {0.3f, push}, {0.55f, wait}, {0.8f, hold}, {1.6f, hold},
-                                      {1.7f, push}, {1.95f, wait}, {2.2f, hold}, {3.0f, hold}}),
-                           event);
-    }
-    case Hold::Spin:
-        a.rightArm.flex = 35.0f, a.rightArm.bend = 65.0f, a.headBend = 20.0f;
-        a.leftArm = Limb{40.0f, -8.0f, 0.0f, 70.0f};
-        return KeyedMotion(Keyframes({{0.0f, hold}, {0.7f, a}, {1.7f, a}, {2.4f, hold}}), event);
-    case Hold::Loop:
-        b.roll = -2.0f, b.headTurn = -15.0f;
-        return KeyedMotion(Keyframes({{0.0f, hold}, {1.2f, b}, {2.4f, hold}}), event);
-    }
-    return KeyedMotion(Keyframes({{0.0f, hold}, {2.0f, hold}}), event);
+    return event;
+}
+
+}  // namespace
+
+std::vector<ClipEntry> StandingClips()
+{
+    return {
+        {kSlotNetSignals, "net030", kClipKindBlock, kStanding, 0, kNone,
+         [] {  // facing the net, the hands behind the back show the partner the signals
+             Stance a = ReadyStance();
+             a.pitch = 15.0f;
+             a.leftArm = a.rightArm = Limb{-30.0f, 10.0f, 0.0f, 40.0f};
+             Stance one = a, two = a;
+             one.rightWrist = 40.0f;
+             two.leftWrist = 40.0f;
+             return Sequence({{0.0f, a}, {1.0f, one}, {2.5f, one}, {3.5f, two}, {5.0f, two}, {6.0f, a}});
+         }},
+        {kSlotBlockStance, "net031", kClipKindBlock, kStanding, 0, kNone,
+         [] {  // waiting at the net, the hands up to block
+             Stance a = Upright();
+             a.leftLeg = a.rightLeg = Limb{15.0f, 10.0f, 0.0f, 30.0f};
+             a.pitch = 5.0f;
+             a.leftArm = a.rightArm = Limb{95.0f, 25.0f, 0.0f, 100.0f};
+             a.leftHandTwist = a.rightHandTwist = 180.0f;
+             Stance b = a;
+             b.leftLeg.bend = b.rightLeg.bend = 38.0f;
+             return Loop(a, b, 5.0f);
+         }},
+        {kSlotReadyCrouch, "idl032", kClipKindStanding, kStanding, 0, kNone,
+         [] {  // a deep crouch
+             Stance a = ReadyStance();
+             a.leftLeg.bend = a.rightLeg.bend = 75.0f, a.leftLeg.flex = a.rightLeg.flex = 45.0f;
+             a.pitch = 30.0f;
+             a.leftArm = a.rightArm = Limb{55.0f, 18.0f, 0.0f, 30.0f};
+             Stance b = a;
+             b.roll = 4.0f, b.headTurn = 8.0f;
+             return Loop(a, b, 2.6f);
+         }},
+        {kSlotNeutralReaction, "rct033", kClipKindStanding, kReaction, 0, kNone,
+         [] {  // a shrug
+             const Stance up = Upright();
+             Stance shrug = up;
+             shrug.leftArm = shrug.rightArm = Limb{20.0f, 25.0f, 0.0f, 80.0f};
+             shrug.leftHandTwist = shrug.rightHandTwist = 180.0f;
+             shrug.headBend = 10.0f, shrug.headTurn = 20.0f;
+             return Sequence({{0.0f, up}, {0.6f, shrug}, {1.6f, shrug}, {2.4f, HandsOnHips(up)}, {3.2f, up}});
+         }},
+        {kSlotBrushSand, "idl034", kClipKindStanding, kStanding, 0, kNone,
+         [] {  // brushing the sand off the legs
+             const Stance up = Upright();
+             Stance bend = up;
+             bend.pitch = 20.0f, bend.waistBend = 25.0f, bend.headBend = 20.0f;
+             bend.leftLeg.bend = bend.rightLeg.bend = 20.0f;
+             Stance a = bend, b = bend;
+             a.rightArm = Limb{20.0f, -5.0f, 0.0f, 10.0f}, a.leftArm = Limb{25.0f, -5.0f, 0.0f, 10.0f};
+             b.rightArm = Limb{-5.0f, 5.0f, 0.0f, 30.0f}, b.leftArm = Limb{0.0f, 5.0f, 0.0f, 30.0f};
+             return Sequence(
+                 {{0.0f, up}, {0.5f, bend}, {0.8f, a}, {1.1f, b}, {1.4f, a}, {1.7f, b}, {2.3f, up}});
+         }},
+        {kSlotStretch, "idl035", kClipKindStanding, kStanding, 0, kNone,
+         [] {  // stretching, the arms overhead
+             const Stance up = Upright();
+             Stance high = Arms(up, 175.0f, 15.0f, 10.0f);
+             high.chestBend = -8.0f, high.headBend = -15.0f;
+             Stance left = high, right = high;
+             left.chestSide = -15.0f, right.chestSide = 15.0f;
+             return Sequence(
+                 {{0.0f, up}, {0.7f, high}, {1.3f, left}, {2.0f, right}, {2.6f, high}, {3.3f, up}});
+         }},
+        {kSlotReady, "idl036", kClipKindStanding, kReaction, 0, kNone,  // the portrait turns its head itself
+         [] {
+             // The neutral stance between plays, also the portrait's pose: upright and facing
+             // ahead, knees soft, the hands loose in front of the hips, the weight shifting.
+             Stance a = Upright();
+             a.pitch = 4.0f;
+             a.leftLeg = a.rightLeg = Limb{10.0f, 6.0f, 0.0f, 16.0f};
+             a.leftArm = a.rightArm = Limb{18.0f, 10.0f, 0.0f, 35.0f};
+             Stance b = a;
+             b.roll = 2.0f;
+             b.leftLeg.bend = 22.0f;
+             b.leftArm.flex = b.rightArm.flex = 22.0f;
+             return Loop(a, b, 2.4f);
+         }},
+        {kSlotLookAround, "idl037", kClipKindStanding, kStanding, 0, kNone,
+         [] {  // looking round to both sides
+             const Stance up = Upright();
+             Stance a = up, b = up;
+             a.headTurn = 50.0f, a.chestTwist = 15.0f;
+             b.headTurn = -50.0f, b.chestTwist = -15.0f;
+             return Sequence({{0.0f, up}, {0.8f, a}, {1.6f, a}, {2.4f, b}, {3.2f, b}, {4.0f, up}});
+         }},
+        {kSlotShakeLoose, "idl038", kClipKindStanding, kStanding, 0, kNone, [] { return ShakeOut(true); }},
+        {kSlotAdjust, "idl039", kClipKindStanding, kStanding, 0, kNone,
+         [] {  // both hands adjusting the hair
+             const Stance up = Upright();
+             Stance hands = up;
+             hands.rightArm = Limb{120.0f, 40.0f, 0.0f, 140.0f};
+             hands.leftArm = Limb{110.0f, 40.0f, 0.0f, 140.0f};
+             hands.headBend = 10.0f;
+             return Sequence({{0.0f, up}, {0.6f, hands}, {1.6f, hands}, {2.2f, up}, {2.6f, up}});
+         }},
+        {kSlotHandsOnHips, "idl040", kClipKindStanding, kStanding, 0, kNone, [] { return HipsWait(8.0f); }},
+        {kSlotRelaxed, "idl041", kClipKindStanding, kStanding, 0, kNone,
+         [] {  // relaxed, the weight from one leg to the other
+             const Stance up = Upright();
+             Stance a = up, b = up;
+             a.roll = 3.0f, a.leftLeg.bend = 14.0f, a.headTurn = 10.0f;
+             b.roll = -3.0f, b.rightLeg.bend = 14.0f, b.headTurn = -12.0f;
+             return Sequence({{0.0f, up}, {0.8f, a}, {1.8f, a}, {2.6f, b}, {3.4f, b}, {4.0f, up}});
+         }},
+        {kSlotFoldedArms, "idl042", kClipKindStanding, kStanding, 0, kNone,
+         [] {  // the arms folded
+             Stance a = FoldArms(Upright()), b = FoldArms(Upright());
+             b.headTurn = 20.0f, b.roll = 2.0f;
+             return Loop(a, b, 4.0f);
+         }},
+        {kSlotBounce, "idl043", kClipKindStanding, kStanding, 0, kNone,
+         [] {  // bouncing on the spot in the ready stance
+             Stance a = ReadyStance();
+             a.pitch = 12.0f, a.leftLeg.bend = a.rightLeg.bend = 30.0f, a.leftLeg.flex = a.rightLeg.flex = 16.0f;
+             std::vector<Key> keys;
+             for (int i = 0; i <= 8; ++i) keys.push_back({0.3f * i, a, i % 2 ? 0.8f : 0.0f});
+             return Sequence(keys);
+         }},
+        {kSlotTired, "idl044", kClipKindStanding, kStanding, 0, kNone,
+         [] {  // tired, bent over and breathing
+             Stance bent;
+             bent.pitch = 25.0f, bent.waistBend = 30.0f, bent.chestBend = 15.0f, bent.headBend = -35.0f;
+             bent.leftLeg = bent.rightLeg = Limb{30.0f, 10.0f, 0.0f, 35.0f};
+             bent.leftArm = bent.rightArm = Limb{55.0f, 5.0f, 0.0f, 15.0f};
+             Stance breathe = bent;
+             breathe.chestBend = 8.0f, breathe.headBend = -45.0f;
+             return Sequence({{0.0f, bent}, {0.9f, breathe}, {1.8f, bent}, {2.7f, breathe}, {3.6f, bent}});
+         }},
+        {kSlotLively, "idl045", kClipKindStanding, kStanding, 0, kNone, [] { return ShakeOut(false); }},
+        {kSlotWatch, "idl046", kClipKindStanding, kStanding, 0, kNone,
+         [] { return HipsWait(25.0f); }},  // watching the play
+        {kSlotServeWait, "hld047", kClipKindStanding, kStanding, 0, kTrack,
+         [] {  // twice the palm pushes the ball down onto the sand and catches it as it comes up
+             const Stance hold = Holding();
+             Stance push = hold, wait = hold;
+             push.rightArm = Limb{20.0f, 10.0f, 0.0f, 45.0f};
+             push.headBend = wait.headBend = 20.0f;
+             wait.rightArm = Limb{30.0f, 10.0f, 0.0f, 60.0f};
+             ClipEvent event = HeldBall();
+             event.bounces = {{0.3f, 0.8f}, {1.7f, 2.2f}};
+             return KeyedMotion(Keyframes({{0.0f, hold}, {0.3f, push}, {0.55f, wait}, {0.8f, hold}, {1.6f, hold},
+                                           {1.7f, push}, {1.95f, wait}, {2.2f, hold}, {3.0f, hold}}),
+                                event);
+         }},
+        {kSlotServeWaitSpin, "hld048", kClipKindStanding, kStanding, 0, kTrack,
+         [] {  // spinning the ball between the hands
+             const Stance hold = Holding();
+             Stance a = hold;
+             a.rightArm.flex = 35.0f, a.rightArm.bend = 65.0f, a.headBend = 20.0f;
+             a.leftArm = Limb{40.0f, -8.0f, 0.0f, 70.0f};
+             return KeyedMotion(Keyframes({{0.0f, hold}, {0.7f, a}, {1.7f, a}, {2.4f, hold}}), HeldBall());
+         }},
+        {kSlotHoldBall, "hld049", kClipKindStanding, kCycle, 0, kTrack,
+         [] {  // holding it, looking round
+             const Stance hold = Holding();
+             Stance b = hold;
+             b.roll = -2.0f, b.headTurn = -15.0f;
+             return KeyedMotion(Keyframes({{0.0f, hold}, {1.2f, b}, {2.4f, hold}}), HeldBall());
+         }},
+        {kSlotStandBack, "idl050", kClipKindStanding, kStanding, 0, kNone, SameAs(kSlotHandsOnHips)},
+
+        // Up from the sand after a dive, straight or rolled.
+        {kSlotGetUp, "get100", kClipKindStanding, kStanding, 0, kNone, [] { return GetUp(0.0f); }},
+        {kSlotGetUpRoll, "get101", kClipKindStanding, kStanding, 0, kNone, [] { return GetUp(20.0f); }},
+
+        // Reactions between rallies and at the end of the match.
+        {kSlotFistPump, "win104", kClipKindStanding, kReaction, 0, kNone,
+         [] {  // a fist pump
+             const Stance up = Upright();
+             Stance pump = up;
+             pump.rightArm = Limb{60.0f, 20.0f, 0.0f, 130.0f};
+             pump.pitch = 10.0f, pump.leftLeg.bend = pump.rightLeg.bend = 25.0f;
+             Stance down = pump;
+             down.rightArm = Limb{10.0f, 15.0f, 0.0f, 130.0f};
+             return Sequence({{0.0f, up}, {0.4f, pump}, {0.7f, down}, {1.0f, pump}, {1.3f, down}, {2.2f, up}});
+         }},
+        {kSlotHandshake, "cut105", kClipKindStanding, kReaction, 0, kNone, [] { return Handshake(true); }},
+        {kSlotHandshakeOther, "cut106", kClipKindStanding, kReaction, 0, kNone, [] { return Handshake(false); }},
+        {kSlotHighFive, "cut107", kClipKindStanding, kReaction, 0, kNone, [] { return HighHands(false); }},
+        {kSlotKickSand, "los108", kClipKindStanding, kReaction, 0, kNone,
+         [] {  // kicking the sand
+             const Stance up = Upright();
+             Stance back = up, kick = up;
+             back.rightLeg = Limb{-25.0f, 5.0f, 0.0f, 40.0f};
+             kick.rightLeg = Limb{45.0f, 5.0f, 0.0f, 10.0f};
+             kick.leftArm = kick.rightArm = Limb{-10.0f, 25.0f, 0.0f, 20.0f};
+             kick.headBend = 20.0f;
+             return Sequence(
+                 {{0.0f, up}, {0.4f, back}, {0.6f, kick}, {1.0f, up}, {1.6f, HandsOnHips(up)}, {2.4f, up}});
+         }},
+        {kSlotArmsUp, "win109", kClipKindStanding, kReaction, 0, kNone, [] { return Cheer(1.5f); }},
+        {kSlotHighTen, "cut110", kClipKindStanding, kReaction, 0, kNone, [] { return HighHands(true); }},
+        {kSlotDrink, "cut111", kClipKindStanding, kReaction, 0, kNone,
+         [] {  // a drink from the bottle
+             const Stance up = Upright();
+             Stance sip = up;
+             sip.rightArm = Limb{70.0f, 10.0f, 0.0f, 140.0f};
+             sip.headBend = -30.0f, sip.chestBend = -5.0f;
+             return Sequence({{0.0f, up}, {0.6f, sip}, {2.0f, sip}, {2.6f, up}, {3.0f, up}});
+         }},
+        {kSlotApplaud, "cut112", kClipKindStanding, kReaction, 0, kNone, [] { return Clapping(40.0f); }},  // applause
+        {kSlotLetGo, "let114", kClipKindStanding, kReaction, 0, kNone,
+         [] {  // leaving the ball to go out, the hands drawn aside
+             const Stance up = Upright();
+             Stance aside = up;
+             aside.leftArm = aside.rightArm = Limb{10.0f, -10.0f, 0.0f, 110.0f};
+             aside.leftHandTwist = aside.rightHandTwist = 180.0f;
+             aside.pitch = -8.0f, aside.headTurn = -25.0f;
+             aside.leftLeg = Limb{10.0f, 18.0f, 0.0f, 20.0f};
+             return Sequence({{0.0f, up}, {0.3f, aside}, {1.1f, aside}, {1.5f, up}});
+         }},
+        {kSlotDoubleFist, "win115", kClipKindStanding, kReaction, 0, kNone,
+         [] {  // both fists
+             const Stance up = Upright();
+             Stance pump = up;
+             pump.leftArm = pump.rightArm = Limb{40.0f, 30.0f, 0.0f, 135.0f};
+             pump.pitch = 15.0f, pump.headBend = -20.0f;
+             pump.leftLeg = pump.rightLeg = Limb{30.0f, 15.0f, 0.0f, 50.0f};
+             return Sequence({{0.0f, up}, {0.4f, pump}, {1.4f, pump}, {2.2f, up}});
+         }},
+        {kSlotHandsOnHead, "los116", kClipKindStanding, kReaction, 0, kNone,
+         [] {  // the hands on the head
+             const Stance up = Upright();
+             Stance head = up;
+             head.leftArm = head.rightArm = Limb{110.0f, 45.0f, 0.0f, 150.0f};
+             head.headBend = -20.0f, head.chestBend = -6.0f;
+             Stance bowed = head;
+             bowed.headBend = 25.0f, bowed.pitch = 10.0f;
+             return Sequence({{0.0f, up}, {0.5f, head}, {1.3f, bowed}, {2.2f, head}, {2.9f, up}});
+         }},
+        {kSlotBystander, "by117", kClipKindStanding, kCycle, 0, kNone, SameAs(kSlotFoldedArms)},
+        {kSlotBystanderSitting, "by118", kClipKindStanding, kCycle, 0, kNone,
+         [] {  // sitting on the sand
+             Stance a = Seated(), b = Seated();
+             b.headTurn = 25.0f;
+             return Loop(a, b, 4.0f);
+         }},
+        {kSlotGiveUp, "gvp119", kClipKindStanding, kReaction, 0, kNone,
+         [] {  // giving up, the palms out
+             const Stance up = Upright();
+             Stance out = up;
+             out.leftArm = out.rightArm = Limb{40.0f, 55.0f, 0.0f, 10.0f};
+             out.leftHandTwist = out.rightHandTwist = 180.0f;
+             out.headBend = -15.0f, out.chestBend = -10.0f;
+             return Sequence({{0.0f, up}, {0.35f, out}, {0.9f, out}, {1.3f, up}});
+         }},
+        {kSlotClap, "win120", kClipKindStanding, kReaction, 0, kNone, [] { return Clapping(60.0f); }},
+        {kSlotWave, "cut121", kClipKindStanding, kReaction, 0, kNone,
+         [] {  // waving
+             const Stance up = Upright();
+             Stance a = up, b = up;
+             a.rightArm = Limb{150.0f, 40.0f, 0.0f, 30.0f};
+             b.rightArm = Limb{150.0f, 10.0f, 0.0f, 30.0f};
+             a.headTurn = b.headTurn = -20.0f;
+             return Sequence(
+                 {{0.0f, up}, {0.5f, a}, {0.8f, b}, {1.1f, a}, {1.4f, b}, {1.7f, a}, {2.4f, up}});
+         }},
+        {kSlotSitDejected, "cut122", kClipKindStanding, kReaction, 0, kNone,
+         [] {  // sitting down dejected
+             Stance sit = Seated();
+             sit.headBend = 35.0f, sit.waistBend = 30.0f;
+             sit.leftArm = sit.rightArm = Limb{60.0f, 5.0f, 0.0f, 30.0f};
+             return Sequence({{0.0f, Upright()}, {0.8f, Kneeling()}, {1.5f, sit}, {3.5f, sit}, {4.0f, sit}});
+         }},
+        {kSlotJumpForJoy, "cut123", kClipKindStanding, kReaction, 0, kNone,
+         [] { return Cheer(3.0f); }},  // jumping for joy
+    };
 }

@@ -1,4 +1,4 @@
-#include "tools/mkdata/VenueImages.h"
+#include "tools/mkdata/venues/VenueImages.h"
 
 #include "platform/Random.h"
 

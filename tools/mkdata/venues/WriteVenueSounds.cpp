@@ -4,7 +4,7 @@
 #include "shell/sound/WavFile.h"
 #include "tools/mkdata/DataWriter.h"
 #include "tools/mkdata/sounds/SoundSynth.h"
-#include "tools/mkdata/VenueStyles.h"
+#include "tools/mkdata/venues/VenueStyles.h"
 
 #include <cmath>
 #include <cstdint>
@@ -47,7 +47,7 @@ bool WriteVenueSounds()
 {
     uint32_t seed = 1;
     for (const VenueStyle& style : g_VenueStyles) {
-        const std::string folder = std::string("Palazzetti/") + style.name + "/sound/";
+        const std::string folder = VenuePath(style.name, "sound/");
         if (!MakeDirectories(folder.c_str())) return false;
         bool ok = WriteNoise(folder + "mare.wav", 4.0, 0.9, 0.5, 0.25, 0, seed++) &&
                   WriteNoise(folder + "folla1.wav", 3.0, 0.6, 0.25, 1.0 / 3.0, 0, seed++) &&

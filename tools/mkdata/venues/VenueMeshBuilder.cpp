@@ -1,4 +1,4 @@
-#include "tools/mkdata/VenueMeshBuilder.h"
+#include "tools/mkdata/venues/VenueMeshBuilder.h"
 
 #include <algorithm>
 #include <cmath>

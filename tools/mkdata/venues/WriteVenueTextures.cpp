@@ -1,11 +1,11 @@
 // The venues' textures: sand, ground, walls and stands of each venue, its crowd in
 // three moods of six frames, and the shared pictures (net, net shadow, lens flare,
-// foam, deep water, sand spurt, sponsor boards, shadow decal, the menu sea's waves
-// and fish). Modest sizes: the mipmaps make the distance.
+// foam, deep water, sponsor boards, shadow decal, the menu sea's waves and fish; the
+// sand spurt is the widget writer's). Modest sizes: the mipmaps make the distance.
 #include "platform/Files.h"
 #include "tools/mkdata/DataWriter.h"
-#include "tools/mkdata/VenueImages.h"
-#include "tools/mkdata/VenueStyles.h"
+#include "tools/mkdata/venues/VenueImages.h"
+#include "tools/mkdata/venues/VenueStyles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,22 +126,19 @@ VenueImage StandTexture(VenueColour colour)
     return image;
 }
 
-bool WriteVenueTexturesOf(const VenueStyle& style)
+// Each venue's grain is drawn from a seed of its own: its place in the table.
+bool WriteVenueTexturesOf(const VenueStyle& style, uint32_t index)
 {
-    const std::string folder = std::string("Palazzetti/") + style.name + "/Textures/";
+    const std::string folder = VenuePath(style.name, "Textures/");
     if (!MakeDirectories(folder.c_str())) return false;
-    uint32_t seed = static_cast<uint32_t>(style.kind) * 17 + 3;
-    VenueColour wall = {225, 215, 195}, window = {90, 120, 150};
-    if (style.kind == VenueKind::City) wall = {170, 150, 140};
-    if (style.kind == VenueKind::Mansion) wall = {245, 238, 220}, window = {70, 90, 80};
-    if (style.kind == VenueKind::Tropical) wall = {200, 160, 100}, window = {110, 80, 40};
+    uint32_t seed = index * 17 + 3;
     bool ok = Plain(64, style.sand, 0.12f, seed).Write((folder + "sand.kqt").c_str()) &&
               Plain(64, style.ground, 0.18f, seed + 1).Write((folder + "ground.kqt").c_str()) &&
-              WallTexture(wall, window, seed + 2).Write((folder + "wall.kqt").c_str()) &&
+              WallTexture(style.walls, style.windows, seed + 2).Write((folder + "wall.kqt").c_str()) &&
               StandTexture(style.stands).Write((folder + "stand.kqt").c_str()) &&
               CrowdFrame(style, 0, 0).Write((folder + "Pub2-00.kqt").c_str());
     for (int mood = 0; mood < 3 && ok; ++mood) {
-        const std::string moodFolder = std::string("Palazzetti/") + style.name + "/textures/" + kMoods[mood] + "/";
+        const std::string moodFolder = VenuePath(style.name, "textures/") + kMoods[mood] + "/";
         ok = MakeDirectories(moodFolder.c_str());
         for (int frame = 0; frame < 6 && ok; ++frame) {
             char name[32];
@@ -169,7 +166,7 @@ VenueImage Glow(int size, float inner, float outer, bool ring)
 
 bool WriteSharedTextures()
 {
-    const std::string folder = "Palazzetti/Textures/";
+    const std::string folder = VenuePath(nullptr, "Textures/");
     if (!MakeDirectories(folder.c_str())) return false;
     // The net: dark cords on clear, two squares a cell.
     VenueImage net(32, 32, 4);
@@ -199,9 +196,6 @@ bool WriteSharedTextures()
             deep.Set(x, y, static_cast<uint8_t>(20 + 25 * wave), static_cast<uint8_t>(90 + 40 * wave),
                      static_cast<uint8_t>(150 + 40 * wave));
         }
-    VenueImage spurt(32, 32, 4);
-    for (int i = 0; i < 14; ++i)
-        spurt.Ellipse(8 + (i * 37 % 16), 8 + (i * 23 % 16), 3, 3, 215, 190, 140, static_cast<uint8_t>(150 + i * 7));
     VenueImage ombra(32, 32, 4);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
@@ -215,7 +209,7 @@ bool WriteSharedTextures()
     }
     bool ok = net.Write((folder + "net.kqt").c_str()) && netShadow.Write((folder + "netShadow.kqt").c_str()) &&
               foam.Write((folder + "foam.kqt").c_str()) && deep.Write((folder + "DeepWater.kqt").c_str()) &&
-              spurt.Write((folder + "spurt.kqt").c_str()) && ombra.Write((folder + "ombra.kqt").c_str()) &&
+              ombra.Write((folder + "ombra.kqt").c_str()) &&
               feeler.Write((folder + "feeler.kqt").c_str()) && SponsorTexture((folder + "sponsors.kqt").c_str()) &&
               Glow(64, 0.05f, 1.0f, false).Write((folder + "l1.kqt").c_str()) &&
               Glow(64, 0.5f, 1.0f, false).Write((folder + "l2.kqt").c_str()) &&
@@ -253,8 +247,9 @@ bool WriteSharedTextures()
 bool WriteVenueTextures()
 {
     if (!WriteSharedTextures()) return false;
+    uint32_t index = 0;
     for (const VenueStyle& style : g_VenueStyles)
-        if (!WriteVenueTexturesOf(style)) return false;
+        if (!WriteVenueTexturesOf(style, index++)) return false;
     return true;
 }
 

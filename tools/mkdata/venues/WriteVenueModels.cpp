@@ -4,10 +4,11 @@
 // height, so that every vertex binds to its point.
 #include "graphics/models/ModelFile.h"
 #include "platform/Files.h"
+#include "shell/GameNumbers.h"
 #include "tools/mkdata/DataWriter.h"
-#include "tools/mkdata/VenueMeshBuilder.h"
-#include "tools/mkdata/VenueStyles.h"
-#include "tools/mkdata/clips/ClipLibrary.h"
+#include "tools/mkdata/clips/ClipTable.h"
+#include "tools/mkdata/venues/VenueMeshBuilder.h"
+#include "tools/mkdata/venues/VenueStyles.h"
 #include "world/net/Net.h"
 
 #include <cmath>
@@ -17,10 +18,11 @@
 
 namespace {
 
-bool Save(const char* path, const std::vector<ModelSubmesh>& submeshes)
+
+bool Save(const std::string& path, const std::vector<ModelSubmesh>& submeshes)
 {
     ByteWriter writer;
-    return ModelFile::Write(writer, submeshes) && writer.Save(path);
+    return ModelFile::Write(writer, submeshes) && writer.Save(path.c_str());
 }
 
 // The net's four parts: the mesh, the top tape, the bottom band and the edge cords.
@@ -86,19 +88,22 @@ std::vector<ModelSubmesh> Feelers()
 
 // The height of the referee's soles in his idle clip: the platform's top, so that he
 // stands on it whatever height his clips give him.
-float RefereeSoleHeight()
+bool RefereeSoleHeight(float& height)
 {
-    const BodyPose pose = RefereeMotion(Signal::Idle).pose(0.0f);
-    return pose.root.y + PosedSkeleton(pose).Lowest();
+    ClipMotion idle;
+    bool mirrored = false;
+    if (!SlotMotion(kSlotRefereeIdle, idle, mirrored)) return false;
+    const BodyPose pose = idle.pose(0.0f);
+    height = pose.root.y + PosedSkeleton(pose).Lowest();
+    return true;
 }
 
 // A lifeguard-style umpire's stand at (0, 0, -57), the platform's top at the referee's soles.
-std::vector<ModelSubmesh> RefereeChair()
+std::vector<ModelSubmesh> RefereeChair(float sole)
 {
     std::vector<ModelSubmesh> parts(2);
     ModelMeshBuilder frame(parts[0]);
     constexpr float kDeck = 0.8f;
-    const float sole = RefereeSoleHeight();
     const float z0 = -60.5f, z1 = -53.5f, top = sole - kDeck;  // the deck's underside
     for (float x : {-3.0f, 2.5f})
         for (float z : {z0, z1 - 0.5f}) frame.Box({x, 0, z}, {x + 0.5f, top, z + 0.5f});
@@ -156,13 +161,16 @@ std::vector<ModelSubmesh> SponsorBoards()
 
 bool WriteVenueModels()
 {
+    float sole = 0.0f;
+    if (!RefereeSoleHeight(sole)) return false;
     std::vector<ModelSubmesh> low = NetParts();
     std::swap(low[0], low[3]);  // the resting net's parts are stored in another order
-    if (!Save("Palazzetti/Net.qmd", NetParts()) || !Save("Palazzetti/NetLow.qmd", low) ||
-        !Save("Palazzetti/feeler.qmd", Feelers()) || !Save("Palazzetti/refereeChair.qmd", RefereeChair()))
+    if (!Save(VenuePath(nullptr, "Net.qmd"), NetParts()) || !Save(VenuePath(nullptr, "NetLow.qmd"), low) ||
+        !Save(VenuePath(nullptr, "feeler.qmd"), Feelers()) ||
+        !Save(VenuePath(nullptr, "refereeChair.qmd"), RefereeChair(sole)))
         return false;
     for (const VenueStyle& style : g_VenueStyles)
-        if (!Save((std::string("Palazzetti/") + style.name + "/sponsors.qmd").c_str(), SponsorBoards())) return false;
+        if (!Save(VenuePath(style.name, "sponsors.qmd"), SponsorBoards())) return false;
     return true;
 }
 
