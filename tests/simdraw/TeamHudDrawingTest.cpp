@@ -88,8 +88,9 @@ TEST(TeamHudDrawingTest, HeadGaugesSortFarthestFirstFromTheEye)
                 const float dx = g.anchor.x + (g.mirrored ? -1.1f : 1.1f) - eye.x;
                 const float dy = g.anchor.y - eye.y, dz = g.anchor.z - eye.z;
                 EXPECT_FLOAT_EQ(g.key, dx * dx + dy * dy + dz * dz);
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_GE(gauges[i - 1].key, g.key) << "eye x " << x;
+                }
             }
             // Defence blue and attack red for both athletes, at their levels.
             int kinds[3] = {};

@@ -99,7 +99,10 @@ ClipMotion Spike(const SpikeShape& k)
     keys.push_back({k.landing + 0.45f, ReadyStance(), 0.0f, endX, endZ});
     Keyframes frames(keys);
     frames.Jump(k.takeOff, k.landing, k.height);
-    ClipEvent event{kClipEventPoint, ct, BallSite::RightPalm};
+    ClipEvent event;
+    event.kind = kClipEventPoint;
+    event.time = ct;
+    event.site = BallSite::RightPalm;
     return KeyedMotion(frames, event);
 }
 
@@ -149,7 +152,11 @@ ClipMotion BlockFrom(const BlockShape& b)
     keys.push_back({kBlockLanding + 0.45f, wait, 0.0f, b.step, 0.5f});
     Keyframes frames(keys);
     frames.Jump(kBlockTakeOff, kBlockLanding, kBlockHeight);
-    return KeyedMotion(frames, ClipEvent{kClipEventPoint, ct, BallSite::BothPalms});
+    ClipEvent event;
+    event.kind = kClipEventPoint;
+    event.time = ct;
+    event.site = BallSite::BothPalms;
+    return KeyedMotion(frames, event);
 }
 
 }  // namespace

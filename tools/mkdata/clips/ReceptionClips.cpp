@@ -158,7 +158,10 @@ ClipMotion SetVariantMotion(SetStyle style)
         Stance push = Overhead(s, 165.0f, 15.0f, 10.0f);
         Keyframes keys({{0.0f, ready}, {0.2f, load}, {ct, hit}, {ct + 0.15f, push}, {ct + 0.35f, ready}, {ct + 0.7f, ready}});
         keys.Jump(0.25f, 0.72f, 2.5f);
-        ClipEvent event{kClipEventPoint, ct, s.oneHand ? BallSite::RightPalm : BallSite::BothPalms};
+        ClipEvent event;
+        event.kind = kClipEventPoint;
+        event.time = ct;
+        event.site = s.oneHand ? BallSite::RightPalm : BallSite::BothPalms;
         return KeyedMotion(keys, event);
     }
     case SetStyle::LowBump: return BumpMotion(Bump::Low);
@@ -207,7 +210,10 @@ ClipMotion DiveMotion(float bearing, bool roll)
     stand.yaw = yaw;
     const float x = dx * along, z = dz * along;
     const float far = along + 2.5f;
-    ClipEvent event{kClipEventPoint, ct, BallSite::Platform};
+    ClipEvent event;
+    event.kind = kClipEventPoint;
+    event.time = ct;
+    event.site = BallSite::Platform;
     return KeyedMotion(Keyframes({{0.0f, ready},
                                   {0.18f, lunge, 0.0f, x * 0.3f, z * 0.3f},
                                   {ct, reach, 0.6f, x, z},

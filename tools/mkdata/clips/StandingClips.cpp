@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 Stance Arms(Stance s, float flex, float abduct, float bend)
 {
     s.leftArm = s.rightArm = Limb{flex, abduct, 0.0f, bend};
