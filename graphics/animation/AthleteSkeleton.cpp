@@ -39,7 +39,6 @@ constexpr BoneOffset kFootTip = {0.0f, -0.4f, 1.9f};
 // The child that each bone's x axis runs toward (-1: a tip of its own).
 constexpr int kAxisChild[kMaxSkinBones] = {1, 8, 3, 4, -1, 6, 7, -1, 9, 10, 11, -1, 13, 14, -1, 16, 17, -1, -1, -1};
 
-Vec3 ToVec(const BoneOffset& b) { return Vec3{b.x, b.y, b.z}; }
 BoneOffset ToOffset(const Vec3& v) { return BoneOffset{v.x, v.y, v.z}; }
 
 BoneOffset BindPosition(int bone)

@@ -1,26 +1,17 @@
 // The view, projection and optional render target of one frame. A frame is drawn
 // between BeginFrame and EndFrame; the camera that began it is g_CurrentCamera,
-// which billboards, culling and camera-relative input read. It also runs the
-// keyframed move of the cut-scene camera instructions.
+// which billboards and culling read (the simulation reads the view through its own
+// input record, sim/hooks/ViewInput). It also runs the keyframed move of the
+// cut-scene camera instructions.
 #pragma once
 #include <cstdint>
 
 #include <GL/gl.h>
 
+#include "graphics/camera/CameraMode.h"
 #include "graphics/camera/CameraMovePose.h"
 #include "graphics/camera/CameraView.h"
 #include "shell/maths/Maths.h"
-
-enum CameraMode : int32_t {
-    kCameraService1 = 0,  // service view from behind the x > 0 end
-    kCameraService2 = 1,  // service view from behind the x < 0 end
-    kCameraSide = 2,
-    kCameraDynamic = 3,  // follows the ball
-    kCameraFree = 4,     // the owner sets the view; the director does nothing
-    kCameraScripted = 5,
-};
-
-using CameraShot = int8_t;
 
 class Camera final {
 public:

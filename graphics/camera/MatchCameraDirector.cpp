@@ -15,7 +15,6 @@ constexpr int32_t kOwnSecondTouch = 5;
 constexpr int32_t kOwnThirdTouch = 6;
 constexpr int32_t kServeDrill = 14;
 constexpr int32_t kReceiveDrill = 15;
-constexpr int32_t kSetDrill = 16;
 constexpr int32_t kBlockDrill = 18;
 constexpr int8_t kLastServeStep = 4;  // the reception drill frames the serve up to here
 

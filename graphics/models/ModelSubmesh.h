@@ -2,8 +2,6 @@
 // T2F_N3F_V3F layout), its triangle list, its colour and texture names, and what
 // finishing the model made of them (material, GL buffers, texture).
 #pragma once
-#include <GL/gl.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -28,7 +26,7 @@ struct ModelSubmesh {
     float specular[4] = {};  // (0.5, 0.5, 0.5, 1)
     char textureName[kModelNameSize] = {};       // empty: untextured
     char alphaTextureName[kModelNameSize] = {};  // empty: none
-    GLuint vertexBuffer = 0;
-    GLuint indexBuffer = 0;
+    uint32_t vertexBuffer = 0;                   // GL buffer ids, 0 for none
+    uint32_t indexBuffer = 0;
     Texture* texture = nullptr;  // held through the texture cache
 };

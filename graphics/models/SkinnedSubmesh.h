@@ -3,8 +3,6 @@
 #pragma once
 #include "graphics/models/ModelSubmesh.h"
 
-#include <GL/gl.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -35,8 +33,8 @@ struct SkinnedSubmesh {
     float specular[4] = {};
     char textureName[kModelNameSize] = {};
     char alphaTextureName[kModelNameSize] = {};
-    GLuint vertexBuffer = 0;
-    GLuint indexBuffer = 0;
+    uint32_t vertexBuffer = 0;  // GL buffer ids, 0 for none
+    uint32_t indexBuffer = 0;
     Texture* texture = nullptr;
     // Per vertex: the bone numbers of its influences, heaviest first, and their count.
     std::vector<uint8_t> influenceData;

@@ -4,6 +4,7 @@
 #include "graphics/textures/TextureImage.h"
 #include "shell/display/RenderSwitches.h"
 
+#include <GL/gl.h>
 #include <GL/glext.h>
 #include <strings.h>
 
@@ -139,7 +140,7 @@ bool Texture::Load(const char* colourPath, const char* alphaPath, bool keepPixel
     return true;
 }
 
-void Texture::UploadMipmaps(GLenum internalFormat, GLenum uploadFormat, int channels, int width, int height,
+void Texture::UploadMipmaps(uint32_t internalFormat, uint32_t uploadFormat, int channels, int width, int height,
                             const uint8_t* pixels)
 {
     const int quality = std::clamp<int>(g_TextureQuality, 0, 3);

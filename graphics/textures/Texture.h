@@ -2,8 +2,6 @@
 // uploaded with the program's own mipmap chain. Owned by the texture cache, or by code
 // that renders into textures itself.
 #pragma once
-#include <GL/gl.h>
-
 #include <cstdint>
 
 constexpr int kTextureNameSize = 80;
@@ -24,7 +22,7 @@ public:
     static bool ReadImage(const char* path, int& width, int& height, int& channels, uint8_t*& pixels);
     // Uploads the image and its mipmap chain to the bound GL texture; the quality
     // setting drops the largest levels. The caller's pixels are not freed.
-    static void UploadMipmaps(GLenum internalFormat, GLenum uploadFormat, int channels, int width, int height,
+    static void UploadMipmaps(uint32_t internalFormat, uint32_t uploadFormat, int channels, int width, int height,
                               const uint8_t* pixels);
     // Off only where no GL context exists (the fuzz targets): Load then reads and
     // checks the images as always but makes no GL texture.
@@ -44,7 +42,7 @@ public:
     char alphaName[kTextureNameSize] = {};
     Texture* next = nullptr;
     uint32_t refCount = 0;  // wide, so that many holders cannot wrap it
-    GLuint glId = 0;
+    uint32_t glId = 0;      // the GL texture, 0 for none
     bool hasAlpha = false;
     bool nearestFilter = false;  // only "Pub2-00"
 };

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 
-ControllerState g_Controllers[kControllerRecordCount];
 uint8_t g_ControllerKinds[kLocalControllerCount] = {255, 255, 255, 255, 255, 255, 255, 255};
 uint8_t g_ControllerCount = 0;
 ControllerDevice g_ControllerDevices[kLocalControllerCount];
@@ -180,8 +179,6 @@ bool ControllerHasInput(const ControllerState& state)
         if (button & 0x80) return true;
     return Direction(state.x) != 0 || Direction(state.y) != 0;
 }
-
-void ClearControllerState(ControllerState& state) { state = ControllerState(); }
 
 void SetUpKeyboardController(int slot, bool create)
 {

@@ -12,7 +12,7 @@
 #include "sim/ball/BallKinds.h"
 #include "sim/ball/TouchSlot.h"
 
-class Arena;
+class ArenaCollision;
 class BallObstacles;
 class LevelConfig;
 class Net;
@@ -42,7 +42,7 @@ public:
     // Per step. dt is ball time (the step divided by the ball scale).
     void Update(float dt, BallObstacles& obstacles);
     // The step against the match's net and venue (either may be null).
-    void Update(float dt, Net* net, Arena* arena);
+    void Update(float dt, Net* net, const ArenaCollision* venue);
     void Simulate(float dt, BallObstacles& obstacles);
 
     // Touch slots

@@ -147,9 +147,9 @@ void Ball::Update(float dt, BallObstacles& obstacles)
     }
 }
 
-void Ball::Update(float dt, Net* net, Arena* arena)
+void Ball::Update(float dt, Net* net, const ArenaCollision* venue)
 {
-    VenueObstacles obstacles(net, arena);
+    VenueObstacles obstacles(net, venue);
     Update(dt, obstacles);
 }
 

@@ -1,11 +1,10 @@
 #include "sim/ball/VenueObstacles.h"
 
-#include "graphics/models/Model.h"
 #include "sim/ball/Ball.h"
 #include "sim/hooks/MatchHooks.h"
 #include "world/net/Net.h"
 #include "world/net/NetBall.h"
-#include "world/venue/Arena.h"
+#include "world/venue/ArenaCollision.h"
 
 namespace {
 
@@ -61,12 +60,12 @@ void VenueObstacles::UpdateNetMeshes()
 
 bool VenueObstacles::CollideVenue(const Vec3& centre, float radius, Vec3& point, Vec3& normal)
 {
-    return arena && arena->CollideSphere(centre, radius, point, normal);
+    return venue && venue->CollideSphere(centre, radius, point, normal);
 }
 
 bool VenueObstacles::ChairBox(Aabb& box) const
 {
-    if (!arena || !arena->refereeChair || !arena->refereeChair->box.IsValid()) return false;
-    box = arena->refereeChair->box;
+    if (!venue || !venue->chairBox.IsValid()) return false;
+    box = venue->chairBox;
     return true;
 }

@@ -4,12 +4,12 @@
 #pragma once
 #include "sim/ball/BallObstacles.h"
 
-class Arena;
+class ArenaCollision;
 class Net;
 
 class VenueObstacles : public BallObstacles {
 public:
-    VenueObstacles(Net* matchNet, Arena* matchArena) : net(matchNet), arena(matchArena) {}
+    VenueObstacles(Net* matchNet, const ArenaCollision* venueCollision) : net(matchNet), venue(venueCollision) {}
 
     void CollideNet(Ball& ball, float h) override;
     bool NetMoving() const override;
@@ -20,5 +20,5 @@ public:
 
     // State
     Net* net;
-    Arena* arena;
+    const ArenaCollision* venue;
 };

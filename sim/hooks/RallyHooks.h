@@ -23,6 +23,9 @@ public:
     virtual bool NetworkPlayHeld() const { return false; }
     virtual void EndMatch() { matchEnded = true; }
     virtual void StartFade() {}
+    // At a side change: the camera's two service views change ends (the simulation's
+    // view input has already swapped its mode).
+    virtual void SwapServiceViews() {}
     // Starts a cut-scene; false when no scene of that name exists (play goes on).
     virtual bool StartScript(const char* /*name*/) { return false; }
     // Points played as the replay classifies them: 0 ace, 1 attack, 2 block, 3 error.

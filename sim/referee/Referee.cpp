@@ -5,7 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "graphics/camera/Camera.h"
 #include "graphics/models/SkinnedModel.h"
 #include "graphics/textures/TextureManager.h"
 #include "platform/Random.h"
@@ -14,6 +13,7 @@
 #include "world/bodies/BodyModel.h"
 #include "sim/athletes/AthleteWorld.h"
 #include "sim/hooks/RallyHooks.h"
+#include "sim/hooks/ViewInput.h"
 #include "sim/referee/RefereeStates.h"
 #include "sim/statemachine/StateMachine.h"
 #include "sim/teams/Team.h"
@@ -230,11 +230,11 @@ void Referee::ChooseFirstServer()
 
 void Referee::ChangeSides()
 {
-    if (Camera* camera = g_CurrentCamera) {
-        if (camera->mode == kCameraService1)
-            camera->mode = kCameraService2;
-        else if (camera->mode == kCameraService2)
-            camera->mode = kCameraService1;
+    // The service views swap ends with the teams.
+    ViewInput& view = g_ViewInput;
+    if (view.present && (view.mode == kCameraService1 || view.mode == kCameraService2)) {
+        view.mode = view.mode == kCameraService1 ? kCameraService2 : kCameraService1;
+        GetRallyHooks().SwapServiceViews();
     }
     Team* a = FindTeam(0);
     Team* b = FindTeam(1);

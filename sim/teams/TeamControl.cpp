@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "graphics/animation/AnimationClip.h"
-#include "graphics/camera/Camera.h"
 #include "shell/input/Controllers.h"
 #include "shell/session/NetRole.h"
 #include "shell/settings/MatchSetup.h"
 #include "sim/athletes/AthleteWorld.h"
 #include "sim/athletes/Player.h"
+#include "sim/hooks/ViewInput.h"
 #include "sim/teams/Team.h"
 
 TeamControl g_SimTeamControl;
@@ -24,26 +24,26 @@ bool Down(const ControllerState& s, int b) { return b >= 0 && b < kControllerBut
 Vec3 StickReference(const Team* team)
 {
     Vec3 f;
-    const Camera* camera = g_CurrentCamera;
-    if (!camera) {
+    const ViewInput& view = g_ViewInput;
+    if (!view.present) {
         f.Set(0, 0, 1);
         return f;
     }
-    switch (camera->mode) {
+    switch (view.mode) {
     case kCameraService1: f.Set(-1, 0, 0); break;
     case kCameraService2: f.Set(1, 0, 0); break;
     case kCameraSide: f.Set(0, 0, 1); break;
     case kCameraDynamic: {
         const Team* first = FindTeam(0);
-        const bool serveView = camera->shot == 0 || (first && first->GetStateId() == kTmWaitServe);
+        const bool serveView = view.shot == 0 || (first && first->GetStateId() == kTmWaitServe);
         if (serveView)
-            f.Set(camera->blendTo.eye.x > 0 ? -1.0f : 1.0f, 0, 0);
+            f.Set(view.headingEye.x > 0 ? -1.0f : 1.0f, 0, 0);
         else
-            f.Set(0, 0, camera->blendTo.eye.z > 0 ? 1.0f : -1.0f);
+            f.Set(0, 0, view.headingEye.z > 0 ? 1.0f : -1.0f);
         break;
     }
     default:
-        f.Set(camera->forward.x, 0, camera->forward.z);
+        f.Set(view.forward.x, 0, view.forward.z);
         f.NormalizeXZ();
         f.z = -f.z;
         break;

@@ -7,8 +7,6 @@
 #include "world/net/NetVertexBinding.h"
 #include "shell/maths/Maths.h"
 
-#include <GL/gl.h>
-
 #include <atomic>
 #include <cstdint>
 #include <vector>
@@ -84,7 +82,7 @@ public:
     float sagProfile[kNetColumns] = {};
     float shadowStrip[6][5] = {};  // (u, v, x, y, z) of a 6-vertex triangle strip
     Texture* shadowTexture = nullptr;
-    GLuint shadowBuffer = 0;
+    uint32_t shadowBuffer = 0;  // the strip's GL vertex buffer, 0 for none
     uint8_t animating = 0;  // the bound models are drawn, otherwise "NetLow"
     Model* lowModel = nullptr;
     Model* netModel = nullptr;

@@ -243,6 +243,7 @@ void Arena::BuildCollision()
                                static_cast<int>(boards.indices.size()));
     }
     collision.Sort();
+    if (refereeChair) collision.chairBox = refereeChair->box;
 }
 
 void Arena::Release()

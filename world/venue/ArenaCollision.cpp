@@ -15,6 +15,7 @@ void ArenaCollision::Clear()
     courtMin.Set(-130.0f, 0.0f, -100.0f);
     courtMax.Set(130.0f, 40.0f, 100.0f);
     triangles.clear();
+    chairBox = Aabb{};
 }
 
 int ArenaCollision::AddTriangles(const Vec3* positions, int positionCount, const uint16_t* indices, int indexCount)

@@ -1,6 +1,7 @@
 // The venue's collision set: every pitch and sponsor-board triangle, sorted by its
-// lowest y, against which the ball collides outside the court box. Plain data with no
-// OpenGL, so that a headless match collides with the venue too.
+// lowest y, against which the ball collides outside the court box, and the referee's
+// chair as a box. Plain data with no OpenGL, so that a headless match collides with
+// the venue too.
 #pragma once
 #include "world/venue/CollisionTriangle.h"
 #include "shell/maths/Maths.h"
@@ -28,4 +29,5 @@ public:
     Vec3 courtMin;  // (-130, 0, -100)
     Vec3 courtMax;  // (130, 40, 100)
     std::vector<CollisionTriangle> triangles;
+    Aabb chairBox;  // the chair's bounds as its model file gives them; invalid without a chair
 };

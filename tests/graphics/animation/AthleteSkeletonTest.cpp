@@ -52,7 +52,9 @@ TEST(AthleteSkeleton, RestFramesAreRightHandedAndRunAlongTheirBones)
         Vec3 tip = V(AthleteBoneTip(bone)), joint = V(AthleteBindPosition(bone)), along;
         along.Sub(tip, joint);
         along.Normalize();
-        if (bone < kSkeletonBoneCount) EXPECT_NEAR(along.Dot(x), 1.0f, 1e-5f) << bone;
+        if (bone < kSkeletonBoneCount) {
+            EXPECT_NEAR(along.Dot(x), 1.0f, 1e-5f) << bone;
+        }
     }
     // Neck and head face forward along -y, the chest along +y with +z to the left.
     EXPECT_LT(g_AthleteRestFrames[10].y.z, -0.99f);

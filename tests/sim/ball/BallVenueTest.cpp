@@ -31,7 +31,7 @@ protected:
         Place(from, Vec3{});
         std::vector<int> kinds;
         for (float t = 0.0f; t < seconds; t += kStep) {
-            ball.Update(kStep, &net, &arena);
+            ball.Update(kStep, &net, &arena.collision);
             if (ball.contact.kind != kContactNone) kinds.push_back(ball.contact.kind);
         }
         return kinds;
@@ -47,6 +47,10 @@ TEST_F(BallInVenue, DropOnTheChairBouncesOffItAndOpenSandOnlyTouchesSand)
     ASSERT_NE(arena.refereeChair, nullptr);
     const Aabb box = arena.refereeChair->box;
     ASSERT_TRUE(box.IsValid());
+    // The ball meets the chair through the collision data, which holds its box.
+    const Aabb& held = arena.collision.chairBox;
+    EXPECT_TRUE(held.min.x == box.min.x && held.min.y == box.min.y && held.min.z == box.min.z &&
+                held.max.x == box.max.x && held.max.y == box.max.y && held.max.z == box.max.z);
     const Vec3 top{(box.min.x + box.max.x) * 0.5f, box.max.y + 6.0f, (box.min.z + box.max.z) * 0.5f};
     ball.Init(false, nullptr, &level);  // a drill: no referee's body in the way
     std::vector<int> kinds = Drop(top, 0.6f);

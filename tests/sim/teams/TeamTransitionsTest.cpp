@@ -153,8 +153,9 @@ TEST_F(TeamTransitionsTest, ComputerBoostByDifficulty)
         t.ApplyComputerBoost(c.difficulty);
         EXPECT_EQ(t.Info().players[1].attack, c.wantAttack) << c.difficulty;
         EXPECT_EQ(t.Info().players[1].defence, c.wantDefence) << c.difficulty;
-        if (c.difficulty > 0)
+        if (c.difficulty > 0) {
             EXPECT_EQ(t.Info().players[0].stamina, 100);
+        }
     }
 }
 

@@ -66,7 +66,9 @@ protected:
         built.clear();
         athletes.Free();
         referee.Free();
-        if (!previous_.empty()) ASSERT_EQ(chdir(previous_.c_str()), 0);
+        if (!previous_.empty()) {
+            ASSERT_EQ(chdir(previous_.c_str()), 0);
+        }
     }
 
     // Builds and keeps a body (unloaded at the end of the test).

@@ -127,7 +127,9 @@ TEST_F(BodyHairTest, EveryChainSettlesClearOfHeadChestAndNeck)
                 Vec3 n;
                 body.neckInverse.TransformPoint(n, p);
                 const float y = 0.5f * (n.y - 0.8f);
-                if (n.x > -0.95f && n.x < 1.95f) EXPECT_GE(y * y + n.z * n.z, 0.6f) << int(style) << " node " << i;
+                if (n.x > -0.95f && n.x < 1.95f) {
+                    EXPECT_GE(y * y + n.z * n.z, 0.6f) << int(style) << " node " << i;
+                }
                 EXPECT_LT(p.y, body.hairNodes[0].y) << int(style);  // it hangs
                 if (clip < 0) {
                     Vec3 moved;

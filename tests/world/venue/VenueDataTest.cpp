@@ -18,8 +18,6 @@ namespace {
 
 const char* const kVenues[] = {"Camping", "City", "Countryside", "Light House", "Mansion", "Tropical island"};
 
-std::string DataPath(const std::string& relative) { return std::string(DNV_TEST_DATA) + "/" + relative; }
-
 // Runs in the data set as the working directory.
 class VenueData : public ::testing::Test {
 protected:

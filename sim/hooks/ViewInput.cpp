@@ -1,0 +1,3 @@
+#include "sim/hooks/ViewInput.h"
+
+ViewInput g_ViewInput;
