@@ -1,7 +1,7 @@
-// Folder listing with the wildcard rules of the original platform: "*" and "?",
-// case-insensitive, and a pattern ending in "." also matches names without a dot
-// ("Team\Woman\*." lists the entries whose names contain no "."). The "." and ".."
-// entries are listed like any other, as the original search returned them.
+// Folder listing with these wildcard rules: "*" and "?", case-insensitive, and a
+// pattern ending in "." also matches names without a dot ("Team\Woman\*." lists the
+// entries whose names contain no "."). The "." and ".." entries are listed like any
+// other entry.
 #pragma once
 #include <string>
 #include <vector>

@@ -49,7 +49,8 @@ void Translate(const SDL_Event& event)
         break;
     }
     case SDL_KEYDOWN:
-        // Keys that produce no text input but are characters of the original queue.
+        // Backspace, Enter and Escape produce no text input but reach the queue as the
+        // characters 8, 13 and 27.
         switch (event.key.keysym.sym) {
         case SDLK_BACKSPACE: Post(WindowMessageKind::Char, 8); break;
         case SDLK_RETURN:

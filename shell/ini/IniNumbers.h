@@ -1,6 +1,6 @@
 // Number text of the INI files, read and written the same way whatever the process
-// locale: integers as the original platform's atoi/atol read them, floats as decimal
-// text only, and "%d" / "%.3f" for writing.
+// locale: integers as leading blanks, a sign and decimal digits up to the first other
+// character, floats as decimal text only, and "%d" / "%.3f" for writing.
 #pragma once
 #include <cstdint>
 

@@ -23,7 +23,9 @@ inline void EnterFuzzScratch(const char* name)
 {
     std::string& folder = FuzzScratchFolder();
     if (!folder.empty()) return;
-    folder = (std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(getpid()))).string();
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    folder = (base / (std::string(name) + "_" + std::to_string(getpid()))).string();
     if (!MakeDirectories(folder.c_str()) || chdir(folder.c_str()) != 0) abort();
     atexit([] {
         std::error_code ignored;

@@ -51,7 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     g_TextureManager.folderCount = 1;
     g_TextureManager.SetFolder(0, "");
     {
-        Font font;
+        // Kept from run to run, as Load starts by releasing what a font held: only the
+        // batch buffers of its construction are not made again.
+        static Font font;
+        static Font again;
         if (font.Load("font.qfn")) {
             if (font.glyphs.empty() || font.glyphs.size() > kMaxFontGlyphs) abort();
             for (const Glyph& glyph : font.glyphs)
@@ -60,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     abort();
         }
         // A second font of the same image takes it from the cache.
-        Font again;
         again.Load("font.qfn");
+        font.Release();
+        again.Release();
     }
     g_TextureManager.Clear();
     for (const std::string& path : written)

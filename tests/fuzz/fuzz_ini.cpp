@@ -12,6 +12,7 @@
 #include <cstring>
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "tests/fuzz/FuzzScratch.h"
 #include "platform/Files.h"
@@ -21,6 +22,16 @@
 #include "shell/settings/GameOptions.h"
 
 namespace {
+
+// "section\nkey" in lower case. The check's own work is left out of the coverage
+// that guides the fuzzer.
+__attribute__((no_sanitize("coverage"))) std::string Folded(const char* section, const char* key)
+{
+    std::string text = std::string(section) + '\n' + key;
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
 
 bool SameContent(const IniFile& a, const IniFile& b)
 {
@@ -125,9 +136,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     IniFile settings;
     if (!LoadSettingsFile(settings, path.c_str(), defaults)) abort();
+    // Names compare without regard to ASCII case; one pass over each file's keys keeps
+    // the check from costing a search per default key.
+    std::unordered_set<std::string> held;
+    for (const IniSection* section = settings.sections; section; section = section->next)
+        for (const IniKey* key = section->keys; key; key = key->next) held.insert(Folded(section->name, key->name));
     for (const IniSection* section = defaults.sections; section; section = section->next)
         for (const IniKey* key = section->keys; key; key = key->next)
-            if (!settings.GetValue(section->name, key->name)) abort();
+            if (!held.count(Folded(section->name, key->name))) abort();
     if (!settings.Save(savedPath.c_str())) abort();
     RemoveFile(path.c_str());
     RemoveFile(savedPath.c_str());

@@ -4,7 +4,7 @@
 
 TEST(Random, FollowsTheClassicCLibrarySequence)
 {
-    // The first values of the original platform's rand() after srand(1) and srand(42).
+    // The first values of the classic C library's rand() after srand(1) and srand(42).
     SeedRandom(1);
     EXPECT_EQ(NextRandom(), 41);
     EXPECT_EQ(NextRandom(), 18467);

@@ -1,4 +1,4 @@
-// The opponents' first touch is due: entered when the ball goes to their half; the defenders take their spots; touches move it on (Part of the rally transitions).
+// The opponents' first touch is due: entered when the ball goes to their half; the defenders take their spots; touches move it on as the rally transitions give.
 #pragma once
 
 #include "sim/teams/states/TeamRallyState.h"

@@ -177,8 +177,17 @@ TEST_F(PlayerOrders, BlockPicksItsJumpByTheAttackersSide)
         float blockerZ, attackerZ;
         int expected;
     };
-    // dz x s > 10 gives 67 (z < 32.5 needed), dz x s < -10 gives 68 (z > -32.5 needed).
-    const Case cases[] = {{0, -15, 67}, {0, 15, 68}, {0, 5, 66}, {35, 15, 68}, {-35, -15, 67}, {34, 50, 68}, {34, 10, 66}, {-34, -10, 66}};
+    // dz x s > 10 gives 67 (z < 32.5 needed), dz x s < -10 gives 68 (z > -32.5 needed),
+    // and a step whose contact point would pass |z| 40 is the straight block 66.
+    const Case cases[] = {
+        {0, -15, 67}, {0, 15, 68}, {0, 5, 66},
+        {35, 15, 66},    // 67's side, but z is not below 32.5
+        {-35, -15, 66},  // 68's side, but z is not above -32.5
+        {30, 5, 67}, {-30, -5, 68},
+        {30, 50, 68},    // a step toward the side line that stays inside
+        {34, 50, 66},    // the same step from 34 would meet the ball past z 40
+        {34, 10, 66}, {-34, -10, 66},
+    };
     for (const Case& c : cases) {
         PlaceAt(blocker, 8.0f, c.blockerZ);
         PlaceAt(attacker, -12.0f, c.attackerZ);
@@ -187,11 +196,7 @@ TEST_F(PlayerOrders, BlockPicksItsJumpByTheAttackersSide)
         request.other = &attacker;
         blocker.IssueCommand(CmdBlock, request);
         ASSERT_EQ(blocker.pending.kind, CmdBlock);
-        int got = blocker.pending.animation;
-        if (c.expected == 66)
-            EXPECT_EQ(got, 66) << c.blockerZ << " " << c.attackerZ;
-        else
-            EXPECT_TRUE(got == c.expected || got == 66) << c.blockerZ << " " << c.attackerZ << " got " << got;
+        EXPECT_EQ(blocker.pending.animation, c.expected) << c.blockerZ << " " << c.attackerZ;
         EXPECT_GT(blocker.pending.contactPoint.x, 0.0f);
         EXPECT_LE(std::fabs(blocker.pending.contactPoint.z), 40.0f + 1e-3f);
         EXPECT_GT(blocker.pending.flightTime, 0.0f);

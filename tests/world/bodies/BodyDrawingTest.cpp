@@ -14,6 +14,7 @@
 #include "graphics/models/SkinPrograms.h"
 #include "graphics/render/RenderHelpers.h"
 #include "graphics/textures/Texture.h"
+#include "graphics/textures/TextureManager.h"
 #include "shell/display/DisplayMode.h"
 #include "shell/display/GlExtensions.h"
 #include "shell/settings/GameOptions.h"
@@ -495,7 +496,15 @@ TEST_F(BodyDrawingTest, AnOffViewBodyDrawsNothingButStillSwapsItsTextures)
     DrawBody(a);
     EXPECT_GT(a.viewDepth, 0.0f);
     EXPECT_EQ(athletes.GetBodyTexture()->glId, a.bodyTexture->glId);
-    // Freeing the library puts back the ids the shared records were loaded with.
+    // Freeing the library puts back the ids the shared records were loaded with (a
+    // second holder keeps the record alive to be looked at).
     const uint32_t loaded = athletes.sharedTextureIds[kSharedBody];
     EXPECT_NE(loaded, a.bodyTexture->glId);
+    Texture* shared = athletes.GetBodyTexture();
+    Texture* held = g_TextureManager.Get("body", nullptr, false);
+    ASSERT_EQ(held, shared);
+    athletes.Free();
+    EXPECT_EQ(shared->glId, loaded);
+    EXPECT_EQ(athletes.sharedTextures[kSharedBody], nullptr);
+    g_TextureManager.Release(held);
 }

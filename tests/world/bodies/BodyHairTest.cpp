@@ -2,6 +2,7 @@
 // clear of the head, the chest block and the neck.
 #include <cmath>
 
+#include "graphics/animation/AthleteSkeleton.h"
 #include "graphics/models/Model.h"
 #include "graphics/models/SkinnedModel.h"
 #include "tests/world/bodies/BodyFixture.h"
@@ -81,20 +82,31 @@ TEST_F(BodyHairTest, StaticHairHasNoChainAndBadChainsNone)
     body.SimulateHair(0.1f);
     body.PoseHair(true);
     EXPECT_EQ(body.hairRig, nullptr);
-    // A skinned hair of 2 or 21 bones gets no chain, and so no hair at all.
-    SkinnedModel shortHair;
-    for (int bones : {2, 0}) {
-        shortHair.boneCount = static_cast<uint8_t>(bones);
-        body.hairSkinnedModel = &shortHair;
+    // A skinned hair of 2 or 21 bones (or none) gets no chain, and so no hair at all.
+    SkinnedModel badHair;
+    for (int bones : {kMinHairBones - 1, kMaxSkinBones + 1, 0}) {
+        badHair.boneCount = static_cast<uint8_t>(bones);
+        body.hairSkinnedModel = &badHair;
         body.InitHair();
         EXPECT_FALSE(body.HasHairChain()) << bones;
-        EXPECT_EQ(body.hairSkinnedModel, nullptr);
+        EXPECT_EQ(body.hairSkinnedModel, nullptr) << bones;
+        EXPECT_EQ(body.hairRig, nullptr) << bones;
     }
-    // A style number past the library's is no hair.
-    PlayerInfo beyond = MakeRecord({.hair1 = 0});
-    BodyModel& bald = Build(&beyond, false);
+    // Style 0 is no hair; a style number past the library's wears the last style.
+    PlayerInfo none = MakeRecord({.hair1 = 0});
+    BodyModel& bald = Build(&none, false);
     EXPECT_EQ(bald.hairModel, nullptr);
+    EXPECT_EQ(bald.hairSkinnedModel, nullptr);
     EXPECT_FALSE(bald.HasHairChain());
+    ASSERT_GT(athletes.hairCount, 0);
+    PlayerInfo beyond = MakeRecord({.hair1 = static_cast<uint8_t>(athletes.hairCount + 1)});
+    PlayerInfo last = MakeRecord({.hair1 = athletes.hairCount});
+    BodyModel& past = Build(&beyond, false);
+    BodyModel& lastStyle = Build(&last, false);
+    EXPECT_EQ(past.looks.hair1, athletes.hairCount);
+    EXPECT_EQ(past.hairModel, lastStyle.hairModel);
+    EXPECT_EQ(past.hairSkinnedModel, lastStyle.hairSkinnedModel);
+    EXPECT_TRUE(past.hairModel || past.hairSkinnedModel);
 }
 
 TEST_F(BodyHairTest, EveryChainSettlesClearOfHeadChestAndNeck)

@@ -20,22 +20,27 @@ TEST(PointMass, VerletStepDampsAndCanRest)
 
 TEST(PointMass, DistanceRulesMoveTowardTheRestLength)
 {
+    // The correction is L^2 / (d.d + L^2) - 0.5 of the gap: each of two points moves by
+    // it, an anchored point by twice it. Gaps of 2 and 0.5 at length 1 both end at 0.8.
     const struct {
-        float gap, length;
-    } cases[] = {{2.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}};
+        float gap, length, correction, aAfter, bAfter, anchoredAfter;
+    } cases[] = {
+        {2.0f, 1.0f, -0.3f, 0.6f, 1.4f, 0.8f},
+        {0.5f, 1.0f, 0.3f, -0.15f, 0.65f, 0.8f},
+        {1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f},
+    };
     for (const auto& c : cases) {
         Vec3 a{0, 0, 0}, b{c.gap, 0, 0};
+        EXPECT_FLOAT_EQ(PointMassCorrection(Vec3{c.gap, 0, 0}, c.length * c.length), c.correction) << c.gap;
         DistanceConstraint(a, b, c.length * c.length);
-        const float after = b.x - a.x;
-        EXPECT_LE(std::fabs(after - c.length), std::fabs(c.gap - c.length) + 1e-6f) << c.gap;
-        EXPECT_FLOAT_EQ(a.x + b.x, c.gap);  // both move alike
+        EXPECT_FLOAT_EQ(a.x, c.aAfter) << c.gap;
+        EXPECT_FLOAT_EQ(b.x, c.bAfter) << c.gap;
+        EXPECT_FLOAT_EQ(a.y, 0.0f);
         Vec3 free{0, c.gap, 0};
         const Vec3 anchor{0, 0, 0};
         AnchoredDistanceConstraint(free, anchor, c.length * c.length);
-        EXPECT_LE(std::fabs(free.y - c.length), std::fabs(c.gap - c.length) + 1e-6f) << c.gap;
-        if (c.gap == c.length) {
-            EXPECT_FLOAT_EQ(free.y, c.length);
-        }
+        EXPECT_FLOAT_EQ(free.y, c.anchoredAfter) << c.gap;
+        EXPECT_FLOAT_EQ(free.x, 0.0f);
     }
     Vec3 a{0, 0, 0};
     PullToward(a, Vec3{10, 0, -4}, 0.25f);

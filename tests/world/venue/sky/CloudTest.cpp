@@ -69,10 +69,13 @@ TEST(Cloud, DriftAndClearSkyLookup)
     const int ix = static_cast<int>(256 * (cloud->driftU + 0.5f)) & 255;
     const int iy = static_cast<int>(256 * (cloud->driftV + 0.5f)) & 255;
     EXPECT_EQ(cloud->ClearSkyAt(Vec3{0, -1, 0}), 255 - cloud->imageBuffer[iy * 256 + ix]);
-    // Directions that land on negative texture coordinates wrap into the image.
+    // Directions that land on negative texture coordinates wrap into the image: here
+    // s = -3.7 + 0.5 - 0.6 / 5.6 x 0.8 and t = -3.2, whose pixels -841 and -819 wrap to
+    // column 183 and row 205.
     cloud->driftU = cloud->driftV = -3.7f;
-    const uint8_t wrapped = cloud->ClearSkyAt(Vec3{0.6f, -0.8f, 0});
-    (void)wrapped;  // reading it must stay inside the image (checked by the sanitizers)
+    cloud->imageBuffer.assign(256 * 256, 0);
+    cloud->imageBuffer[205 * 256 + 183] = 200;
+    EXPECT_EQ(cloud->ClearSkyAt(Vec3{0.6f, -0.8f, 0}), 55);
     cloud->imageBuffer.assign(256 * 256, 254);
     EXPECT_EQ(cloud->ClearSkyAt(Vec3{0, -1, 0}), 1);
 }
