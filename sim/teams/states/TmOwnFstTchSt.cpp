@@ -379,7 +379,6 @@ int TmOwnFstTchSt::OnTeamMessage(int message)
         }
         next = kTmOppFirstTouch;
         break;
-    case kMsgFault: next = OwnOrOppPoint(); break;
     case kMsgOutOwnSide:
     case kMsgOutOppSide:
         Mood(kPlayerEventBallOut, Own() ? 1 : 0);
@@ -389,7 +388,6 @@ int TmOwnFstTchSt::OnTeamMessage(int message)
         Mood(kPlayerEventUntouchedBall, 1);
         next = kTmOwnPoint;
         break;
-    case kMsgInOppCourt: next = kTmOppPoint; break;
     case kMsgTapeIntoOwn:
         if (!AllCpu()) {
             if (!TwoHumans())
@@ -402,7 +400,7 @@ int TmOwnFstTchSt::OnTeamMessage(int message)
                 t->Control().SetInputDelay(0.4f);
         break;
     case kMsgTapeIntoOpp: next = PreviousWasServe() ? kTmOppPoint : kTmOppFirstTouch; break;
-    default: break;
+    default: next = UsualNextState(message); break;
     }
     if (next == kTmOwnSecondTouch && team->GetAttacker())
         if (RallyBall* ball = Ball())

@@ -263,11 +263,9 @@ int TmOwnSndTchSt::OnTeamMessage(int message)
         Mood(kPlayerEventBallOut, 1);
         next = kTmOwnPoint;
         break;
-    case kMsgInOwnCourt:
     case kMsgOutOppSide: next = kTmOwnPoint; break;
-    case kMsgInOppCourt: next = kTmOppPoint; break;
-    case kMsgTapeIntoOpp: next = kTmOppFirstTouch; break;
-    default: break;
+    case kMsgTapeIntoOwn: break;
+    default: next = UsualNextState(message); break;
     }
     if (next == kTmOwnThirdTouch && team->GetAttacker())
         if (RallyBall* ball = Ball())

@@ -133,14 +133,12 @@ int TmOwnTrdTchSt::OnTeamMessage(int message)
                 Spots();
         }
         return kTmOppFirstTouch;
-    case kMsgFault: return OwnOrOppPoint();
     case kMsgOutOwnSide:
     case kMsgInOwnCourt:
     case kMsgOutOppSide:
         Mood(kPlayerEventBallOut, 1);
         return kTmOwnPoint;
-    case kMsgInOppCourt: return kTmOppPoint;
-    case kMsgTapeIntoOpp: return kTmOppFirstTouch;
-    default: return id;
+    case kMsgTapeIntoOwn: return id;
+    default: return UsualNextState(message);
     }
 }
