@@ -25,21 +25,19 @@ constexpr float kCrossedX = 1.0f;
 
 }  // namespace
 
-TmAtkTrainingSt::TmAtkTrainingSt(Team* owner) : TeamState(kTmAttackTraining, owner) {}
+TmAtkTrainingSt::TmAtkTrainingSt(Team* owner) : DrillState(kTmAttackTraining, owner, {kTutorial, true, false}) {}
 
-BaseState* TmAtkTrainingSt::OnMessage(int32_t, const uint8_t*) { return this; }
+Vec3 TmAtkTrainingSt::MarkerPoint() const { return targetPoint; }
 
-void TmAtkTrainingSt::Enter()
+bool TmAtkTrainingSt::BindAthletes()
 {
-    SetDrillMarker(false, targetPoint);
     attacker = team->PlayerByIndex(0);
     setter = team->PlayerByIndex(1);
     Formation& formation = team->GetFormation();
     formation.thirdTouchSlot = formation.firstTouchSlot = 0;
     team->secondTouchSlot = 1;
-    if (RallyBall* ball = GetRallyBall()) ball->SetAttackerHold(false);
-    GetDrillHost().StartScript(kTutorial);
     lowCrossing = 0;
+    return true;
 }
 
 void TmAtkTrainingSt::Reset()

@@ -25,18 +25,15 @@ constexpr int8_t kReceivedInAir = 7;
 
 }  // namespace
 
-TmRecTrainingSt::TmRecTrainingSt(Team* owner) : TeamState(kTmReceiveTraining, owner) {}
+TmRecTrainingSt::TmRecTrainingSt(Team* owner) : DrillState(kTmReceiveTraining, owner, {kTutorial, false, true}) {}
 
-BaseState* TmRecTrainingSt::OnMessage(int32_t, const uint8_t*) { return this; }
+Vec3 TmRecTrainingSt::MarkerPoint() const { return targetPoint; }
 
-void TmRecTrainingSt::Enter()
+bool TmRecTrainingSt::BindAthletes()
 {
-    SetDrillMarker(false, targetPoint);
     receiver = team->PlayerByOrder(1);
     server = team->PlayerByOrder(0);
-    DrillHost& host = GetDrillHost();
-    host.counters.step = kStepSetUp;
-    host.StartScript(kTutorial);
+    return true;
 }
 
 void TmRecTrainingSt::Reset()

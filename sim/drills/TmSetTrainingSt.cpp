@@ -25,20 +25,16 @@ constexpr float kWaitDelay = 0.4f;    // keeps the free stick control off while 
 
 }  // namespace
 
-TmSetTrainingSt::TmSetTrainingSt(Team* owner) : TeamState(kTmSetTraining, owner) {}
+TmSetTrainingSt::TmSetTrainingSt(Team* owner) : DrillState(kTmSetTraining, owner, {kTutorial, true, true}) {}
 
-BaseState* TmSetTrainingSt::OnMessage(int32_t, const uint8_t*) { return this; }
+Vec3 TmSetTrainingSt::MarkerPoint() const { return targetPoint; }
 
-void TmSetTrainingSt::Enter()
+bool TmSetTrainingSt::BindAthletes()
 {
-    SetDrillMarker(false, targetPoint);
     setter = team->PlayerByIndex(0);
     partner = team->PlayerByIndex(1);
     team->GetFormation().firstTouchSlot = 1;
-    if (RallyBall* ball = GetRallyBall()) ball->SetAttackerHold(false);
-    DrillHost& host = GetDrillHost();
-    host.counters.step = kStepSetUp;
-    host.StartScript(kTutorial);
+    return true;
 }
 
 void TmSetTrainingSt::Reset()

@@ -21,17 +21,14 @@ constexpr float kJumpServeLimit = 70.0f;  // a jump serve may land the server in
 
 }  // namespace
 
-TmSrvcTrainingSt::TmSrvcTrainingSt(Team* owner) : TeamState(kTmServeTraining, owner) {}
+TmSrvcTrainingSt::TmSrvcTrainingSt(Team* owner) : DrillState(kTmServeTraining, owner, {kTutorial, false, true}) {}
 
-BaseState* TmSrvcTrainingSt::OnMessage(int32_t, const uint8_t*) { return this; }
+Vec3 TmSrvcTrainingSt::MarkerPoint() const { return targetPoint; }
 
-void TmSrvcTrainingSt::Enter()
+bool TmSrvcTrainingSt::BindAthletes()
 {
-    SetDrillMarker(false, targetPoint);
     server = team->PlayerByIndex(0);
-    DrillHost& host = GetDrillHost();
-    host.counters.step = kStepSetUp;
-    host.StartScript(kTutorial);
+    return true;
 }
 
 void TmSrvcTrainingSt::Reset()

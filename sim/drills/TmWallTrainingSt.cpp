@@ -24,29 +24,25 @@ constexpr uint8_t kDiveClipKind = 5;
 
 }  // namespace
 
-TmWallTrainingSt::TmWallTrainingSt(Team* owner) : TeamState(kTmWallTraining, owner) {}
-
-BaseState* TmWallTrainingSt::OnMessage(int32_t, const uint8_t*) { return this; }
+TmWallTrainingSt::TmWallTrainingSt(Team* owner) : DrillState(kTmWallTraining, owner, {kTutorial, true, true}) {}
 
 bool TmWallTrainingSt::IsDrillTeam() const { return team->GetSideSign() == -1; }
 
-void TmWallTrainingSt::Enter()
+Vec3 TmWallTrainingSt::MarkerPoint() const { return GetDrillMarker(); }
+
+bool TmWallTrainingSt::BindAthletes()
 {
-    SetDrillMarker(false, GetDrillMarker());
-    if (!IsDrillTeam()) return;
+    if (!IsDrillTeam()) return false;
     blocker = team->PlayerByIndex(0);
     second = team->PlayerByIndex(1);
     team->activePosition = 0;
-    if (RallyBall* ball = GetRallyBall()) ball->SetAttackerHold(false);
     if (Team* opponents = team->GetOpponent()) {
         opposingSetter = opponents->PlayerByIndex(0);
         opposingAttacker = opponents->PlayerByIndex(1);
         opponents->secondTouchSlot = 0;
         opponents->GetFormation().thirdTouchSlot = 1;
     }
-    DrillHost& host = GetDrillHost();
-    host.counters.step = kStepSetUp;
-    host.StartScript(kTutorial);
+    return true;
 }
 
 void TmWallTrainingSt::Reset()
