@@ -43,10 +43,10 @@ void TmRecTrainingSt::Reset()
     SetDrillMarker(false, targetPoint);
     Vec3 place;
     place.Set(kReceiverX, 0.0f, 0.0f);
-    PlaceAthlete(receiver, place, kClipReady);
+    PlaceAthlete(receiver, place, kSlotReady);
     team->Control().StartAction(team->GetHumanSlot(), kModeSetWalk, receiver);
     place.Set(kServerX, 0.0f, SignedOffset(kServeSpread));
-    PlaceAthlete(server, place, kClipWait);
+    PlaceAthlete(server, place, kSlotServeWait);
 }
 
 void TmRecTrainingSt::StartServe()
@@ -63,7 +63,7 @@ void TmRecTrainingSt::StartServe()
     }
     SetDrillMarker(true, targetPoint);
 
-    const int16_t clip = OneInTwo() ? kClipServeB : kClipServeA;
+    const int16_t clip = OneInTwo() ? kSlotTopspinServe : kSlotStandingServe;
     Vec3 serveTo;
     PickRandomZone(&serveTo, 0, 0);
     if (targetCell < 9 && s * targetPoint.x < 0.0f)

@@ -47,7 +47,7 @@ void TmSetTrainingSt::Reset()
     PickRandomZone(&partnerPlace, 5, 1);
     partnerPlace.x *= s;
     partnerPlace.z *= s;
-    PlaceAthlete(partner, partnerPlace, kClipWait);
+    PlaceAthlete(partner, partnerPlace, kSlotServeWait);
 
     Vec3 setterPlace;
     PickRandomZone(&setterPlace, 5, 1);
@@ -55,7 +55,7 @@ void TmSetTrainingSt::Reset()
     setterPlace.y = 0.0f;
     Facing towardPartner;
     towardPartner.Set(0.0f, setterPlace.z > partnerPlace.z ? -1.0f : 1.0f);
-    PlaceAthlete(setter, setterPlace, kClipReady, &towardPartner);
+    PlaceAthlete(setter, setterPlace, kSlotReady, &towardPartner);
     team->Control().StartAction(team->GetHumanSlot(), kModeSetWalk, setter);
 
     if (NextRandom() % 4 != 0) {  // a set to the partner

@@ -144,7 +144,7 @@ void TmOwnFstTchSt::ChooseReceiver()
         const float duration = ball->LandingTime() * BallScaleOf(*team);
         team->Hud().StartTimedMarker(0.2f * duration, duration);
         if (!intercept) {
-            OrderMove(receiver, 0, receiver->Position());
+            OrderMove(receiver, kGaitWalk, receiver->Position());
             team->Control().StartAction(team->GetHumanSlot(), kModeReception, receiver);
             team->Hud().SetBallTarget(landing);
         } else {
