@@ -310,7 +310,7 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
         g_MatchSetup.controllers[0] = static_cast<uint8_t>(config.humanPad);
 
     auto bank = std::make_unique<AnimationBank>();
-    bank->Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
+    bank->Load(kAthleteClipFolder, kRefereeClipFolder);
     LevelConfig level;
     level.Load("levelOpt.ini", g_GameOptions.difficult);
     SetPlayBank(bank.get());
