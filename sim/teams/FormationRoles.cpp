@@ -31,7 +31,7 @@ float OpposingReferenceZ(const Team& team)
     return a->Position().z;
 }
 
-bool IsBlockClip(const AnimationClip* clip) { return clip && clip->kind == 3; }
+bool IsBlockClip(const AnimationClip* clip) { return ClipKindOf(clip) == kClipKindBlock; }
 
 }  // namespace
 

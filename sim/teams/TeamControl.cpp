@@ -205,7 +205,7 @@ void TeamControl::StartAction(int slot, int newMode, Player* athlete)
         if (newMode == kModeAttack && athlete) {
             float t = 0.0f;
             const AnimationClip* clip = athlete->animator.current.clip;
-            if (athlete->current.kind == CmdStriking && clip && clip->kind == 1) {
+            if (athlete->current.kind == CmdStriking && ClipKindOf(clip) == kClipKindAttack) {
                 t = clip->EventTime() - athlete->animator.current.time;
             } else {
                 AthleteWorld& world = GetAthleteWorld();

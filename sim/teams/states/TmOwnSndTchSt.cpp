@@ -117,7 +117,7 @@ void TmOwnSndTchSt::ExecuteCpu()
         planned = 1;
         const int difficulty = g_GameOptions.difficult > 4 ? 4 : g_GameOptions.difficult;
         const bool close = partner && GroundDistance(setter->Position(), partner->Position()) < kQuickSetReach;
-        team->quickSet = NextRandom() % (6 - difficulty) == 0 && close && CurrentClipKind(partner) != 5;
+        team->quickSet = NextRandom() % (6 - difficulty) == 0 && close && CurrentClipKind(partner) != kClipKindDive;
         if (team->quickSet)
             OrderStroke(partner, NextRandom() % 2 ? kStrokeQuick : kStrokeChained, setter);
         OrderPass(setter, partner, &team->quickSet);
@@ -157,7 +157,10 @@ void TmOwnSndTchSt::ExecuteCpu()
             setter->ApplyAimError(kAimPass, target, kAimRowsLong);
             AthleteMood(*team, setter, kPlayerEventBump);
         }
-        const int shot = clipKind == 1 ? 4 : (clipKind == 2 || clipKind == 5) ? 3 : clipKind == 4 ? 1 : 7;
+        const int shot = clipKind == kClipKindAttack                                ? kShotDink
+                         : (clipKind == kClipKindBump || clipKind == kClipKindDive) ? kShotBump
+                         : clipKind == kClipKindSet                                 ? kShotSet
+                                                                                    : kShotDive;
         ball->SetPendingHit(setter, target, kRallyHitShot, static_cast<float>(shot), -1.0f);
         return;
     }
@@ -165,7 +168,8 @@ void TmOwnSndTchSt::ExecuteCpu()
         team->attackPlanned = 0;
         OrderStroke(attacker, kStrokeAttack, nullptr);
         AthleteMood(*team, setter, kPlayerEventAssist);
-        ball->SetPendingHit(setter, attacker->pending.contactPoint, kRallyHitShot, clipKind == 4 ? 1.0f : 3.0f, -1.0f);
+        ball->SetPendingHit(setter, attacker->pending.contactPoint, kRallyHitShot,
+                           static_cast<float>(clipKind == kClipKindSet ? kShotSet : kShotBump), -1.0f);
     } else {
         AthleteMood(*team, setter, kPlayerEventAssist);
         ball->SetPendingHit(setter, attacker->current.contactPoint, kRallyHitToPoint,
@@ -197,9 +201,9 @@ void TmOwnSndTchSt::AimSetAtAttacker()
     if (attacker->current.kind == CmdStriking && !fromPending) {
         const Animator& a = attacker->animator;
         float t = 0.0f;
-        if (a.target.clip && a.target.clip->kind == 1)
+        if (ClipKindOf(a.target.clip) == kClipKindAttack)
             t = TimeToContact(a.target);
-        else if (a.queued.clip && a.queued.clip->kind == 1)
+        else if (ClipKindOf(a.queued.clip) == kClipKindAttack)
             t = TimeToContact(a.queued);
         else
             t = TimeToContact(a.current);
