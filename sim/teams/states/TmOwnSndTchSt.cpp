@@ -28,9 +28,9 @@ float TimeToContact(const ClipState& clip)
 // The ball's pending hit again, to a new target.
 void ReissueHit(RallyBall& ball, Player* athlete, const Vec3& target)
 {
-    float p1 = 0.0f, p2 = 0.0f;
-    ball.GetHitParams(p1, p2);
-    ball.SetPendingHit(athlete, target, ball.GetPendingHitKind(), p1, p2);
+    float first = 0.0f, second = 0.0f;
+    ball.GetHitParams(first, second);
+    ball.SetPendingHit(athlete, target, ball.GetPendingHitKind(), first, second);
 }
 
 }  // namespace
@@ -138,10 +138,10 @@ void TmOwnSndTchSt::ExecuteCpu()
                 setter->ApplyAimError(kAimSet, target, kAimRowsShort);
                 AthleteMood(*team, setter, kPlayerEventAssist);
             } else {
-                const float q = std::fabs(SkillGaussian(setter->EffectiveSkill(kStatAttack)));
+                const float attackDraw = std::fabs(SkillGaussian(setter->EffectiveSkill(kStatAttack)));
                 const Team* other = team->GetOpponent();
                 if (other && !other->Control().IsAllCpu()) {
-                    ChooseShotTarget(*setter, kAimLob, q * 100.0f, target);
+                    ChooseShotTarget(*setter, kAimLob, attackDraw * 100.0f, target);
                 } else {
                     PickRandomZone(&target, 1, 0);
                     target.x *= -s;
@@ -197,25 +197,25 @@ void TmOwnSndTchSt::AimSetAtAttacker()
         team->formation.thirdTouchSlot = kNoSlot;
         return;
     }
-    const Vec3 p = command->target;
+    const Vec3 contact = command->target;
     if (attacker->current.kind == CmdStriking && !fromPending) {
-        const Animator& a = attacker->animator;
-        float t = 0.0f;
-        if (ClipKindOf(a.target.clip) == kClipKindAttack)
-            t = TimeToContact(a.target);
-        else if (ClipKindOf(a.queued.clip) == kClipKindAttack)
-            t = TimeToContact(a.queued);
+        const Animator& animation = attacker->animator;
+        float timeToContact = 0.0f;
+        if (ClipKindOf(animation.target.clip) == kClipKindAttack)
+            timeToContact = TimeToContact(animation.target);
+        else if (ClipKindOf(animation.queued.clip) == kClipKindAttack)
+            timeToContact = TimeToContact(animation.queued);
         else
-            t = TimeToContact(a.current);
-        if (t < 0.0f)
-            t = 0.5f;
-        if (t == 0.0f)
-            ReissueHit(*ball, setter, p);
+            timeToContact = TimeToContact(animation.current);
+        if (timeToContact < 0.0f)
+            timeToContact = 0.5f;
+        if (timeToContact == 0.0f)
+            ReissueHit(*ball, setter, contact);
         else
-            ball->SetPendingHit(setter, attacker->current.contactPoint, kRallyHitToPoint, t, 0.0f);
+            ball->SetPendingHit(setter, attacker->current.contactPoint, kRallyHitToPoint, timeToContact, 0.0f);
         return;
     }
-    ReissueHit(*ball, setter, p);
+    ReissueHit(*ball, setter, contact);
 }
 
 void TmOwnSndTchSt::Exit()
@@ -237,16 +237,16 @@ int TmOwnSndTchSt::OnTeamMessage(int message)
         if (!TwoHumans()) {
             // The setter's spot: set from the half of the court the partner is not in.
             if (Player* setter = team->GetSetter()) {
-                const int r = team->OrderPosition(setter->index);
-                Vec3& target = team->RoleTarget(r);
-                team->GetFormation().TargetPoint(static_cast<int8_t>(r), target, kPhaseApproach, kZoneCentre);
+                const int position = team->OrderPosition(setter->index);
+                Vec3& target = team->RoleTarget(position);
+                team->GetFormation().TargetPoint(static_cast<int8_t>(position), target, kPhaseApproach, kZoneCentre);
                 const float s = static_cast<float>(team->GetSideSign());
                 target.x *= s;
                 target.z *= s;
                 const Player* partner = team->PlayerByIndex(1 - setter->index);
                 if (partner && partner->Position().z * target.z > 0.0f)
                     target.z = -target.z;
-                team->SendPlayersToSpots(r, CmdMove);
+                team->SendPlayersToSpots(position, CmdMove);
             }
         }
         next = kTmOwnThirdTouch;

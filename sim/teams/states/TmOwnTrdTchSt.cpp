@@ -22,13 +22,13 @@ void TmOwnTrdTchSt::Enter()
     Player* attacker = team->GetAttacker();
     if (AllCpu() && attacker && attacker->current.kind == CmdMove && ball && team->animations) {
         MoveAnimChoice choice;
-        team->animations->FindMoveAnimation(1, attacker->animator, ball->LandingPoint(), choice);
+        team->animations->FindMoveAnimation(kGaitRun, attacker->animator, ball->LandingPoint(), choice);
         if (choice.animation >= 0) {
-            float t = 0.0f;
-            ball->Predict(1, ball->LandingPoint().y, nullptr, &t);
+            float timeLeft = 0.0f;
+            ball->Predict(1, ball->LandingPoint().y, nullptr, &timeLeft);
             const AnimationClip* clip = attacker->pending.GetAnimation();
-            t += clip ? clip->EventTime() : 0.0f;
-            if (t < 0.3f + choice.distance / 50.0f) {
+            timeLeft += clip ? clip->EventTime() : 0.0f;
+            if (timeLeft < 0.3f + choice.distance / 50.0f) {
                 // Too late for the attack: a plain reception instead.
                 team->plainReceptionSlot = attacker->index;
                 team->formation.thirdTouchSlot = kNoSlot;

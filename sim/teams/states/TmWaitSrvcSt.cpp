@@ -93,22 +93,22 @@ void TmWaitSrvcSt::CpuServe(float dt)
         return;
     GetRallyHooks().ReplayReset();
     const int attack = server->EffectiveSkill(kStatAttack);
-    const float q = std::fabs(SkillGaussian(attack));
+    const float power = std::fabs(SkillGaussian(attack)) * 100.0f;
     Vec3 target;
     float passHeight = 0.0f;
     if (server->SkillRoll(kStatAttack, false)) {
-        ChooseShotTarget(*server, serveClip == kSlotJumpServe ? kAimJumpServe : kAimServe, q * 100.0f, target);
+        ChooseShotTarget(*server, serveClip == kSlotJumpServe ? kAimJumpServe : kAimServe, power, target);
         passHeight = static_cast<float>(NextRandom() & 15) + 21.5f;
     } else {
         // A deliberate fault: a straight line that meets the net below its tape.
         const float s = static_cast<float>(team->GetSideSign());
         target.Set(-s * static_cast<float>(NextRandom() % 50 + 30), 0.0f, -s * static_cast<float>(NextRandom() & 32));
-        const Vec3 b = ball->Position();
-        const float h0 = (target.x != b.x) ? b.y * target.x / (target.x - b.x) : 0.0f;
-        const int range = std::max(1, static_cast<int>(kNetHeight - h0 - 10.0f));
-        passHeight = std::min(h0 + 10.0f + static_cast<float>(NextRandom() % range), kNetHeight - 1.0f);
+        const Vec3 from = ball->Position();
+        const float atNet = (target.x != from.x) ? from.y * target.x / (target.x - from.x) : 0.0f;
+        const int range = std::max(1, static_cast<int>(kNetHeight - atNet - 10.0f));
+        passHeight = std::min(atNet + 10.0f + static_cast<float>(NextRandom() % range), kNetHeight - 1.0f);
     }
-    const float timing = server->TimingValue(q * 100.0f);
+    const float timing = server->TimingValue(power);
     ball->SetPendingHit(server, target, kRallyHitOverNet, passHeight, timing);
     OrderAnimate(server, serveClip);
     serveDelay = 0.0f;
