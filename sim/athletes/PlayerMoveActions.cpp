@@ -9,6 +9,7 @@
 #include "sim/athletes/AthleteWorld.h"
 #include "sim/athletes/PlayBank.h"
 #include "sim/athletes/Player.h"
+#include "sim/teams/TeamStateId.h"
 #include "sim/athletes/PlayerGeometry.h"
 
 namespace {
@@ -153,7 +154,7 @@ void Player::ActMove(float dt)
             float step = dt * g_GaitSpeeds[current.gait];
             animator.position.x += dir.x * step;
             animator.position.z += dir.z * step;
-            if (world.TeamStateId(*this) == 4 && !world.InterceptFlag(*this) && current.kind != CmdChase) {
+            if (world.TeamStateId(*this) == kTmOwnFirstTouch && !world.InterceptFlag(*this) && current.kind != CmdChase) {
                 Vec3 landing = world.LandingPoint();
                 landing.y = 0.0f;
                 if (GroundDistance(landing, animator.position) < kLandingNear &&
