@@ -45,7 +45,7 @@ const int kFallback[2][6] = {
 // Whether the clip fits; a fitting clip fills the command.
 bool Fits(Player& athlete, int slot, const Facing& facing, PlayerCommand& command, bool limited)
 {
-    command.animation = -1;
+    command.animation = kNoClip;
     athlete.TryStrokeAnimation(slot, facing, &command, limited);
     return command.animation == slot;
 }
@@ -160,10 +160,10 @@ void Player::PlanReception(PlayerCommand& command, const Vec3* aim)
     AthleteWorld& world = GetAthleteWorld();
     const bool allCpu = world.AllCpu(*this);
     const Facing own = animator.facing;
-    int clip = -1;
+    int clip = kNoClip;
     if (aim) clip = ChooseDirectedStroke(0, allCpu, *aim, own, command);
     if (clip < 0 || clip == kLastResortPass) {
-        command.animation = -1;
+        command.animation = kNoClip;
         auto tryList = [&](std::initializer_list<int> slots, bool limited) {
             for (int slot : slots) {
                 if (Fits(*this, slot, own, command, limited)) return true;
@@ -260,7 +260,7 @@ int Player::PlanStroke(int shotType, PlayerCommand& command)
     command.animation = static_cast<int16_t>(clip);
     AnimationClip* chosen = PlayBankClip(clip);
     if (!chosen) {
-        command.animation = -1;
+        command.animation = kNoClip;
         return -1;
     }
     Vec3 o = chosen->ContactOffset(animator.scale, toNet);
