@@ -167,6 +167,8 @@ constexpr int kAthleteSlotCount = 124;
 constexpr int kRefereeFirstSlot = kSlotRefereeIdle;
 constexpr int kRefereeSlotCount = kBankSlotCount - kRefereeFirstSlot;
 constexpr int kNoClip = -1;  // a command or a choice without a clip
+static_assert(kSlotJumpForJoy + 1 == kAthleteSlotCount && kSlotRefereeDoubleTouch + 1 == kBankSlotCount,
+              "every slot of both banks has its name");
 
 // ---------------------------------------------------------------------------------------
 // Clip kinds: the kind byte of the athletes' index file. The kind of no clip at all is
@@ -206,8 +208,8 @@ enum ShotKind : int32_t {
 enum StrokeType : int {
     kStrokeAttack = 0,
     kStrokeStill = 1,       // no caller asks for it
-    kStrokeChained = 2,     // an attack chained to the partner's quick set
-    kStrokeQuick = 3,       // a quick attack
+    kStrokeChained = 2,     // a full attack chained to the partner's quick set
+    kStrokeQuick = 3,       // a quick attack, chained too
 };
 
 // Gaits of a move command: each is the locomotion table it starts its clip from and
@@ -270,8 +272,8 @@ constexpr const char* kAthleteClipFolder = "Models\\Woman\\Animation";
 constexpr const char* kRefereeClipFolder = "Models\\Referee\\Animation";
 
 constexpr int kVenueCount = 6;
-constexpr const char* kVenueNames[kVenueCount] = {"Camping", "City",    "Countryside",
+constexpr const char* kVenueNames[kVenueCount] = {"Camping",     "City",    "Countryside",
                                                   "Light House", "Mansion", "Tropical island"};
 constexpr int kWomenTeamCount = 12;
-constexpr const char* kWomenTeamNames[kWomenTeamCount] = {"ANIMAL", "BARBER", "CONE",  "DINO", "FRUIT", "LAND",
-                                                "SHAPE",  "STONE",  "TOWN", "TREE", "WOOD",  "ZODIAC"};
+constexpr const char* kWomenTeamNames[kWomenTeamCount] = {"ANIMAL", "BARBER", "CONE", "DINO", "FRUIT", "LAND",
+                                                          "SHAPE",  "STONE",  "TOWN", "TREE", "WOOD",  "ZODIAC"};

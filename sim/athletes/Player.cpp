@@ -8,6 +8,7 @@
 #include "sim/athletes/AthleteWorld.h"
 #include "sim/athletes/PlayBank.h"
 #include "sim/athletes/PlayerGeometry.h"
+#include "sim/teams/TeamStateId.h"
 #include "sim/hooks/MatchHooks.h"
 #include "sim/teamfiles/PlayerInfo.h"
 #include "sim/tuning/LevelConfig.h"
@@ -24,7 +25,6 @@ constexpr float kRunawayHeight = 40.0f;
 constexpr float kServeWaitHalfLength = 130.0f;
 constexpr float kServeWaitHalfWidth = 100.0f;
 constexpr float kSpacing = 10.0f;
-constexpr int kBlockSlot = 66;
 
 void Limit(float& v, float limit)
 {
@@ -88,9 +88,9 @@ Player* Player::TouchPlayer() const
 {
     AthleteWorld& world = GetAthleteWorld();
     switch (world.TeamStateId(*this)) {
-    case 4: return world.Receiver(*this);
-    case 5: return world.Setter(*this);
-    case 6: return world.Attacker(*this);
+    case kTmOwnFirstTouch: return world.Receiver(*this);
+    case kTmOwnSecondTouch: return world.Setter(*this);
+    case kTmOwnThirdTouch: return world.Attacker(*this);
     default: return nullptr;
     }
 }
@@ -123,7 +123,7 @@ float Player::NetLimit() const
     const AnimationClip* clip = animator.current.clip;
     bool fading = CrossFadeRunning();
     if (world.ActivePlayer(*this) == this) return 7.0f;
-    if (!fading && clip && (clip->slot == kBlockSlot || clip->kind == kClipKindBlock)) return 7.0f;
+    if (!fading && clip && (clip->slot == kSlotBlock || clip->kind == kClipKindBlock)) return 7.0f;
     if (world.Setter(*this) == this) return 6.5f;
     return 10.0f;
 }
@@ -151,7 +151,7 @@ void Player::SpaceFromPartners()
     AthleteWorld& world = GetAthleteWorld();
     Player* touch = TouchPlayer();
     Player* setter = nullptr;
-    if (world.TeamStateId(*this) == 4) {
+    if (world.TeamStateId(*this) == kTmOwnFirstTouch) {
         Player* s = world.Setter(*this);
         if (s && s->HasCommand()) setter = s;
     }
@@ -239,7 +239,7 @@ void Player::Update(float dt)
             world.ReleaseTouchSlot(*this);
         }
     }
-    if (world.TeamSettled(*this) && (world.TrainingDrill() || world.TeamStateId(*this) == 3)) {
+    if (world.TeamSettled(*this) && (world.TrainingDrill() || world.TeamStateId(*this) == kTmWaitServe)) {
         Limit(animator.position.x, kServeWaitHalfLength);
         Limit(animator.position.z, kServeWaitHalfWidth);
     }

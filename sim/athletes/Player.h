@@ -18,7 +18,7 @@ constexpr int kShotMemoryKinds = 4;
 struct CommandRequest {
     int argument = -1;               // gait, shot type, stick bits or receive clip; -1 none
     const Vec3* point = nullptr;     // place or move point, or an aim point
-    int16_t clip = -1;               // the command's clip; -1 to choose one
+    int16_t clip = kNoClip;          // the command's clip; kNoClip to choose one
     const Facing* facing = nullptr;  // the clip's facing; null to face the net
     Player* other = nullptr;         // teammate (pass, receive), attacker (block), target (stroke)
     const uint8_t* chained = nullptr;  // the chained byte (pass, receive)

@@ -5,6 +5,7 @@
 
 #include "graphics/animation/AnimationBank.h"
 #include "graphics/animation/GaitSpeeds.h"
+#include "shell/GameNumbers.h"
 #include "shell/io/ByteReader.h"
 #include "shell/io/ByteWriter.h"
 #include "sim/athletes/PlayBank.h"
@@ -35,7 +36,7 @@ PlayerCommand::PlayerCommand() { Reset(CmdNone); }
 void PlayerCommand::Reset(uint32_t newKind)
 {
     kind = newKind;
-    animation = -1;
+    animation = kNoClip;
     facing.Reset();
     travelFacing.Reset();
     gait = -1;

@@ -7,6 +7,7 @@
 #include "shell/session/NetRole.h"
 #include "sim/athletes/AthleteWorld.h"
 #include "sim/athletes/Player.h"
+#include "sim/teams/TeamStateId.h"
 #include "sim/athletes/PlayerGeometry.h"
 #include "sim/hooks/RallyHooks.h"
 
@@ -86,7 +87,7 @@ void Player::ActReceive(float)
             if (t > 0.0f && Distance3(p, current.contactPoint) > 1.0f) {
                 int state = world.TeamStateId(*this);
                 bool replanning = attacker && world.TeamSettled(*this) &&
-                                  ((state >= 4 && state <= 6) || g_NetRole != kNetRoleNone);
+                                  ((state >= kTmOwnFirstTouch && state <= kTmOwnThirdTouch) || g_NetRole != kNetRoleNone);
                 if (replanning && g_NetRole == kNetRoleNone) {
                     current.Reset(CmdNone);
                     if (!world.AllCpu(*this)) {
@@ -123,7 +124,7 @@ void Player::ActReceive(float)
     }
     if (t > 0.0f && contactTime >= t) {
         int state = world.TeamStateId(*this);
-        if (state == 7 || state == 11 || !BallInPlayArea(world.BallPosition())) {
+        if (state == kTmOwnPoint || state == kTmOppPoint || !BallInPlayArea(world.BallPosition())) {
             current.Reset(CmdNone);
             return;
         }

@@ -3,12 +3,13 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/GameNumbers.h"
 #include "shell/maths/Maths.h"
 
 class Player;
 
-void OrderPlace(Player* athlete, const Vec3& point, int16_t clip = -1, const Facing* facing = nullptr);
-void OrderMove(Player* athlete, int gait, const Vec3& point, int16_t clip = -1, const Facing* facing = nullptr);
+void OrderPlace(Player* athlete, const Vec3& point, int16_t clip = kNoClip, const Facing* facing = nullptr);
+void OrderMove(Player* athlete, int gait, const Vec3& point, int16_t clip = kNoClip, const Facing* facing = nullptr);
 void OrderStop(Player* athlete);  // a stick move with no direction
 void OrderAnimate(Player* athlete, int16_t clip);
 void OrderChase(Player* athlete);  // the reception approach

@@ -21,17 +21,17 @@ constexpr float kSideLimit = 38.0f;
 float OpposingReferenceZ(const Team& team)
 {
     const Team* other = team.GetOpponent();
-    const Player* a = other ? other->GetAttacker() : nullptr;
-    if (!a)
+    const Player* attacker = other ? other->GetAttacker() : nullptr;
+    if (!attacker)
         return 0.0f;
-    if (a->current.kind == CmdStroke)
-        return a->current.target.z;
-    if (a->pending.kind == CmdStroke)
-        return a->pending.target.z;
-    return a->Position().z;
+    if (attacker->current.kind == CmdStroke)
+        return attacker->current.target.z;
+    if (attacker->pending.kind == CmdStroke)
+        return attacker->pending.target.z;
+    return attacker->Position().z;
 }
 
-bool IsBlockClip(const AnimationClip* clip) { return clip && clip->kind == 3; }
+bool IsBlockClip(const AnimationClip* clip) { return ClipKindOf(clip) == kClipKindBlock; }
 
 }  // namespace
 
@@ -49,14 +49,15 @@ void Formation::AssignRoles(bool withActive, uint8_t who)
         roles[1] = kNoRoleByte;
         int active = who;
         if (who != 0 && who != 1) {
-            const float ref = OpposingReferenceZ(*owner);
-            float value[2] = {0.0f, 0.0f};
+            // The athlete nearer the net and the attack's line blocks.
+            const float attackZ = OpposingReferenceZ(*owner);
+            float farness[2] = {0.0f, 0.0f};
             for (int position = 0; position < 2; ++position) {
-                const Player* p = owner->PlayerByOrder(position);
-                if (p)
-                    value[position] = std::fabs(p->Position().x) + std::fabs(p->Position().z - ref);
+                const Player* athlete = owner->PlayerByOrder(position);
+                if (athlete)
+                    farness[position] = std::fabs(athlete->Position().x) + std::fabs(athlete->Position().z - attackZ);
             }
-            active = value[1] > value[0] ? 0 : 1;
+            active = farness[1] > farness[0] ? 0 : 1;
         }
         owner->activePosition = static_cast<int8_t>(active);
         roles[0] = static_cast<uint8_t>(1 - active);
@@ -75,22 +76,22 @@ void Formation::UpdateRolePositions()
     const float s = static_cast<float>(owner->GetSideSign());
     if (const Player* active = owner->GetActivePlayer())
         owner->RoleTarget(owner->activePosition).Set(kBlockX * s, 0.0f, active->Position().z);
-    const int v = variant == 0 ? 0 : 1;
+    const int table = variant == 0 ? 0 : 1;
     for (uint8_t role : roles) {
         if (role == kNoRoleByte)
             continue;
-        const FormationPoint& c = g_FormationTables.defence[v][0][role & 1];
-        owner->RoleTarget(role).Set(c.x * s, 0.0f, c.z * s);
+        const FormationPoint& point = g_FormationTables.defence[table][0][role & 1];
+        owner->RoleTarget(role).Set(point.x * s, 0.0f, point.z * s);
     }
     if (variant == 0 && roles[0] != kNoRoleByte) {
         const Team* other = owner->GetOpponent();
-        const Player* a = other ? other->GetAttacker() : nullptr;
-        float k = 0.0f;
-        if (a)
-            k = a->Position().x > 0.0f ? 1.0f : -1.0f;
+        const Player* attacker = other ? other->GetAttacker() : nullptr;
+        float side = 0.0f;
+        if (attacker)
+            side = attacker->Position().x > 0.0f ? 1.0f : -1.0f;
         else
-            k = (NextRandom() & 1) ? 1.0f : -1.0f;
-        owner->RoleTarget(roles[0]).z = 10.0f * k;
+            side = (NextRandom() & 1) ? 1.0f : -1.0f;
+        owner->RoleTarget(roles[0]).z = 10.0f * side;
     }
 }
 
@@ -102,38 +103,38 @@ uint8_t Formation::NearestToLanding(float x, float z) const
     uint8_t result = kNoRoleByte;
     const bool serveReception = owner->PreviousStateId() == kTmWaitServe;
     for (int position = 0; position < 2; ++position) {
-        const Player* p = owner->PlayerByOrder(position);
-        if (!p)
+        const Player* athlete = owner->PlayerByOrder(position);
+        if (!athlete)
             continue;
-        const Vec3& pos = p->Position();
-        float px = pos.x, pz = pos.z;
-        float d = 0.0f;
-        const bool blocking = p == owner->GetActivePlayer() && p->current.kind == CmdStriking &&
-                              (IsBlockClip(p->animator.current.clip) || IsBlockClip(p->animator.target.clip));
+        const Vec3& here = athlete->Position();
+        float px = here.x, pz = here.z;
+        float distance2 = 0.0f;
+        const bool blocking = athlete == owner->GetActivePlayer() && athlete->current.kind == CmdStriking &&
+                              (IsBlockClip(athlete->animator.current.clip) || IsBlockClip(athlete->animator.target.clip));
         if (serveReception) {
-            d = (px - x) * (px - x) + (pz - z) * (pz - z);
+            distance2 = (px - x) * (px - x) + (pz - z) * (pz - z);
         } else if (blocking) {
-            d = kNoDistance;
+            distance2 = kNoDistance;
         } else {
-            if (p->current.kind == CmdMove) {
+            if (athlete->current.kind == CmdMove) {
                 // The foot of the perpendicular on the run, when it lies on the run.
-                const Vec3& t = p->current.target;
-                const float dx = t.x - px, dz = t.z - pz;
-                const float len2 = dx * dx + dz * dz;
-                if (len2 > 0.0f) {
-                    const float u = ((x - px) * dx + (z - pz) * dz) / len2;
-                    const float fx = px + u * dx, fz = pz + u * dz;
-                    if (fx >= std::min(px, t.x) && fx <= std::max(px, t.x) && fz >= std::min(pz, t.z) &&
-                        fz <= std::max(pz, t.z)) {
+                const Vec3& runEnd = athlete->current.target;
+                const float dx = runEnd.x - px, dz = runEnd.z - pz;
+                const float run2 = dx * dx + dz * dz;
+                if (run2 > 0.0f) {
+                    const float along = ((x - px) * dx + (z - pz) * dz) / run2;
+                    const float fx = px + along * dx, fz = pz + along * dz;
+                    if (fx >= std::min(px, runEnd.x) && fx <= std::max(px, runEnd.x) && fz >= std::min(pz, runEnd.z) &&
+                        fz <= std::max(pz, runEnd.z)) {
                         px = fx;
                         pz = fz;
                     }
                 }
             }
-            d = (px - x) * (px - x) + (pz - z) * (pz - z);
+            distance2 = (px - x) * (px - x) + (pz - z) * (pz - z);
         }
-        if (d < best) {
-            best = d;
+        if (distance2 < best) {
+            best = distance2;
             result = static_cast<uint8_t>(owner->SlotAtOrder(position));
         }
     }
@@ -145,24 +146,25 @@ void Formation::ShiftDefence()
     if (!owner)
         return;
     const Team* other = owner->GetOpponent();
-    const Player* a = other ? other->GetAttacker() : nullptr;
-    if (!a)
+    const Player* attacker = other ? other->GetAttacker() : nullptr;
+    if (!attacker)
         return;
     const float s = static_cast<float>(owner->GetSideSign());
-    const float b = s * a->Position().z;
-    if (b == 0.0f)
+    const float attackZ = s * attacker->Position().z;
+    if (attackZ == 0.0f)
         return;
-    const float t = std::min(std::fabs(b) / kShiftReach, 1.0f);
-    const int v = variant == 0 ? 0 : 1;
-    const int side = b > 0.0f ? 2 : 4;  // the negative-side or the positive-side table
+    const float shift = std::min(std::fabs(attackZ) / kShiftReach, 1.0f);
+    const int table = variant == 0 ? 0 : 1;
+    const int side = attackZ > 0.0f ? 2 : 4;  // the negative-side or the positive-side table
     const int count = variant == 0 ? 1 : 2;
     for (int i = 0; i < count; ++i) {
         const uint8_t role = roles[i];
         if (role == kNoRoleByte)
             continue;
-        Vec3 p;
-        BlendPoints(g_FormationTables.defence[v][0][role & 1], g_FormationTables.defence[v][side][role & 1], t, p);
-        owner->RoleTarget(role).Set(p.x * s, 0.0f, p.z * s);
+        Vec3 spot;
+        BlendPoints(g_FormationTables.defence[table][0][role & 1], g_FormationTables.defence[table][side][role & 1],
+                    shift, spot);
+        owner->RoleTarget(role).Set(spot.x * s, 0.0f, spot.z * s);
         owner->SendPlayersToSpots(role, CmdMove);
     }
 }
@@ -175,12 +177,12 @@ int Formation::BlockPosition(float z, int argument)
     Player* active = owner->GetActivePlayer();
     if (!active)
         return 0;
-    const float k = z > 0.0f ? 1.0f : -1.0f;
+    const float side = z > 0.0f ? 1.0f : -1.0f;
     Vec3& target = owner->RoleTarget(owner->activePosition);
-    target.z = z + 3.0f * k;
+    target.z = z + 3.0f * side;
     if (std::fabs(target.z) > kSideLimit)
-        target.z = kSideLimit * k;
-    const int16_t clip = (NextRandom() % 4) < 3 ? 31 : 30;
+        target.z = kSideLimit * side;
+    const int16_t clip = (NextRandom() % 4) < 3 ? kSlotBlockStance : kSlotNetSignals;
     OrderMove(active, argument, target, clip);
     return active->pending.kind == CmdMove ? 1 : 0;
 }

@@ -152,7 +152,7 @@ public:
     int32_t humanSlot = 0;
     uint8_t serveRallyByte = 0;         // cleared at the serve, read by commands
     uint8_t antennaFlag = 0;
-    uint8_t attacksLaunched = 0;        // attack tally: shots launched
+    uint32_t attacksLaunched = 0;       // attack tally: shots launched (a long match passes 255)
     uint8_t attacksPlanned = 0;         //               placed shots planned
     uint8_t intercepting = 0;
     int32_t planResult = 8;

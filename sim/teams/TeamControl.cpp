@@ -205,7 +205,7 @@ void TeamControl::StartAction(int slot, int newMode, Player* athlete)
         if (newMode == kModeAttack && athlete) {
             float t = 0.0f;
             const AnimationClip* clip = athlete->animator.current.clip;
-            if (athlete->current.kind == CmdStriking && clip && clip->kind == 1) {
+            if (athlete->current.kind == CmdStriking && ClipKindOf(clip) == kClipKindAttack) {
                 t = clip->EventTime() - athlete->animator.current.time;
             } else {
                 AthleteWorld& world = GetAthleteWorld();
@@ -240,27 +240,27 @@ void TeamControl::CancelAction(int slot)
 
 bool TeamControl::AtSideLimit(int slot, int zBit) const
 {
-    const Player* a = player[slot & 1];
-    const Team* t = a ? FindTeam(TeamIndexOf(a)) : team;
-    const Player* active = t ? t->GetActivePlayer() : nullptr;
-    if (!active)
+    const Player* athlete = player[slot & 1];
+    const Team* own = athlete ? FindTeam(TeamIndexOf(athlete)) : team;
+    const Player* blocker = own ? own->GetActivePlayer() : nullptr;
+    if (!blocker)
         return false;
-    const float z = active->Position().z;
-    return (zBit == kStickMinusZ && z >= 40.0f) || (zBit == kStickPlusZ && z <= -40.0f);
+    const float z = blocker->Position().z;
+    return (zBit == kStickMinusZ && z >= kCourtSideZ) || (zBit == kStickPlusZ && z <= -kCourtSideZ);
 }
 
 void TeamControl::SteerBlockReturn(Vec3& v) const
 {
-    const float c = v.z;
+    const float unsteeredZ = v.z;
     const int side = team ? team->GetSideSign() : 1;
     const int xBits = blockSteer & 15;
     const int zBits = blockSteer & 240;
     if ((xBits == kStickPlusX && side == -1) || (xBits == kStickMinusX && side == 1))
         v.z = 0.0f;
     if ((zBits == kStickMinusZ && v.z <= 0.0f) || (zBits == kStickPlusZ && v.z >= 0.0f))
-        v.z = -c;
+        v.z = -unsteeredZ;
     if (zBits && std::fabs(v.x) > std::fabs(v.z)) {
-        auto sign = [](float a) { return a > 0.0f ? 1.0f : -1.0f; };
+        auto sign = [](float value) { return value > 0.0f ? 1.0f : -1.0f; };
         if (std::fabs(v.x) > 150.0f)
             v.x = 150.0f * sign(v.x);
         v.z = std::fabs(v.x) / 1.41f * sign(v.z);

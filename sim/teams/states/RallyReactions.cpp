@@ -8,13 +8,14 @@
 void PlayRallyReactions(Team& team, const int16_t (&clips)[5])
 {
     team.activePosition = kNoSlot;
-    const int a = NextRandom() % 4;
-    const int b = a + 1 + NextRandom() % (4 - a);
+    // Two different clips of the five, the second drawn after the first.
+    const int first = NextRandom() % 4;
+    const int second = first + 1 + NextRandom() % (4 - first);
     for (int position = 0; position < 2; ++position) {
-        Player* p = team.PlayerByOrder(position);
-        if (!p)
+        Player* athlete = team.PlayerByOrder(position);
+        if (!athlete)
             continue;
-        ClearOrders(p);
-        p->PlayAnimation(clips[position == 0 ? a : b], p->GetFacing());
+        ClearOrders(athlete);
+        athlete->PlayAnimation(clips[position == 0 ? first : second], athlete->GetFacing());
     }
 }

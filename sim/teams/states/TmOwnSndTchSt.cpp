@@ -12,13 +12,12 @@
 #include "sim/athletes/ShotTarget.h"
 #include "sim/athletes/SkillGaussian.h"
 #include "sim/teams/Team.h"
+#include "sim/teams/TeamAiTuning.h"
 #include "sim/teams/states/RallyHelpers.h"
 #include "sim/tuning/LevelConfig.h"
 
 namespace {
 
-constexpr float kFarFromNet = 30.0f;
-constexpr float kQuickSetReach = 30.0f;
 constexpr float kMinSetDistance = 15.0f;
 
 float TimeToContact(const ClipState& clip)
@@ -29,9 +28,9 @@ float TimeToContact(const ClipState& clip)
 // The ball's pending hit again, to a new target.
 void ReissueHit(RallyBall& ball, Player* athlete, const Vec3& target)
 {
-    float p1 = 0.0f, p2 = 0.0f;
-    ball.GetHitParams(p1, p2);
-    ball.SetPendingHit(athlete, target, ball.GetPendingHitKind(), p1, p2);
+    float first = 0.0f, second = 0.0f;
+    ball.GetHitParams(first, second);
+    ball.SetPendingHit(athlete, target, ball.GetPendingHitKind(), first, second);
 }
 
 }  // namespace
@@ -107,7 +106,7 @@ void TmOwnSndTchSt::ExecuteCpu()
     if (!setter) {
         if (!planned) {
             planned = 1;
-            OrderStroke(team->GetAttacker(), 0, nullptr);
+            OrderStroke(team->GetAttacker(), kStrokeAttack, nullptr);
         }
         if (team->GetAttacker())
             team->CpuDecide();
@@ -118,9 +117,9 @@ void TmOwnSndTchSt::ExecuteCpu()
         planned = 1;
         const int difficulty = g_GameOptions.difficult > 4 ? 4 : g_GameOptions.difficult;
         const bool close = partner && GroundDistance(setter->Position(), partner->Position()) < kQuickSetReach;
-        team->quickSet = NextRandom() % (6 - difficulty) == 0 && close && CurrentClipKind(partner) != 5;
+        team->quickSet = NextRandom() % (6 - difficulty) == 0 && close && CurrentClipKind(partner) != kClipKindDive;
         if (team->quickSet)
-            OrderStroke(partner, NextRandom() % 2 ? 3 : 2, setter);
+            OrderStroke(partner, NextRandom() % 2 ? kStrokeQuick : kStrokeChained, setter);
         OrderPass(setter, partner, &team->quickSet);
         team->quickSet = setter->pending.kind == CmdPassTo ? setter->pending.chained : team->quickSet;
     }
@@ -136,18 +135,18 @@ void TmOwnSndTchSt::ExecuteCpu()
         if (std::fabs(setter->Position().x) >= kFarFromNet) {
             if (NextRandom() % 2 == 0 && partner) {
                 target = partner->Position();
-                setter->ApplyAimError(5, target, 3);
+                setter->ApplyAimError(kAimSet, target, kAimRowsShort);
                 AthleteMood(*team, setter, kPlayerEventAssist);
             } else {
-                const float q = std::fabs(SkillGaussian(setter->EffectiveSkill(1)));
+                const float attackDraw = std::fabs(SkillGaussian(setter->EffectiveSkill(kStatAttack)));
                 const Team* other = team->GetOpponent();
                 if (other && !other->Control().IsAllCpu()) {
-                    ChooseShotTarget(*setter, 1, q * 100.0f, target);
+                    ChooseShotTarget(*setter, kAimLob, attackDraw * 100.0f, target);
                 } else {
                     PickRandomZone(&target, 1, 0);
                     target.x *= -s;
                     target.z *= -s;
-                    setter->ApplyAimError(1, target, 5);
+                    setter->ApplyAimError(kAimLob, target, kAimRowsLong);
                 }
                 AthleteMood(*team, setter, kPlayerEventLob);
             }
@@ -155,18 +154,22 @@ void TmOwnSndTchSt::ExecuteCpu()
             PickRandomZone(&target, 5, 0);
             target.x *= -s;
             target.z *= -s;
-            setter->ApplyAimError(7, target, 5);
+            setter->ApplyAimError(kAimPass, target, kAimRowsLong);
             AthleteMood(*team, setter, kPlayerEventBump);
         }
-        const int shot = clipKind == 1 ? 4 : (clipKind == 2 || clipKind == 5) ? 3 : clipKind == 4 ? 1 : 7;
+        const int shot = clipKind == kClipKindAttack                                ? kShotDink
+                         : (clipKind == kClipKindBump || clipKind == kClipKindDive) ? kShotBump
+                         : clipKind == kClipKindSet                                 ? kShotSet
+                                                                                    : kShotDive;
         ball->SetPendingHit(setter, target, kRallyHitShot, static_cast<float>(shot), -1.0f);
         return;
     }
     if (!team->quickSet) {
         team->attackPlanned = 0;
-        OrderStroke(attacker, 0, nullptr);
+        OrderStroke(attacker, kStrokeAttack, nullptr);
         AthleteMood(*team, setter, kPlayerEventAssist);
-        ball->SetPendingHit(setter, attacker->pending.contactPoint, kRallyHitShot, clipKind == 4 ? 1.0f : 3.0f, -1.0f);
+        ball->SetPendingHit(setter, attacker->pending.contactPoint, kRallyHitShot,
+                           static_cast<float>(clipKind == kClipKindSet ? kShotSet : kShotBump), -1.0f);
     } else {
         AthleteMood(*team, setter, kPlayerEventAssist);
         ball->SetPendingHit(setter, attacker->current.contactPoint, kRallyHitToPoint,
@@ -194,25 +197,25 @@ void TmOwnSndTchSt::AimSetAtAttacker()
         team->formation.thirdTouchSlot = kNoSlot;
         return;
     }
-    const Vec3 p = command->target;
+    const Vec3 contact = command->target;
     if (attacker->current.kind == CmdStriking && !fromPending) {
-        const Animator& a = attacker->animator;
-        float t = 0.0f;
-        if (a.target.clip && a.target.clip->kind == 1)
-            t = TimeToContact(a.target);
-        else if (a.queued.clip && a.queued.clip->kind == 1)
-            t = TimeToContact(a.queued);
+        const Animator& animation = attacker->animator;
+        float timeToContact = 0.0f;
+        if (ClipKindOf(animation.target.clip) == kClipKindAttack)
+            timeToContact = TimeToContact(animation.target);
+        else if (ClipKindOf(animation.queued.clip) == kClipKindAttack)
+            timeToContact = TimeToContact(animation.queued);
         else
-            t = TimeToContact(a.current);
-        if (t < 0.0f)
-            t = 0.5f;
-        if (t == 0.0f)
-            ReissueHit(*ball, setter, p);
+            timeToContact = TimeToContact(animation.current);
+        if (timeToContact < 0.0f)
+            timeToContact = 0.5f;
+        if (timeToContact == 0.0f)
+            ReissueHit(*ball, setter, contact);
         else
-            ball->SetPendingHit(setter, attacker->current.contactPoint, kRallyHitToPoint, t, 0.0f);
+            ball->SetPendingHit(setter, attacker->current.contactPoint, kRallyHitToPoint, timeToContact, 0.0f);
         return;
     }
-    ReissueHit(*ball, setter, p);
+    ReissueHit(*ball, setter, contact);
 }
 
 void TmOwnSndTchSt::Exit()
@@ -234,16 +237,16 @@ int TmOwnSndTchSt::OnTeamMessage(int message)
         if (!TwoHumans()) {
             // The setter's spot: set from the half of the court the partner is not in.
             if (Player* setter = team->GetSetter()) {
-                const int r = team->OrderPosition(setter->index);
-                Vec3& target = team->RoleTarget(r);
-                team->GetFormation().TargetPoint(static_cast<int8_t>(r), target, kPhaseApproach, kZoneCentre);
+                const int position = team->OrderPosition(setter->index);
+                Vec3& target = team->RoleTarget(position);
+                team->GetFormation().TargetPoint(static_cast<int8_t>(position), target, kPhaseApproach, kZoneCentre);
                 const float s = static_cast<float>(team->GetSideSign());
                 target.x *= s;
                 target.z *= s;
                 const Player* partner = team->PlayerByIndex(1 - setter->index);
                 if (partner && partner->Position().z * target.z > 0.0f)
                     target.z = -target.z;
-                team->SendPlayersToSpots(r, CmdMove);
+                team->SendPlayersToSpots(position, CmdMove);
             }
         }
         next = kTmOwnThirdTouch;
@@ -263,11 +266,9 @@ int TmOwnSndTchSt::OnTeamMessage(int message)
         Mood(kPlayerEventBallOut, 1);
         next = kTmOwnPoint;
         break;
-    case kMsgInOwnCourt:
     case kMsgOutOppSide: next = kTmOwnPoint; break;
-    case kMsgInOppCourt: next = kTmOppPoint; break;
-    case kMsgTapeIntoOpp: next = kTmOppFirstTouch; break;
-    default: break;
+    case kMsgTapeIntoOwn: break;
+    default: next = UsualNextState(message); break;
     }
     if (next == kTmOwnThirdTouch && team->GetAttacker())
         if (RallyBall* ball = Ball())

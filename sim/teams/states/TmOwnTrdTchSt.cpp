@@ -22,13 +22,13 @@ void TmOwnTrdTchSt::Enter()
     Player* attacker = team->GetAttacker();
     if (AllCpu() && attacker && attacker->current.kind == CmdMove && ball && team->animations) {
         MoveAnimChoice choice;
-        team->animations->FindMoveAnimation(1, attacker->animator, ball->LandingPoint(), choice);
+        team->animations->FindMoveAnimation(kGaitRun, attacker->animator, ball->LandingPoint(), choice);
         if (choice.animation >= 0) {
-            float t = 0.0f;
-            ball->Predict(1, ball->LandingPoint().y, nullptr, &t);
+            float timeLeft = 0.0f;
+            ball->Predict(1, ball->LandingPoint().y, nullptr, &timeLeft);
             const AnimationClip* clip = attacker->pending.GetAnimation();
-            t += clip ? clip->EventTime() : 0.0f;
-            if (t < 0.3f + choice.distance / 50.0f) {
+            timeLeft += clip ? clip->EventTime() : 0.0f;
+            if (timeLeft < 0.3f + choice.distance / 50.0f) {
                 // Too late for the attack: a plain reception instead.
                 team->plainReceptionSlot = attacker->index;
                 team->formation.thirdTouchSlot = kNoSlot;
@@ -69,7 +69,7 @@ void TmOwnTrdTchSt::Enter()
             std::fabs(setter->Position().z - attacker->Position().z) < 5.0f) {
             Vec3 aside = setter->Position();
             aside.z += setter->Position().z > attacker->Position().z ? 7.5f : -7.5f;
-            OrderMove(setter, 1, aside);
+            OrderMove(setter, kGaitRun, aside);
         }
     }
     HandOverAttack(attacker);
@@ -104,7 +104,7 @@ void TmOwnTrdTchSt::ExecuteCpu()
     target.x *= -s;
     target.z *= -s;
     AthleteMood(*team, receiver, kPlayerEventBump);
-    receiver->ApplyAimError(7, target, 5);
+    receiver->ApplyAimError(kAimPass, target, kAimRowsLong);
     ball->SetPendingHit(receiver, target, kRallyHitShot, 3.0f, -1.0f);
 }
 
@@ -133,14 +133,12 @@ int TmOwnTrdTchSt::OnTeamMessage(int message)
                 Spots();
         }
         return kTmOppFirstTouch;
-    case kMsgFault: return OwnOrOppPoint();
     case kMsgOutOwnSide:
     case kMsgInOwnCourt:
     case kMsgOutOppSide:
         Mood(kPlayerEventBallOut, 1);
         return kTmOwnPoint;
-    case kMsgInOppCourt: return kTmOppPoint;
-    case kMsgTapeIntoOpp: return kTmOppFirstTouch;
-    default: return id;
+    case kMsgTapeIntoOwn: return id;
+    default: return UsualNextState(message);
     }
 }

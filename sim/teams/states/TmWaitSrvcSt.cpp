@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr int kJumpServeClip = 26;
-constexpr int kJumpServeSkill = 80;
+constexpr int kJumpServeSkill = 80;  // the attack a computer server needs for the jump serve
 constexpr float kJumpServeX = 120.0f;
 constexpr float kNetHeight = 21.0f;
 
@@ -43,15 +42,15 @@ void TmWaitSrvcSt::Enter()
                 control.StartAction(team->GetPartnerSlot(), kModeServe, server);
             }
         } else if (server) {
-            if (server->EffectiveSkill(1) < kJumpServeSkill) {
-                serveClip = NextRandom() % 2 == 0 ? 27 : 28;
+            if (server->EffectiveSkill(kStatAttack) < kJumpServeSkill) {
+                serveClip = NextRandom() % 2 == 0 ? kSlotStandingServe : kSlotTopspinServe;
             } else {
-                serveClip = kJumpServeClip;
+                serveClip = kSlotJumpServe;
                 const float s = static_cast<float>(team->GetSideSign());
                 Vec3 spot;
                 spot.Set(s * kJumpServeX, server->Position().y,
                          s * (static_cast<float>(NextRandom() % 20) * 3.5f - 35.0f));
-                OrderMove(server, 4, spot, 47);
+                OrderMove(server, kGaitServeWalk, spot, kSlotServeWait);
             }
         }
     } else {
@@ -93,23 +92,23 @@ void TmWaitSrvcSt::CpuServe(float dt)
     if (!(serveDelay < 0.0f) || !server || !ball || server->current.kind != CmdNone)
         return;
     GetRallyHooks().ReplayReset();
-    const int attack = server->EffectiveSkill(1);
-    const float q = std::fabs(SkillGaussian(attack));
+    const int attack = server->EffectiveSkill(kStatAttack);
+    const float power = std::fabs(SkillGaussian(attack)) * 100.0f;
     Vec3 target;
     float passHeight = 0.0f;
-    if (server->SkillRoll(1, false)) {
-        ChooseShotTarget(*server, serveClip == kJumpServeClip ? 3 : 2, q * 100.0f, target);
+    if (server->SkillRoll(kStatAttack, false)) {
+        ChooseShotTarget(*server, serveClip == kSlotJumpServe ? kAimJumpServe : kAimServe, power, target);
         passHeight = static_cast<float>(NextRandom() & 15) + 21.5f;
     } else {
         // A deliberate fault: a straight line that meets the net below its tape.
         const float s = static_cast<float>(team->GetSideSign());
         target.Set(-s * static_cast<float>(NextRandom() % 50 + 30), 0.0f, -s * static_cast<float>(NextRandom() & 32));
-        const Vec3 b = ball->Position();
-        const float h0 = (target.x != b.x) ? b.y * target.x / (target.x - b.x) : 0.0f;
-        const int range = std::max(1, static_cast<int>(kNetHeight - h0 - 10.0f));
-        passHeight = std::min(h0 + 10.0f + static_cast<float>(NextRandom() % range), kNetHeight - 1.0f);
+        const Vec3 from = ball->Position();
+        const float atNet = (target.x != from.x) ? from.y * target.x / (target.x - from.x) : 0.0f;
+        const int range = std::max(1, static_cast<int>(kNetHeight - atNet - 10.0f));
+        passHeight = std::min(atNet + 10.0f + static_cast<float>(NextRandom() % range), kNetHeight - 1.0f);
     }
-    const float timing = server->TimingValue(q * 100.0f);
+    const float timing = server->TimingValue(power);
     ball->SetPendingHit(server, target, kRallyHitOverNet, passHeight, timing);
     OrderAnimate(server, serveClip);
     serveDelay = 0.0f;

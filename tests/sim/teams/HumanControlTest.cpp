@@ -322,7 +322,6 @@ TEST(TeamControlInputTest, APressWhileIdleIsForgottenWhenArmed)
     pad.buttonHoldTime[0] = 0.0f;
     c.TakeInputSnapshot();
     EXPECT_EQ(c.ButtonPressed(0, 0, nullptr), 1);  // a fresh press counts
-    c.hud.Release();
     ClearControllerState(pad);
 }
 
