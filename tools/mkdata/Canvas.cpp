@@ -40,8 +40,17 @@ void Canvas::Blend(int x, int y, CanvasColour colour, float coverage)
 
 void Canvas::Fill(const Shape& shape, CanvasColour colour)
 {
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    Fill(shape, colour, 0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+}
+
+void Canvas::Fill(const Shape& shape, CanvasColour colour, float x0, float y0, float x1, float y1)
+{
+    const int left = std::max(0, static_cast<int>(std::floor(x0)));
+    const int top = std::max(0, static_cast<int>(std::floor(y0)));
+    const int right = std::min(width, static_cast<int>(std::ceil(x1)));
+    const int bottom = std::min(height, static_cast<int>(std::ceil(y1)));
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
             int inside = 0;
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx)
