@@ -184,6 +184,12 @@ constexpr uint8_t kClipKindReferee = 9;     // referee clips
 constexpr int kClipKindNone = -1;
 
 // ---------------------------------------------------------------------------------------
+// The court: the end lines at |x| = 80 and the side lines at |z| = 40 (world units of
+// 10 cm), the net along x = 0.
+constexpr float kCourtEndX = 80.0f;
+constexpr float kCourtSideZ = 40.0f;
+
+// ---------------------------------------------------------------------------------------
 // Shot kinds of Ball::LaunchShot, in the order of the flight-time tables.
 enum ShotKind : int32_t {
     kShotAttack = 0,

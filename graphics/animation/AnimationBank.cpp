@@ -119,8 +119,8 @@ AnimationClip* AnimationBank::GetClip(int index) const
 int16_t AnimationBank::RandomIdleAnimation(bool calm) const
 {
     // Rows by (bit 0, bit 8) of one draw: 00, 01, 10, 11.
-    static constexpr int16_t kCalm[4] = {36, 44, 41, 36};
-    static constexpr int16_t kRestless[4] = {41, 38, 45, 36};
+    static constexpr int16_t kCalm[4] = {kSlotReady, kSlotTired, kSlotRelaxed, kSlotReady};
+    static constexpr int16_t kRestless[4] = {kSlotRelaxed, kSlotShakeLoose, kSlotLively, kSlotReady};
     const int r = NextRandom();
     const int row = (r & 1) * 2 + ((r >> 8) & 1);
     return calm ? kCalm[row] : kRestless[row];

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/Files.h"
+#include "shell/GameNumbers.h"
 
 // Both files: 1 byte record count, then the records, little-endian.
 // "LOADING.KBO" record, 211 bytes:       "LOADING.QNF" record, 13 bytes:
@@ -29,7 +30,7 @@ size_t RecordSize(AnimationIndexLayout layout)
 
 int AnimationIndexFile::MaxRecords(AnimationIndexLayout layout)
 {
-    return layout == AnimationIndexLayout::Athletes ? 124 : 17;
+    return layout == AnimationIndexLayout::Athletes ? kAthleteSlotCount : kRefereeSlotCount;
 }
 
 bool AnimationIndexFile::Parse(const uint8_t* bytes, size_t size, AnimationIndexLayout layout,

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kRefereeIdleSlot = 124;     // follows a referee clip
-constexpr int kTrackEndFollowUpSlot = 49; // follows a clip whose event track reaches its end
-
 bool EventReached(const ClipState& state)
 {
     return state.clip && state.clip->eventKind == kClipEventPoint &&
@@ -195,9 +192,9 @@ void Animator::StartFollowUp()
         AnimationClip* next;
         Facing nextFacing = facing;
         if (clip->kind == kClipKindReferee) {
-            next = bank->GetClip(kRefereeIdleSlot);
+            next = bank->GetClip(kSlotRefereeIdle);
         } else if (clip->eventKind == kClipEventTrack && clip->duration - clip->EventTime() < 0.001f) {
-            next = bank->GetClip(kTrackEndFollowUpSlot);
+            next = bank->GetClip(kSlotHoldBall);
         } else if (clip->eventKind == kClipEventPoint && clip->kind != kClipKindKeepFacing) {
             next = bank->GetClip(bank->RandomIdleAnimation(false));
             nextFacing = FacingTowardNet();

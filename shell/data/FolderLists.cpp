@@ -2,6 +2,7 @@
 
 #include "platform/FolderSearch.h"
 #include "platform/ProcessExit.h"
+#include "shell/GameNumbers.h"
 
 #include <strings.h>
 
@@ -21,9 +22,6 @@ namespace {
 
 constexpr int kMaxListed = 255;
 
-const char* const kExpectedArenas[] = {"Camping", "City", "Countryside", "Light House", "Mansion", "Tropical island"};
-const char* const kExpectedTeams[] = {"ANIMAL", "BARBER", "CONE", "DINO", "FRUIT", "LAND",
-                                      "SHAPE", "STONE", "TOWN", "TREE", "WOOD", "ZODIAC"};
 
 bool IsListed(const std::string& name)
 {
@@ -92,18 +90,19 @@ void InitList(char pattern[], uint8_t* count, char (**list)[kListNameSize])
 
 int BuildArenaAndTeamLists(TeamTitleReader readTitle)
 {
-    char arenaPattern[] = "Palazzetti\\*.";
-    InitList(arenaPattern, &g_ArenaCount, &g_ArenaNames);
-    if (!ListEquals(g_ArenaNames, g_ArenaCount, kExpectedArenas))
-        RefuseList("Palazzetti", g_ArenaNames, g_ArenaCount, kExpectedArenas);
+    std::string arenaPattern = std::string(kVenueFolder) + "\\*.";
+    InitList(arenaPattern.data(), &g_ArenaCount, &g_ArenaNames);
+    if (!ListEquals(g_ArenaNames, g_ArenaCount, kVenueNames))
+        RefuseList(kVenueFolder, g_ArenaNames, g_ArenaCount, kVenueNames);
 
-    char teamPattern[] = "Team\\Woman\\*.";
-    InitList(teamPattern, &g_TeamCounts[1], &g_TeamNames[1]);
+    const std::string teamFolder = std::string(kTeamFolder) + "\\" + kCategoryFolders[1];
+    std::string teamPattern = teamFolder + "\\*.";
+    InitList(teamPattern.data(), &g_TeamCounts[1], &g_TeamNames[1]);
     uint8_t teamCount = g_TeamCounts[1];
     g_TeamTitles[1] = teamCount ? new char[teamCount][kTeamTitleSize]() : nullptr;
     for (uint8_t i = 0; readTitle && i < teamCount; ++i) readTitle(1, i, g_TeamTitles[1][i]);
-    if (!ListEquals(g_TeamNames[1], teamCount, kExpectedTeams))
-        RefuseList("Team\\Woman", g_TeamNames[1], teamCount, kExpectedTeams);
+    if (!ListEquals(g_TeamNames[1], teamCount, kWomenTeamNames))
+        RefuseList(teamFolder.c_str(), g_TeamNames[1], teamCount, kWomenTeamNames);
     return 0;
 }
 

@@ -24,7 +24,6 @@ constexpr float kRunawayHeight = 40.0f;
 constexpr float kServeWaitHalfLength = 130.0f;
 constexpr float kServeWaitHalfWidth = 100.0f;
 constexpr float kSpacing = 10.0f;
-constexpr int kBlockSlot = 66;
 
 void Limit(float& v, float limit)
 {
@@ -123,7 +122,7 @@ float Player::NetLimit() const
     const AnimationClip* clip = animator.current.clip;
     bool fading = CrossFadeRunning();
     if (world.ActivePlayer(*this) == this) return 7.0f;
-    if (!fading && clip && (clip->slot == kBlockSlot || clip->kind == kClipKindBlock)) return 7.0f;
+    if (!fading && clip && (clip->slot == kSlotBlock || clip->kind == kClipKindBlock)) return 7.0f;
     if (world.Setter(*this) == this) return 6.5f;
     return 10.0f;
 }

@@ -119,6 +119,16 @@ private:
     void KeepFromNet();
     void SpaceFromPartners();
     float NetLimit() const;
+    // The steps of IssueCommand: each completes one kind of order (false drops it).
+    void CompletePlace(const CommandRequest& request, PlayerCommand& c);
+    void CompleteMove(const CommandRequest& request, PlayerCommand& c);
+    bool CompleteChase(const CommandRequest& request, PlayerCommand& c);
+    bool CompletePassTo(const CommandRequest& request, PlayerCommand& c);
+    bool CompleteReceive(const CommandRequest& request, PlayerCommand& c);  // true: a command stopped
+    void ChainReception(const CommandRequest& request, PlayerCommand& c);
+    void PlaceReceiveClip(PlayerCommand& c);
+    bool CompleteBlock(const CommandRequest& request, PlayerCommand& c);
+    bool BlockContact(int slot, const Vec3& stand, Vec3& out) const;
     void StoreCommand(PlayerCommand& command, bool stoppedReceive);
 
 public:

@@ -22,16 +22,25 @@ constexpr float kSpareTime = 0.1f;
 constexpr float kLongRun = 25.0f;
 constexpr float kNetStand = 10.0f;
 constexpr float kDegrees = 3.14159265f / 180.0f;
-constexpr int kBlockSlot = 66;
-constexpr int kLastResortPass = 19;
+constexpr int kLastResortPass = kSlotForwardBump;
 
 // Directed-stroke tables, [row][column].
-const int kPassA[3][3] = {{74, 74, 74}, {73, -1, 71}, {72, 72, 72}};
-const int kPassB[3][3] = {{78, 78, 78}, {77, -1, 75}, {76, 76, 76}};
-const int kMode1[3][3] = {{16, 16, 10}, {11, -1, 10}, {15, 15, 12}};
-const int kMode2[3][3] = {{8, 8, 8}, {11, -1, 12}, {9, 9, 9}};
+const int kPassA[3][3] = {{kSlotSetLeft, kSlotSetLeft, kSlotSetLeft},
+                          {kSlotSetBehind, kNoClip, kSlotSetAhead},
+                          {kSlotSetRight, kSlotSetRight, kSlotSetRight}};
+const int kPassB[3][3] = {{kSlotPassLeft, kSlotPassLeft, kSlotPassLeft},
+                          {kSlotPassBehind, kNoClip, kSlotPassAhead},
+                          {kSlotPassRight, kSlotPassRight, kSlotPassRight}};
+const int kMode1[3][3] = {{kSlotDirectedLeft, kSlotDirectedLeft, kSlotStillSpikeLeft},
+                          {kSlotShoulderShot, kNoClip, kSlotStillSpikeLeft},
+                          {kSlotDirectedRight, kSlotDirectedRight, kSlotStillSpikeRight}};
+const int kMode2[3][3] = {{kSlotStandingSpikeLeft, kSlotStandingSpikeLeft, kSlotStandingSpikeLeft},
+                          {kSlotShoulderShot, kNoClip, kSlotStillSpikeRight},
+                          {kSlotStandingSpikeRight, kSlotStandingSpikeRight, kSlotStandingSpikeRight}};
 // Emergency receptions by [row][column].
-const int kFallback[2][6] = {{98, 99, 95, 91, 86, 87}, {97, 96, 94, 90, 85, 87}};
+const int kFallback[2][6] = {
+    {kSlotDiveBehindLeft, kSlotDiveBackLeft, kSlotDiveSideLeft, kSlotDiveLeft, kSlotDiveFrontLeft, kSlotDiveAhead},
+    {kSlotDiveBehindRight, kSlotDiveBackRight, kSlotDiveSideRight, kSlotDiveRight, kSlotDiveFrontRight, kSlotDiveAhead}};
 
 // Whether the clip fits; a fitting clip fills the command.
 bool Fits(Player& athlete, int slot, const Facing& facing, PlayerCommand& command, bool limited)
@@ -54,13 +63,13 @@ bool Player::StartAction(PlayerCommand& command)
     const bool active = world.ActivePlayer(*this) == this;
     if (!GetMatchHooks().CutSceneRunning()) {
         float limit = 10.0f;
-        if (active || (!CrossFadeRunning() && animator.current.clip && animator.current.clip->slot == kBlockSlot))
+        if (active || (!CrossFadeRunning() && animator.current.clip && animator.current.clip->slot == kSlotBlock))
             limit = 7.0f;
         else if (world.Setter(*this) == this)
             limit = 6.5f;
         if (std::fabs(command.target.x) < limit) command.target.x = world.SideSign(*this) * limit;
     }
-    if (command.gait == 3) command.target.x = animator.position.x;
+    if (command.gait == kGaitBlockShuffle) command.target.x = animator.position.x;
     const float length = GroundDistance(command.target, animator.position);
     if (length < (active ? 2.5f : MaxSlide())) return false;
     if (world.TeamSettled(*this) && !IsHumanDriven()) {
@@ -162,9 +171,9 @@ void Player::PlanReception(PlayerCommand& command, const Vec3* aim)
             return false;
         };
         Vec3 v = world.BallVelocity();
-        bool found = tryList({21, 24, 22, 25}, false);
-        if (!found && v.Length() >= 100.0f) found = tryList({20, 18}, false);
-        if (!found && allCpu) found = tryList({17, 19}, true);
+        bool found = tryList({kSlotReceive, kSlotReceiveChest, kSlotReceiveLow, kSlotReceiveHigh}, false);
+        if (!found && v.Length() >= 100.0f) found = tryList({kSlotLungeDig, kSlotQuickDig}, false);
+        if (!found && allCpu) found = tryList({kSlotReceiveCpu, kSlotForwardBump}, true);
         if (!found) PlanFallbackStroke(command);
     }
 }
@@ -190,7 +199,7 @@ void Player::PlanFallbackStroke(PlayerCommand& command)
     if (GroundDistance(landing, animator.position) < 25.0f)
         command.animation = static_cast<int16_t>(clip);
     else
-        command.animation = allCpu ? -1 : 119;
+        command.animation = allCpu ? kNoClip : kSlotGiveUp;
 }
 
 int Player::PlanStroke(int shotType, PlayerCommand& command)
@@ -205,7 +214,7 @@ int Player::PlanStroke(int shotType, PlayerCommand& command)
     const bool handed = info && info->hand != 0;
     auto pick = [&](int nonZero, int zero) { return handed ? nonZero : zero; };
     bool partnerInFront = false;
-    if (partner && shotType != 1) {
+    if (partner && shotType != kStrokeStill) {
         const Vec3& pp = partner->Position();
         partnerInFront = std::fabs(me.x) > std::fabs(pp.x) && pp.z > me.z - 10.0f && pp.z < me.z + 10.0f;
     }
@@ -219,13 +228,13 @@ int Player::PlanStroke(int shotType, PlayerCommand& command)
     };
     Vec3 e;
     int clip;
-    if (shotType == 0 || shotType == 2) {
-        command.chained = shotType == 2 ? 1 : 0;
-        clip = partnerInFront ? pick(6, 7) : pick(0, 1);
-        if (partner && GroundDistance(partner->Position(), me) > 35.0f) clip = me.z >= partner->Position().z ? 6 : 7;
+    if (shotType == kStrokeAttack || shotType == kStrokeChained) {
+        command.chained = shotType == kStrokeChained ? 1 : 0;
+        clip = partnerInFront ? pick(kSlotDriftSpikeLeft, kSlotDriftSpikeRight) : pick(kSlotSpikeLeft, kSlotSpikeRight);
+        if (partner && GroundDistance(partner->Position(), me) > 35.0f) clip = me.z >= partner->Position().z ? kSlotDriftSpikeLeft : kSlotDriftSpikeRight;
         bool ok = endPoint(clip, e);
         bool rejected = !ok || e.x * command.target.x < 0.0f || (partnerInFront && g_GameOptions.difficult < 2);
-        if (!rejected && (clip == 6 || clip == 7)) {
+        if (!rejected && (clip == kSlotDriftSpikeLeft || clip == kSlotDriftSpikeRight)) {
             if (std::fabs(e.z) > 40.0f) rejected = true;
             for (int i = 0; i < 2 && !rejected; ++i) {
                 Player* x = world.PlayerByIndex(world.TeamIndex(*this), i);
@@ -235,16 +244,18 @@ int Player::PlanStroke(int shotType, PlayerCommand& command)
             }
         }
         if (rejected) {
-            clip = pick(8, 9);
+            clip = pick(kSlotStandingSpikeLeft, kSlotStandingSpikeRight);
             endPoint(clip, e);
         }
-    } else if (shotType == 1) {
-        endPoint(13, e);
-        clip = e.x * command.target.x >= 0.0f ? pick(13, 14) : pick(10, 12);
+    } else if (shotType == kStrokeStill) {
+        endPoint(kSlotRollShotLeft, e);
+        clip = e.x * command.target.x >= 0.0f ? pick(kSlotRollShotLeft, kSlotRollShotRight)
+                                              : pick(kSlotStillSpikeLeft, kSlotStillSpikeRight);
     } else {
         command.chained = 1;
-        endPoint(2, e);
-        clip = (e.x * command.target.x < 0.0f || partnerInFront) ? pick(8, 9) : pick(2, 3);
+        endPoint(kSlotQuickSpikeLeft, e);
+        clip = (e.x * command.target.x < 0.0f || partnerInFront) ? pick(kSlotStandingSpikeLeft, kSlotStandingSpikeRight)
+                                                                  : pick(kSlotQuickSpikeLeft, kSlotQuickSpikeRight);
     }
     command.animation = static_cast<int16_t>(clip);
     AnimationClip* chosen = PlayBankClip(clip);

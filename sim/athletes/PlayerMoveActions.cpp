@@ -17,7 +17,6 @@ constexpr float kActiveArrival = 2.5f;
 constexpr float kLandingNear = 15.0f;
 constexpr float kGiveWay = 15.0f;
 constexpr float kTooLate = 0.16f;
-constexpr int kBlockStanceSlot = 31;
 
 bool IsApproach(uint32_t kind) { return kind == CmdMove || kind == CmdChase || kind == CmdPassTo; }
 
@@ -84,7 +83,7 @@ void Player::ActStep(float)
         animator.clipEnding = 0;
         if (clip->eventKind == kClipEventTrack) {
             world.TakeTouchSlot(*this, true);
-            if (g_NetRole == kNetRoleClient && (current.animation == 47 || current.animation == 48))
+            if (g_NetRole == kNetRoleClient && (current.animation == kSlotServeWait || current.animation == kSlotServeWaitSpin))
                 world.SetNetServePhase();
         }
     }
@@ -178,7 +177,7 @@ void Player::ActMove(float dt)
 void Player::ArriveOrStop()
 {
     AthleteWorld& world = GetAthleteWorld();
-    if (current.animation == kBlockStanceSlot && std::fabs(animator.position.x) > 10.0f)
+    if (current.animation == kSlotBlockStance && std::fabs(animator.position.x) > 10.0f)
         current.animation = RandomIdle(true);
     if (current.kind == CmdMove || current.kind == CmdStickMove) {
         PlayAnimation(current.animation, current.facing);
@@ -204,7 +203,7 @@ void Player::ArriveOrStop()
         return;
     }
     if (current.kind == CmdBlock)
-        PlayAnimation(kBlockStanceSlot, current.facing);
+        PlayAnimation(kSlotBlockStance, current.facing);
     else
         PlayAnimation(RandomIdle(true), current.facing);
 }

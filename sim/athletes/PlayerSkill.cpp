@@ -87,11 +87,11 @@ bool Player::SkillRoll(int stat, bool rescue)
 void Player::ApplyAimError(int aimKind, Vec3& point, int rows) const
 {
     if (GetAthleteWorld().TrainingDrill()) return;
-    if (aimKind < 0 || aimKind == 4 || aimKind == 6 || aimKind > 7) return;
-    const int skill = EffectiveSkill(aimKind <= 3 ? kStatAttack : kStatDefence);
+    if (aimKind < 0 || aimKind == 4 || aimKind == 6 || aimKind > kAimPass) return;
+    const int skill = EffectiveSkill(aimKind <= kAimJumpServe ? kStatAttack : kStatDefence);
     if (rows <= 0) rows = 5;
 
-    if (aimKind == 0 && std::fabs(point.x) < kShortHitLine) {
+    if (aimKind == kAimHit && std::fabs(point.x) < kShortHitLine) {
         point.x = kShortHitDepth * SignOrMinus(point.x);
         point.x += 2.5f * SkillGaussian(skill);
     } else {

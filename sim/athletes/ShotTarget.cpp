@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kCourtHalfLength = 80.0f;
-constexpr float kCourtHalfWidth = 40.0f;
 constexpr float kFarBand = 7.5f;
 // The game's own degree factors (not exactly 180 / pi), kept as they play.
 constexpr float kDegreesPerRadian = 57.29747f;
@@ -25,7 +23,7 @@ struct Point2 {
 
 bool InRectangle(const Point2& p, float m)
 {
-    return p.x >= m && p.x <= kCourtHalfLength && p.z >= -kCourtHalfWidth && p.z <= kCourtHalfWidth;
+    return p.x >= m && p.x <= kCourtEndX && p.z >= -kCourtSideZ && p.z <= kCourtSideZ;
 }
 
 Point2 OnCircle(const Point2& a, float r, float radians) { return {a.x + r * std::cos(radians), a.z - r * std::sin(radians)}; }
@@ -46,7 +44,7 @@ void AddRectangleCrossings(const Point2& a, float r, float m, std::vector<float>
         float t = std::acos(c);
         for (float angle : {t, -t}) {
             Point2 p = OnCircle(a, r, angle);
-            if (p.z >= -kCourtHalfWidth - slack && p.z <= kCourtHalfWidth + slack) angles.push_back(ToDegrees(angle));
+            if (p.z >= -kCourtSideZ - slack && p.z <= kCourtSideZ + slack) angles.push_back(ToDegrees(angle));
         }
     };
     auto addZ = [&](float lineZ) {
@@ -55,13 +53,13 @@ void AddRectangleCrossings(const Point2& a, float r, float m, std::vector<float>
         float t = std::asin(s);
         for (float angle : {t, 3.14159265f - t}) {
             Point2 p = OnCircle(a, r, angle);
-            if (p.x >= m - slack && p.x <= kCourtHalfLength + slack) angles.push_back(ToDegrees(angle));
+            if (p.x >= m - slack && p.x <= kCourtEndX + slack) angles.push_back(ToDegrees(angle));
         }
     };
-    addX(kCourtHalfLength);
+    addX(kCourtEndX);
     addX(m);
-    addZ(-kCourtHalfWidth);
-    addZ(kCourtHalfWidth);
+    addZ(-kCourtSideZ);
+    addZ(kCourtSideZ);
 }
 
 struct Removed {
@@ -159,8 +157,8 @@ void ChooseShotTarget(Player& athlete, int kind, float power, Vec3& out)
     const float theirSign = -ownSign;
     const int theirTeam = 1 - world.TeamIndex(athlete);
     const float m = MinNetDistance(kind);
-    if (kind == kShotTargetJumpServe) kind = kShotTargetServe;
-    if (kind < 0 || kind > kShotTargetServe) kind = kShotTargetHit;
+    if (kind == kAimJumpServe) kind = kAimServe;
+    if (kind < 0 || kind > kAimServe) kind = kAimHit;
     const LevelConfig& tuning = TuningOf(athlete);
     const float minRadius = tuning.MinRadius(kind);
     const float maxRadius = tuning.MaxRadius(kind);
@@ -175,9 +173,9 @@ void ChooseShotTarget(Player& athlete, int kind, float power, Vec3& out)
         Point2 b{pb->Position().x * theirSign, pb->Position().z * theirSign};
         if (!Finite(Vec3{a.x, 0.0f, a.z}) || !Finite(Vec3{b.x, 0.0f, b.z})) continue;
 
-        float R = std::min(std::max(std::fabs(a.x - m), kCourtHalfLength - a.x) - 0.5f, maxRadius);
+        float R = std::min(std::max(std::fabs(a.x - m), kCourtEndX - a.x) - 0.5f, maxRadius);
         float between = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z));
-        float toSide = kCourtHalfWidth - std::fabs(a.z);
+        float toSide = kCourtSideZ - std::fabs(a.z);
         if (between < R && toSide < R) R = std::max(between, toSide);
         float r = R >= minRadius ? R - (R - minRadius) * tv : R;
 
@@ -204,10 +202,10 @@ void ChooseShotTarget(Player& athlete, int kind, float power, Vec3& out)
         if (!DrawAngle(a, r, m, b, degrees)) continue;
         float t = degrees * kPiApprox / 180.0f;
         // The approximate constants can put an end point a hair past a line: keep it in.
-        float x = std::clamp(a.x + r * std::cos(t), m, kCourtHalfLength);
-        float z = std::clamp(a.z - r * std::sin(t), -kCourtHalfWidth, kCourtHalfWidth);
+        float x = std::clamp(a.x + r * std::cos(t), m, kCourtEndX);
+        float z = std::clamp(a.z - r * std::sin(t), -kCourtSideZ, kCourtSideZ);
         out.Set(x * theirSign, 0.0f, z * theirSign);
         return;
     }
-    out.Set(-ownSign * kCourtHalfLength, 0.0f, 0.0f);
+    out.Set(-ownSign * kCourtEndX, 0.0f, 0.0f);
 }

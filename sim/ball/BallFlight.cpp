@@ -478,9 +478,9 @@ void Ball::ApplyTouchRules(int32_t kind)
     if (teamState == kTeamSecondTouch || (client && phase == 2)) mark = kReplayMarkSetTouch;
     if (stroke) {
         switch (PlayingClipKind(toucher)) {
-        case 3: mark = kReplayMarkBlock; break;
-        case 1: mark = kReplayMarkAttack; break;
-        case 0:
+        case kClipKindBlock: mark = kReplayMarkBlock; break;
+        case kClipKindAttack: mark = kReplayMarkAttack; break;
+        case kClipKindServe:
             hooks.ClearReplayMarks();
             mark = kReplayMarkAttack;
             break;

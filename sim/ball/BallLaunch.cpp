@@ -23,7 +23,6 @@ constexpr float kSmashSpeed = 138.0f;
 constexpr float kShortestAttack = 0.3f;
 constexpr float kAttackSpeedBase = 55.5f, kAttackSpeedRange = 222.2f;
 constexpr float kServeSpeedLow = 55.5f, kServeSpeedHigh = 166.7f, kJumpServeSpeedHigh = 194.4f;
-constexpr int kJumpServeSlot = 26;
 constexpr float kDinkFromNet = 40.0f;
 constexpr float kPredictNetHeight = 22.0f;
 
@@ -136,7 +135,7 @@ void Ball::LaunchThroughPoint(const Vec3& target, float netHeight, float power)
     CheckRunaway();
     if (Player* server = LaunchingAthlete()) {
         const Animator* animator = GetBallWorld().AthleteAnimator(*server);
-        const bool jump = animator && animator->current.clip && animator->current.clip->slot == kJumpServeSlot;
+        const bool jump = animator && animator->current.clip && animator->current.clip->slot == kSlotJumpServe;
         const float high = jump ? kJumpServeSpeedHigh : kServeSpeedHigh;
         const float s = kServeSpeedLow + (high - kServeSpeedLow) * power;
         if (level) SetBallScale(level->ballScale * velocity.Length() / s);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint8_t kServeClipKind = 0;
 constexpr float kMarkerShowFraction = 0.2f;
 
 }  // namespace
@@ -30,7 +29,7 @@ void PlaceAthlete(Player* athlete, const Vec3& point, int16_t clip, const Facing
 void TossBall(RallyBall& ball, Player* tosser, const Vec3& point)
 {
     CommandRequest toss;
-    toss.clip = kClipToss;
+    toss.clip = kSlotToss;
     tosser->IssueCommand(CmdAnimate, toss);
     ball.SetPendingHit(tosser, point, kRallyHitShot, Shot(kShotSet), 0.0f);
 }
@@ -81,7 +80,7 @@ Vec3 MarkLanding(Team& team, RallyBall& ball)
 bool ServeClipEnded(const Player& athlete)
 {
     const ClipState& clip = athlete.animator.current;
-    return clip.clip && clip.clip->kind == kServeClipKind && clip.time >= clip.clip->duration;
+    return clip.clip && clip.clip->kind == kClipKindServe && clip.time >= clip.clip->duration;
 }
 
 float Distance(const Vec3& a, const Vec3& b)

@@ -4,36 +4,15 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/GameNumbers.h"
 #include "shell/maths/Maths.h"
+#include "sim/teams/TeamAiTuning.h"  // kQuickSetReach
 
 class Player;
 class RallyBall;
 class Team;
 
-// Clip slots of the animation bank the drills play.
-enum DrillClip : int16_t {
-    kClipJumpServe = 26,
-    kClipServeA = 27,
-    kClipServeB = 28,
-    kClipBlockReady = 30,
-    kClipReady = 36,
-    kClipWait = 47,
-    kClipToss = 113,
-    kClipBystanderA = 117,
-    kClipBystanderB = 118,
-};
-
-// The stroke kinds an attacker is given.
-enum DrillStroke : int {
-    kStrokeNormal = 0,
-    kStrokeQuickA = 2,
-    kStrokeQuickB = 3,
-};
-
-constexpr float kDrillHalfLength = 80.0f;  // the court's half length and half width
-constexpr float kDrillHalfWidth = 40.0f;
 constexpr float kDrillTossHeight = 20.0f;
-constexpr float kQuickSetReach = 30.0f;    // a pass landing nearer the attacker makes a quick set
 
 // Stands the athlete at the point at once with the clip; facing null faces the net.
 void PlaceAthlete(Player* athlete, const Vec3& point, int16_t clip, const Facing* facing = nullptr);

@@ -25,21 +25,19 @@ constexpr float kCrossedX = 1.0f;
 
 }  // namespace
 
-TmAtkTrainingSt::TmAtkTrainingSt(Team* owner) : TeamState(kTmAttackTraining, owner) {}
+TmAtkTrainingSt::TmAtkTrainingSt(Team* owner) : DrillState(kTmAttackTraining, owner, {kTutorial, true, false}) {}
 
-BaseState* TmAtkTrainingSt::OnMessage(int32_t, const uint8_t*) { return this; }
+Vec3 TmAtkTrainingSt::MarkerPoint() const { return targetPoint; }
 
-void TmAtkTrainingSt::Enter()
+bool TmAtkTrainingSt::BindAthletes()
 {
-    SetDrillMarker(false, targetPoint);
     attacker = team->PlayerByIndex(0);
     setter = team->PlayerByIndex(1);
     Formation& formation = team->GetFormation();
     formation.thirdTouchSlot = formation.firstTouchSlot = 0;
     team->secondTouchSlot = 1;
-    if (RallyBall* ball = GetRallyBall()) ball->SetAttackerHold(false);
-    GetDrillHost().StartScript(kTutorial);
     lowCrossing = 0;
+    return true;
 }
 
 void TmAtkTrainingSt::Reset()
@@ -52,12 +50,12 @@ void TmAtkTrainingSt::Reset()
 
     Vec3 attackerPlace;
     attackerPlace.Set(kAttackerX, 0.0f, SignedOffset(kAttackerSpread));
-    PlaceAthlete(attacker, attackerPlace, kClipWait);
+    PlaceAthlete(attacker, attackerPlace, kSlotServeWait);
     Vec3 setterPlace;
     setterPlace.Set(-15.0f, 0.0f, -40.0f);
     const Facing towardAttacker = FacingToward(setterPlace, attackerPlace);
     const AnimationBank* bank = team->animations;
-    const int16_t idle = bank ? bank->RandomIdleAnimation(false) : static_cast<int16_t>(kClipReady);
+    const int16_t idle = bank ? bank->RandomIdleAnimation(false) : static_cast<int16_t>(kSlotReady);
     PlaceAthlete(setter, setterPlace, idle, &towardAttacker);
 
     targetCell = PickRandomZone(&targetPoint, 3, 0);
@@ -84,7 +82,7 @@ void TmAtkTrainingSt::PlaySet()
     } else {
         Vec3 contact = attacker->current.contactPoint;
         if (attacker->current.kind == CmdNone) {
-            GiveStroke(attacker, kStrokeNormal, setter);
+            GiveStroke(attacker, kStrokeAttack, setter);
             contact = attacker->pending.contactPoint;
         }
         ball.SetPendingHit(setter, contact, kRallyHitShot, Shot(kShotSet), -1.0f);
@@ -100,7 +98,7 @@ void TmAtkTrainingSt::AnswerPass()
     RallyBall& ball = *GetRallyBall();
     const bool quick = Distance(ball.LandingPoint(), attacker->Position()) < kQuickSetReach;
     team->quickSet = quick ? 1 : 0;
-    if (quick) GiveStroke(attacker, OneInTwo() ? kStrokeQuickB : kStrokeQuickA, setter);
+    if (quick) GiveStroke(attacker, OneInTwo() ? kStrokeQuick : kStrokeChained, setter);
     CommandRequest pass;
     pass.other = attacker;
     pass.chained = &team->quickSet;

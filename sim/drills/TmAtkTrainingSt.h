@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "shell/maths/Maths.h"
-#include "sim/statemachine/TeamState.h"
+#include "sim/drills/DrillState.h"
 
 class Player;
 
-class TmAtkTrainingSt final : public TeamState {
+class TmAtkTrainingSt final : public DrillState {
 public:
     static constexpr int8_t kResultStep = 10;
     static constexpr int8_t kEndStep = 11;
@@ -18,10 +18,6 @@ public:
 
     explicit TmAtkTrainingSt(Team* owner);
 
-    // Binds attacker and setter, sets the team's touch slots and plays the tutorial.
-    void Enter() override;
-    // Drills never leave their state.
-    BaseState* OnMessage(int32_t message, const uint8_t* data) override;
     // One drill update.
     void Execute(float dt) override;
     // Places both athletes and chooses the target of a new attempt; step 1.
@@ -36,6 +32,8 @@ public:
     uint8_t lowCrossing = 0;      // the ball last changed halves below height 21
 
 private:
+    Vec3 MarkerPoint() const override;
+    bool BindAthletes() override;
     Vec3 landing;  // the landing predicted for the ball to judge
     void Restart();
     void Attack();

@@ -25,18 +25,15 @@ constexpr int8_t kReceivedInAir = 7;
 
 }  // namespace
 
-TmRecTrainingSt::TmRecTrainingSt(Team* owner) : TeamState(kTmReceiveTraining, owner) {}
+TmRecTrainingSt::TmRecTrainingSt(Team* owner) : DrillState(kTmReceiveTraining, owner, {kTutorial, false, true}) {}
 
-BaseState* TmRecTrainingSt::OnMessage(int32_t, const uint8_t*) { return this; }
+Vec3 TmRecTrainingSt::MarkerPoint() const { return targetPoint; }
 
-void TmRecTrainingSt::Enter()
+bool TmRecTrainingSt::BindAthletes()
 {
-    SetDrillMarker(false, targetPoint);
     receiver = team->PlayerByOrder(1);
     server = team->PlayerByOrder(0);
-    DrillHost& host = GetDrillHost();
-    host.counters.step = kStepSetUp;
-    host.StartScript(kTutorial);
+    return true;
 }
 
 void TmRecTrainingSt::Reset()
@@ -46,10 +43,10 @@ void TmRecTrainingSt::Reset()
     SetDrillMarker(false, targetPoint);
     Vec3 place;
     place.Set(kReceiverX, 0.0f, 0.0f);
-    PlaceAthlete(receiver, place, kClipReady);
+    PlaceAthlete(receiver, place, kSlotReady);
     team->Control().StartAction(team->GetHumanSlot(), kModeSetWalk, receiver);
     place.Set(kServerX, 0.0f, SignedOffset(kServeSpread));
-    PlaceAthlete(server, place, kClipWait);
+    PlaceAthlete(server, place, kSlotServeWait);
 }
 
 void TmRecTrainingSt::StartServe()
@@ -66,7 +63,7 @@ void TmRecTrainingSt::StartServe()
     }
     SetDrillMarker(true, targetPoint);
 
-    const int16_t clip = OneInTwo() ? kClipServeB : kClipServeA;
+    const int16_t clip = OneInTwo() ? kSlotTopspinServe : kSlotStandingServe;
     Vec3 serveTo;
     PickRandomZone(&serveTo, 0, 0);
     if (targetCell < 9 && s * targetPoint.x < 0.0f)

@@ -6,21 +6,17 @@
 #include <cstdint>
 
 #include "shell/maths/Maths.h"
-#include "sim/statemachine/TeamState.h"
+#include "sim/drills/DrillState.h"
 
 class Player;
 
-class TmRecTrainingSt final : public TeamState {
+class TmRecTrainingSt final : public DrillState {
 public:
     static constexpr int8_t kResultStep = 8;
     static constexpr int8_t kEndStep = 9;
 
     explicit TmRecTrainingSt(Team* owner);
 
-    // Binds server and receiver, clears the marker and plays the tutorial.
-    void Enter() override;
-    // Drills never leave their state.
-    BaseState* OnMessage(int32_t message, const uint8_t* data) override;
     // One drill update.
     void Execute(float dt) override;
     // Places both athletes for a new attempt; step 1.
@@ -33,6 +29,8 @@ public:
     Vec3 targetPoint;
 
 private:
+    Vec3 MarkerPoint() const override;
+    bool BindAthletes() override;
     Vec3 landing;  // the landing predicted for the ball to judge
     void StartServe();
 };

@@ -25,20 +25,16 @@ constexpr float kWaitDelay = 0.4f;    // keeps the free stick control off while 
 
 }  // namespace
 
-TmSetTrainingSt::TmSetTrainingSt(Team* owner) : TeamState(kTmSetTraining, owner) {}
+TmSetTrainingSt::TmSetTrainingSt(Team* owner) : DrillState(kTmSetTraining, owner, {kTutorial, true, true}) {}
 
-BaseState* TmSetTrainingSt::OnMessage(int32_t, const uint8_t*) { return this; }
+Vec3 TmSetTrainingSt::MarkerPoint() const { return targetPoint; }
 
-void TmSetTrainingSt::Enter()
+bool TmSetTrainingSt::BindAthletes()
 {
-    SetDrillMarker(false, targetPoint);
     setter = team->PlayerByIndex(0);
     partner = team->PlayerByIndex(1);
     team->GetFormation().firstTouchSlot = 1;
-    if (RallyBall* ball = GetRallyBall()) ball->SetAttackerHold(false);
-    DrillHost& host = GetDrillHost();
-    host.counters.step = kStepSetUp;
-    host.StartScript(kTutorial);
+    return true;
 }
 
 void TmSetTrainingSt::Reset()
@@ -51,7 +47,7 @@ void TmSetTrainingSt::Reset()
     PickRandomZone(&partnerPlace, 5, 1);
     partnerPlace.x *= s;
     partnerPlace.z *= s;
-    PlaceAthlete(partner, partnerPlace, kClipWait);
+    PlaceAthlete(partner, partnerPlace, kSlotServeWait);
 
     Vec3 setterPlace;
     PickRandomZone(&setterPlace, 5, 1);
@@ -59,7 +55,7 @@ void TmSetTrainingSt::Reset()
     setterPlace.y = 0.0f;
     Facing towardPartner;
     towardPartner.Set(0.0f, setterPlace.z > partnerPlace.z ? -1.0f : 1.0f);
-    PlaceAthlete(setter, setterPlace, kClipReady, &towardPartner);
+    PlaceAthlete(setter, setterPlace, kSlotReady, &towardPartner);
     team->Control().StartAction(team->GetHumanSlot(), kModeSetWalk, setter);
 
     if (NextRandom() % 4 != 0) {  // a set to the partner

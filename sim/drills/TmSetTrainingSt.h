@@ -6,21 +6,17 @@
 #include <cstdint>
 
 #include "shell/maths/Maths.h"
-#include "sim/statemachine/TeamState.h"
+#include "sim/drills/DrillState.h"
 
 class Player;
 
-class TmSetTrainingSt final : public TeamState {
+class TmSetTrainingSt final : public DrillState {
 public:
     static constexpr int8_t kResultStep = 8;
     static constexpr int8_t kEndStep = 9;
 
     explicit TmSetTrainingSt(Team* owner);
 
-    // Binds setter and partner, makes the partner the receiver and plays the tutorial.
-    void Enter() override;
-    // Drills never leave their state.
-    BaseState* OnMessage(int32_t message, const uint8_t* data) override;
     // One drill update.
     void Execute(float dt) override;
     // Places both athletes and chooses the target of a new attempt; step 1.
@@ -33,6 +29,8 @@ public:
     Vec3 targetPoint;
 
 private:
+    Vec3 MarkerPoint() const override;
+    bool BindAthletes() override;
     void Restart();
     void JudgeLanding(int32_t step);
     void PartnerAttack();

@@ -21,17 +21,14 @@ constexpr float kJumpServeLimit = 70.0f;  // a jump serve may land the server in
 
 }  // namespace
 
-TmSrvcTrainingSt::TmSrvcTrainingSt(Team* owner) : TeamState(kTmServeTraining, owner) {}
+TmSrvcTrainingSt::TmSrvcTrainingSt(Team* owner) : DrillState(kTmServeTraining, owner, {kTutorial, false, true}) {}
 
-BaseState* TmSrvcTrainingSt::OnMessage(int32_t, const uint8_t*) { return this; }
+Vec3 TmSrvcTrainingSt::MarkerPoint() const { return targetPoint; }
 
-void TmSrvcTrainingSt::Enter()
+bool TmSrvcTrainingSt::BindAthletes()
 {
-    SetDrillMarker(false, targetPoint);
     server = team->PlayerByIndex(0);
-    DrillHost& host = GetDrillHost();
-    host.counters.step = kStepSetUp;
-    host.StartScript(kTutorial);
+    return true;
 }
 
 void TmSrvcTrainingSt::Reset()
@@ -41,10 +38,10 @@ void TmSrvcTrainingSt::Reset()
     SetDrillMarker(false, targetPoint);
     Vec3 place;
     place.Set(kServeLineX, 0.0f, SignedOffset(kServeSpread));
-    PlaceAthlete(server, place, kClipWait);
+    PlaceAthlete(server, place, kSlotServeWait);
     place.Set(30.0f, 0.0f, -55.0f);  // beside the court on the far half
     Facing alongCourt;
-    PlaceAthlete(team->PlayerByIndex(1), place, OneInTwo() ? kClipBystanderB : kClipBystanderA, &alongCourt);
+    PlaceAthlete(team->PlayerByIndex(1), place, OneInTwo() ? kSlotBystanderSitting : kSlotBystander, &alongCourt);
 }
 
 bool TmSrvcTrainingSt::ServerLeftServingArea() const
@@ -52,8 +49,8 @@ bool TmSrvcTrainingSt::ServerLeftServingArea() const
     if (!ServeClipEnded(*server)) return false;
     const Vec3& p = server->Position();
     const AnimationClip* clip = server->animator.current.clip;
-    const float limit = clip->slot == kClipJumpServe ? kJumpServeLimit : kDrillHalfLength;
-    return std::fabs(p.x) < limit || std::fabs(p.z) > kDrillHalfWidth;
+    const float limit = clip->slot == kSlotJumpServe ? kJumpServeLimit : kCourtEndX;
+    return std::fabs(p.x) < limit || std::fabs(p.z) > kCourtSideZ;
 }
 
 void TmSrvcTrainingSt::Restart()
@@ -84,7 +81,7 @@ void TmSrvcTrainingSt::Execute(float dt)
     if (c.step == kStepExercise && (ball->HasBounced() || ServerLeftServingArea())) {
         const Vec3 at = ball->Position();
         int32_t result;
-        if (host.BallContactKind() == kContactNetMesh || s * at.x > 0.0f || std::fabs(at.x) > kDrillHalfLength)
+        if (host.BallContactKind() == kContactNetMesh || s * at.x > 0.0f || std::fabs(at.x) > kCourtEndX)
             result = kDrillNo;
         else if (BallZoneOf(at, kAimRowsLong) == targetCell)
             result = kDrillPoint;

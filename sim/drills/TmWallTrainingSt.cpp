@@ -20,33 +20,28 @@ constexpr int8_t kAttackInPlay = 5;
 constexpr int8_t kBlockStayed = 6;   // the block left the ball in the team's half
 constexpr int8_t kBlockOver = 7;     // the block sent it back over the net
 constexpr int8_t kLastPlayStep = 9;
-constexpr uint8_t kDiveClipKind = 5;
 
 }  // namespace
 
-TmWallTrainingSt::TmWallTrainingSt(Team* owner) : TeamState(kTmWallTraining, owner) {}
-
-BaseState* TmWallTrainingSt::OnMessage(int32_t, const uint8_t*) { return this; }
+TmWallTrainingSt::TmWallTrainingSt(Team* owner) : DrillState(kTmWallTraining, owner, {kTutorial, true, true}) {}
 
 bool TmWallTrainingSt::IsDrillTeam() const { return team->GetSideSign() == -1; }
 
-void TmWallTrainingSt::Enter()
+Vec3 TmWallTrainingSt::MarkerPoint() const { return GetDrillMarker(); }
+
+bool TmWallTrainingSt::BindAthletes()
 {
-    SetDrillMarker(false, GetDrillMarker());
-    if (!IsDrillTeam()) return;
+    if (!IsDrillTeam()) return false;
     blocker = team->PlayerByIndex(0);
     second = team->PlayerByIndex(1);
     team->activePosition = 0;
-    if (RallyBall* ball = GetRallyBall()) ball->SetAttackerHold(false);
     if (Team* opponents = team->GetOpponent()) {
         opposingSetter = opponents->PlayerByIndex(0);
         opposingAttacker = opponents->PlayerByIndex(1);
         opponents->secondTouchSlot = 0;
         opponents->GetFormation().thirdTouchSlot = 1;
     }
-    DrillHost& host = GetDrillHost();
-    host.counters.step = kStepSetUp;
-    host.StartScript(kTutorial);
+    return true;
 }
 
 void TmWallTrainingSt::Reset()
@@ -58,16 +53,16 @@ void TmWallTrainingSt::Reset()
     ResetBallScale(*team);
     Vec3 place;
     place.Set(-7.0f, 0.0f, 0.0f);
-    PlaceAthlete(blocker, place, kClipBlockReady);
+    PlaceAthlete(blocker, place, kSlotNetSignals);
     place.Set(-45.0f, 0.0f, 0.0f);
-    PlaceAthlete(second, place, kClipReady);
+    PlaceAthlete(second, place, kSlotReady);
     Vec3 attackerPlace;
     attackerPlace.Set(35.0f, 0.0f, SignedOffset(kOpponentSpread));
-    PlaceAthlete(opposingAttacker, attackerPlace, kClipWait);
+    PlaceAthlete(opposingAttacker, attackerPlace, kSlotServeWait);
     Vec3 setterPlace;
     setterPlace.Set(15.0f, 0.0f, SignedOffset(kOpponentSpread));
     const Facing towardAttacker = FacingToward(setterPlace, attackerPlace);
-    PlaceAthlete(opposingSetter, setterPlace, kClipReady, &towardAttacker);
+    PlaceAthlete(opposingSetter, setterPlace, kSlotReady, &towardAttacker);
 }
 
 void TmWallTrainingSt::Restart()
@@ -85,7 +80,7 @@ void TmWallTrainingSt::StartAttack()
     GetDrillHost().counters.step = kAttackInPlay;
     opponents.quickSet = Distance(ball.LandingPoint(), opposingAttacker->Position()) < kQuickSetReach ? 1 : 0;
     if (opponents.quickSet) {
-        GiveStroke(opposingAttacker, OneInTwo() ? kStrokeQuickB : kStrokeQuickA, opposingSetter);
+        GiveStroke(opposingAttacker, OneInTwo() ? kStrokeQuick : kStrokeChained, opposingSetter);
         team->Hud().ShowHitter(opposingAttacker);
     }
     CommandRequest pass;
@@ -93,7 +88,7 @@ void TmWallTrainingSt::StartAttack()
     pass.chained = &opponents.quickSet;
     opposingSetter->IssueCommand(CmdPassTo, pass);
     const AnimationClip* clip = opposingSetter->pending.GetAnimation();
-    opponents.quickSet = opposingSetter->pending.chained && clip && clip->kind != kDiveClipKind ? 1 : 0;
+    opponents.quickSet = opposingSetter->pending.chained && clip && clip->kind != kClipKindDive ? 1 : 0;
 }
 
 // Step 5: the set, the attack into the block or past it, and the block's return.
@@ -108,7 +103,7 @@ void TmWallTrainingSt::PlayRally()
             ball.SetPendingHit(opposingSetter, opposingAttacker->current.contactPoint, kRallyHitToPoint,
                                opposingSetter->current.flightTime, 0.0f);
         } else {
-            GiveStroke(opposingAttacker, kStrokeNormal, opposingSetter);
+            GiveStroke(opposingAttacker, kStrokeAttack, opposingSetter);
             ball.SetPendingHit(opposingSetter, opposingAttacker->pending.contactPoint, kRallyHitShot,
                                Shot(kShotSet), -1.0f);
             team->Hud().ShowHitter(opposingAttacker);
@@ -187,7 +182,7 @@ void TmWallTrainingSt::Execute(float dt)
         if (c.step == kAttackInPlay)
             result = kDrillNo;  // nothing blocked the attack
         else if (c.step == kBlockOver)
-            result = std::fabs(at.x) < kDrillHalfLength && std::fabs(at.z) < kDrillHalfWidth ? kDrillPoint : kDrillOk;
+            result = std::fabs(at.x) < kCourtEndX && std::fabs(at.z) < kCourtSideZ ? kDrillPoint : kDrillOk;
         JudgeAttempt(c, result);
         c.step = kResultStep;
     }

@@ -7,21 +7,17 @@
 #include <cstdint>
 
 #include "shell/maths/Maths.h"
-#include "sim/statemachine/TeamState.h"
+#include "sim/drills/DrillState.h"
 
 class Player;
 
-class TmWallTrainingSt final : public TeamState {
+class TmWallTrainingSt final : public DrillState {
 public:
     static constexpr int8_t kResultStep = 10;
     static constexpr int8_t kEndStep = 11;
 
     explicit TmWallTrainingSt(Team* owner);
 
-    // The drill team binds all four athletes and plays the tutorial.
-    void Enter() override;
-    // Drills never leave their state.
-    BaseState* OnMessage(int32_t message, const uint8_t* data) override;
     // One drill update (the drill team only).
     void Execute(float dt) override;
     // Places all four athletes for a new attempt; step 1.
@@ -37,6 +33,8 @@ public:
     Player* second = nullptr;
 
 private:
+    Vec3 MarkerPoint() const override;
+    bool BindAthletes() override;
     void Restart();
     void StartAttack();
     void PlayRally();

@@ -92,7 +92,7 @@ public:
             if (Diagnose()) {
                 const Player* sv = FindTeam(server) ? FindTeam(server)->PlayerByOrder(0) : nullptr;
                 std::fprintf(stderr, "servefault reason %d touches %d attack %d morale %d stamina %d\n", reason, touches,
-                             sv ? sv->EffectiveSkill(1) : -1, sv && sv->info ? sv->info->morale : -1, sv && sv->info ? sv->info->stamina : -1);
+                             sv ? sv->EffectiveSkill(kStatAttack) : -1, sv && sv->info ? sv->info->morale : -1, sv && sv->info ? sv->info->stamina : -1);
             }
         } else {
             ++report.servesIn;
@@ -204,7 +204,7 @@ public:
             if (team && FindReferee() &&
                 (FindReferee()->GetStateId() == kRfPlay || FindReferee()->GetStateId() == kRfStartPoint)) {
                 const AnimationClip* clip = toucher->animator.current.clip;
-                const bool block = clip && clip->kind == 3;
+                const bool block = ClipKindOf(clip) == kClipKindBlock;
                 recorder.CountTouch(team->GetIndex(), block);
                 if (recorder.rally.attackTouchDue && team->GetIndex() == recorder.rally.attackTeam) {
                     recorder.rally.attackTouchDue = false;
@@ -248,7 +248,7 @@ void ReportBlockJumps(Team* const teams[2], bool blockSeen[2][2])
         for (int slot = 0; slot < 2; ++slot) {
             const Player* p = teams[i]->PlayerByIndex(slot);
             const AnimationClip* c = p->animator.current.clip;
-            const bool jumping = c && c->kind == 3 && p->current.kind == CmdStriking;
+            const bool jumping = ClipKindOf(c) == kClipKindBlock && p->current.kind == CmdStriking;
             if (jumping && !blockSeen[i][slot])
                 std::fprintf(stderr, "block clip %d at (%.1f %.1f) contact (%.1f %.1f %.1f)\n", c->slot, p->Position().x,
                              p->Position().z, p->current.contactPoint.x, p->current.contactPoint.y,
@@ -310,7 +310,7 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
         g_MatchSetup.controllers[0] = static_cast<uint8_t>(config.humanPad);
 
     auto bank = std::make_unique<AnimationBank>();
-    bank->Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
+    bank->Load(kAthleteClipFolder, kRefereeClipFolder);
     LevelConfig level;
     level.Load("levelOpt.ini", g_GameOptions.difficult);
     SetPlayBank(bank.get());

@@ -52,15 +52,6 @@ enum RefereeMessage : int32_t {
     kRefTapeToRight = 11,
 };
 
-// Referee animations of the animation bank.
-enum RefereeAnimation : int16_t {
-    kRefAnimIdle = 124,
-    kRefAnimServeRight = 125,
-    kRefAnimServeLeft = 126,
-    kRefAnimPointLeftLost = 127,
-    kRefAnimPoint = 128,
-};
-
 class Referee {
 public:
     Referee();
@@ -128,7 +119,7 @@ public:
     uint8_t pointsToWin = 21;
     LevelConfig* level = nullptr;     // not owned
     AnimationBank* animations = nullptr;  // not owned
-    int16_t currentAnimation = kRefAnimIdle;
+    int16_t currentAnimation = kSlotRefereeIdle;
 };
 
 // The referee singleton: created on first use; deleting it clears the singleton.

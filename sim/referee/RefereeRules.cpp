@@ -28,14 +28,14 @@ void SetRules(int setsWonTotal, int startPoint, uint8_t& pointsToWin, int& start
 int GestureForReason(int reason, int& gameMessage)
 {
     switch (reason) {
-    case kReasonRightCourt: gameMessage = kGameMessagePoint; return 136;
-    case kReasonLeftCourt: gameMessage = kGameMessagePoint; return 137;
-    case kReasonAceLeft: gameMessage = kGameMessageAce; return 136;
-    case kReasonAceRight: gameMessage = kGameMessageAce; return 137;
-    case kReasonBallOut: gameMessage = kGameMessageBallOut; return 138;
-    case kReasonServeZone: gameMessage = kGameMessageFoul; return 138;
-    case kReasonServeTime: gameMessage = kGameMessageTimeOver; return 134;
-    case kReasonDoubleTouch: gameMessage = kGameMessageDoublet; return 140;
+    case kReasonRightCourt: gameMessage = kGameMessagePoint; return kSlotRefereeBallInRight;
+    case kReasonLeftCourt: gameMessage = kGameMessagePoint; return kSlotRefereeBallInLeft;
+    case kReasonAceLeft: gameMessage = kGameMessageAce; return kSlotRefereeBallInRight;
+    case kReasonAceRight: gameMessage = kGameMessageAce; return kSlotRefereeBallInLeft;
+    case kReasonBallOut: gameMessage = kGameMessageBallOut; return kSlotRefereeBallOut;
+    case kReasonServeZone: gameMessage = kGameMessageFoul; return kSlotRefereeBallOut;
+    case kReasonServeTime: gameMessage = kGameMessageTimeOver; return kSlotRefereeServeDelay;
+    case kReasonDoubleTouch: gameMessage = kGameMessageDoublet; return kSlotRefereeDoubleTouch;
     default: return -1;
     }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "shell/GameNumbers.h"
+
 namespace {
 
 bool ValidSide(int value) { return value == 0 || value == 1; }
@@ -10,9 +12,9 @@ bool ValidSide(int value) { return value == 0 || value == 1; }
 int StatKindOfClip(int clipKind)
 {
     switch (clipKind) {
-    case 0: return kCountService;
-    case 1: return kCountAttack;
-    case 3: return kCountBlock;
+    case kClipKindServe: return kCountService;
+    case kClipKindAttack: return kCountAttack;
+    case kClipKindBlock: return kCountBlock;
     default: return kCountNone;
     }
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/Files.h"
+#include "shell/GameNumbers.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void EncodePlayer(const PlayerInfo& player, uint8_t* block)
 
 }  // namespace
 
-const char* CategoryFolder(uint8_t category) { return category == 0 ? "Man" : "Woman"; }
+const char* CategoryFolder(uint8_t category) { return kCategoryFolders[category == 0 ? 0 : 1]; }
 
 static_assert(kPlayerOffsets[1] + kPlayerBlockSize == kTeamFileSize);
 

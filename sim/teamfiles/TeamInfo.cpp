@@ -7,6 +7,7 @@
 #include "shell/session/NetRole.h"
 #include "platform/Files.h"
 #include "platform/ProcessExit.h"
+#include "shell/GameNumbers.h"
 #include "shell/data/FolderLists.h"
 #include "shell/ini/IniFile.h"
 #include "sim/teamfiles/TeamFile.h"
@@ -19,7 +20,7 @@ constexpr int8_t kRestedValue = 90;
 bool TeamFilePath(uint8_t category, uint8_t teamIndex, const char* fileName, char (&path)[kPathSize])
 {
     if (category > 1 || !g_TeamNames[category] || teamIndex >= g_TeamCounts[category]) return false;
-    int length = snprintf(path, sizeof path, "Team\\%s\\%.*s\\%s", CategoryFolder(category),
+    int length = snprintf(path, sizeof path, "%s\\%s\\%.*s\\%s", kTeamFolder, CategoryFolder(category),
                           kListNameSize - 1, g_TeamNames[category][teamIndex], fileName);
     return length > 0 && length < kPathSize;
 }

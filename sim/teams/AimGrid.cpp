@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "platform/Random.h"
+#include "shell/GameNumbers.h"
 #include "shell/GameState.h"
 #include "sim/teams/StickBits.h"
 
@@ -131,13 +132,13 @@ int BallZoneOf(const Vec3& position, int rows)
 float MinNetDistance(int aimKind)
 {
     switch (aimKind) {
-    case 0: return 15.5f;
-    case 1:
+    case kAimHit: return 15.5f;
+    case kAimLob:
     case 4:
-    case 5: return 10.0f;
-    case 2:
-    case 7: return 15.0f;
-    case 3: return 35.0f;
+    case kAimSet: return 10.0f;
+    case kAimServe:
+    case kAimPass: return 15.0f;
+    case kAimJumpServe: return 35.0f;
     default: return 0.0f;
     }
 }

@@ -31,7 +31,7 @@ float OpposingReferenceZ(const Team& team)
     return a->Position().z;
 }
 
-bool IsBlockClip(const AnimationClip* clip) { return clip && clip->kind == 3; }
+bool IsBlockClip(const AnimationClip* clip) { return ClipKindOf(clip) == kClipKindBlock; }
 
 }  // namespace
 
@@ -180,7 +180,7 @@ int Formation::BlockPosition(float z, int argument)
     target.z = z + 3.0f * k;
     if (std::fabs(target.z) > kSideLimit)
         target.z = kSideLimit * k;
-    const int16_t clip = (NextRandom() % 4) < 3 ? 31 : 30;
+    const int16_t clip = (NextRandom() % 4) < 3 ? kSlotBlockStance : kSlotNetSignals;
     OrderMove(active, argument, target, clip);
     return active->pending.kind == CmdMove ? 1 : 0;
 }

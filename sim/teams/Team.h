@@ -105,7 +105,7 @@ public:
     // Team play (TeamAi.cpp)
     void ComputeFormation(int phase, int position);
     void SendPlayersToSpots(int position, int kind);
-    bool AvoidBallPath(Vec3& target, const Vec3& position, const Vec3& track, const Vec3& trackPoint,
+    bool AvoidBallPath(Vec3& spot, const Vec3& from, const Vec3& track, const Vec3& trackPoint,
                        const Player* athlete) const;
     void ClearAttackLane();
     void ResetToFormation();
@@ -152,7 +152,7 @@ public:
     int32_t humanSlot = 0;
     uint8_t serveRallyByte = 0;         // cleared at the serve, read by commands
     uint8_t antennaFlag = 0;
-    uint8_t attacksLaunched = 0;        // attack tally: shots launched
+    uint32_t attacksLaunched = 0;       // attack tally: shots launched (a long match passes 255)
     uint8_t attacksPlanned = 0;         //               placed shots planned
     uint8_t intercepting = 0;
     int32_t planResult = 8;
@@ -162,6 +162,20 @@ public:
     LevelConfig* level = nullptr;       // not owned
     bool loadArt = false;               // HUD art and bodies (false when headless)
     AnimationBank* animations = nullptr;  // not owned
+
+private:
+    // The steps of SendPlayersToSpots (TeamAi.cpp).
+    struct SpotBall {
+        bool known = false;
+        Vec3 crossing;  // where the ball passes the tape's height, or where it is
+        Vec3 landing;
+        Vec3 track;     // from the crossing to the landing
+    };
+    SpotBall ReadSpotBall() const;
+    bool RunCrossesBall(int position, Player* athlete, Vec3& spot, const SpotBall& ball, bool receiving) const;
+    void SendOneToSpot(int position, int kind, const SpotBall& ball, bool receiving);
+    void SendBothToSpots(int kind, const SpotBall& ball, bool receiving, bool ownTouch);
+    void SendToSpot(int position, Player* athlete, Vec3& spot, int kind, const SpotBall& ball, bool ownTouch);
 };
 
 // The two team singletons: created on first use; null for another index. Deleting a

@@ -11,23 +11,17 @@
 #include "shell/settings/MatchSetup.h"
 #include "shell/session/NetRole.h"
 #include "sim/athletes/Player.h"
+#include "sim/athletes/PlayerGeometry.h"
 #include "sim/ball/BallKinds.h"
 #include "sim/teams/AthleteOrders.h"
 #include "sim/teams/RallyBall.h"
 #include "sim/athletes/ShotTarget.h"
 #include "sim/athletes/SkillGaussian.h"
 #include "sim/teams/Team.h"
+#include "sim/teams/TeamAiTuning.h"
 #include "sim/tuning/LevelConfig.h"
 
 namespace {
-
-constexpr float kLaneWidth = 5.0f;
-constexpr float kLaneStep = 7.5f;
-constexpr float kSpotSpacing = 10.0f;
-constexpr float kPathCone = 0.9396926f;  // cos 20 degrees
-constexpr float kLineCone = 0.9659258f;  // cos 15 degrees
-constexpr int kMaxTargetDraws = 64;
-constexpr float kClearance = 900.0f;     // squared distance from an opponent
 
 int Difficulty() { return std::min<int>(g_GameOptions.difficult, 4); }
 
@@ -81,220 +75,275 @@ void Team::ComputeFormation(int phase, int position)
     if (!athlete || !ball)
         return;
     const int state = GetStateId();
+    // The setter waits near the net, at a random place along it unless that lies within
+    // 15 of the reception; the receiver of the first touch goes to attack at 25 from the
+    // net, beside the ball's landing point.
     if (state == kTmOwnFirstTouch && athlete == GetSetter()) {
-        Vec3& t = roleTargets[position];
-        t.x = s * (6.5f + static_cast<float>(NextRandom() % 15));
-        const float z0 = static_cast<float>(NextRandom() % 20) - 10.0f;
+        Vec3& spot = roleTargets[position];
+        spot.x = s * (kSetterNetMargin + static_cast<float>(NextRandom() % 15));
+        const float alongNet = static_cast<float>(NextRandom() % 20) - 10.0f;
         const Player* receiver = GetReceiver();
-        const float r = (control.IsAllCpu() && receiver) ? receiver->pending.target.z : ball->LandingPoint().z;
-        t.z = std::fabs(z0 - r) < 15.0f ? athlete->Position().z : s * z0;
-        t.y = 0.0f;
+        const float receptionZ =
+            (control.IsAllCpu() && receiver) ? receiver->pending.target.z : ball->LandingPoint().z;
+        spot.z = std::fabs(alongNet - receptionZ) < 15.0f ? athlete->Position().z : s * alongNet;
+        spot.y = 0.0f;
     } else if (state == kTmOwnSecondTouch && athlete == GetReceiver()) {
-        const Vec3 l = ball->LandingPoint();
-        const Vec3& r = athlete->Position();
-        Vec3& t = roleTargets[position];
-        t.x = s * 25.0f;
-        t.y = 0.0f;
-        if (std::fabs(l.x) > std::fabs(r.x) + 10.0f || std::fabs(l.z - r.z) > 15.0f) {
-            t.z = r.z;
-        } else if (std::fabs(r.z) < std::fabs(l.z)) {
-            t.z = 0.0f;
+        const Vec3 landing = ball->LandingPoint();
+        const Vec3& here = athlete->Position();
+        Vec3& spot = roleTargets[position];
+        spot.x = s * 25.0f;
+        spot.y = 0.0f;
+        if (std::fabs(landing.x) > std::fabs(here.x) + 10.0f || std::fabs(landing.z - here.z) > 15.0f) {
+            spot.z = here.z;
+        } else if (std::fabs(here.z) < std::fabs(landing.z)) {
+            spot.z = 0.0f;
         } else {
-            const float k = l.z > 0.0f ? 1.0f : -1.0f;
-            t.z = l.z + (std::fabs(l.z) < 20.0f ? 25.0f : 15.0f) * k;
+            const float side = landing.z > 0.0f ? 1.0f : -1.0f;
+            spot.z = landing.z + (std::fabs(landing.z) < 20.0f ? 25.0f : 15.0f) * side;
         }
     }
 }
 
-bool Team::AvoidBallPath(Vec3& t, const Vec3& p, const Vec3& d, const Vec3& q, const Player* athlete) const
+// Whether a run from P to the spot T would meet the ball's track (from Q along D)
+// below head height, or runs along it; otherwise the spot is moved clear of the
+// crossing and kept off the net.
+bool Team::AvoidBallPath(Vec3& spot, const Vec3& from, const Vec3& track, const Vec3& trackPoint,
+                         const Player* athlete) const
 {
-    Vec3 run = Ground(t);
-    run.x -= p.x;
-    run.z -= p.z;
-    Vec3 track = Ground(d);
-    Vec3 runDir = run, trackDir = track;
+    Vec3 run = Ground(spot);
+    run.x -= from.x;
+    run.z -= from.z;
+    Vec3 ground = Ground(track);
+    Vec3 runDir = run, trackDir = ground;
     runDir.NormalizeXZ();
     trackDir.NormalizeXZ();
     if (runDir.x * trackDir.x + runDir.z * trackDir.z > kPathCone)
         return true;
-    // The crossing of the run (P to T) and the ball's track (Q along D) on the ground.
-    Vec3 x;
-    const float det = run.x * track.z - run.z * track.x;
+    // The crossing of the run and the ball's track on the ground.
+    Vec3 crossing;
+    const float det = run.x * ground.z - run.z * ground.x;
     if (std::fabs(det) < 1e-6f)
         return false;
-    const float u = ((q.x - p.x) * track.z - (q.z - p.z) * track.x) / det;
-    x.Set(p.x + run.x * u, 0.0f, p.z + run.z * u);
-    float height = q.y;
-    if (d.z != 0.0f)
-        height = q.y + d.y * (x.z - q.z) / d.z;
-    else if (d.x != 0.0f)
-        height = q.y + d.y * (x.x - q.x) / d.x;
+    const float along = ((trackPoint.x - from.x) * ground.z - (trackPoint.z - from.z) * ground.x) / det;
+    crossing.Set(from.x + run.x * along, 0.0f, from.z + run.z * along);
+    float height = trackPoint.y;
+    if (track.z != 0.0f)
+        height = trackPoint.y + track.y * (crossing.z - trackPoint.z) / track.z;
+    else if (track.x != 0.0f)
+        height = trackPoint.y + track.y * (crossing.x - trackPoint.x) / track.x;
     else
         height = 0.0f;
-    const float head = athlete && athlete->info ? static_cast<float>(athlete->info->height) / 10.0f + 1.0f : 20.0f;
-    const bool inBox = x.x >= std::min(p.x, t.x) && x.x <= std::max(p.x, t.x) && x.z >= std::min(p.z, t.z) &&
-                       x.z <= std::max(p.z, t.z);
-    if (inBox && height <= head)
+    const float head =
+        athlete && athlete->info ? static_cast<float>(athlete->info->height) / 10.0f + 1.0f : kHeadroom;
+    const bool onTheRun = crossing.x >= std::min(from.x, spot.x) && crossing.x <= std::max(from.x, spot.x) &&
+                          crossing.z >= std::min(from.z, spot.z) && crossing.z <= std::max(from.z, spot.z);
+    if (onTheRun && height <= head)
         return true;
-    Vec3 v;
-    v.Set(t.x - x.x, 0.0f, t.z - x.z);
-    const float len = std::hypot(v.x, v.z);
-    if (len < kSpotSpacing && len > 0.0f) {
-        v.x *= kSpotSpacing / len;
-        v.z *= kSpotSpacing / len;
-        if (run.x * v.x + run.z * v.z > 0.0f) {
-            t.x = x.x - v.x;
-            t.z = x.z - v.z;
+    Vec3 away;
+    away.Set(spot.x - crossing.x, 0.0f, spot.z - crossing.z);
+    const float distance = std::hypot(away.x, away.z);
+    if (distance < kSpotSpacing && distance > 0.0f) {
+        away.x *= kSpotSpacing / distance;
+        away.z *= kSpotSpacing / distance;
+        if (run.x * away.x + run.z * away.z > 0.0f) {
+            spot.x = crossing.x - away.x;
+            spot.z = crossing.z - away.z;
         } else {
-            t.x += v.x;
-            t.z += v.z;
+            spot.x += away.x;
+            spot.z += away.z;
         }
     }
     const float s = static_cast<float>(sideSign);
-    const float margin = athlete == GetSetter() ? 6.5f : 10.0f;
-    if (std::fabs(t.x) < margin || t.x * s < 0.0f)
-        t.x = s * margin;
+    const float margin = athlete == GetSetter() ? kSetterNetMargin : kNearNet;
+    if (std::fabs(spot.x) < margin || spot.x * s < 0.0f)
+        spot.x = s * margin;
     return false;
 }
 
+// The ball as the spots read it: where it passes the tape's height (or where it is),
+// where it lands, and the track between the two.
+Team::SpotBall Team::ReadSpotBall() const
+{
+    SpotBall ball;
+    RallyBall* rally = GetRallyBall();
+    if (rally) {
+        ball.known = true;
+        float time = 0.0f;
+        if (!rally->Predict(1, kTapeHeight, &ball.crossing, &time) || time == 0.0f)
+            ball.crossing = rally->Position();
+        ball.landing = rally->LandingPoint();
+    }
+    ball.track.Set(ball.landing.x - ball.crossing.x, ball.landing.y - ball.crossing.y,
+                   ball.landing.z - ball.crossing.z);
+    return ball;
+}
+
+namespace {
+
+// Whether the ball travels toward the athlete along x.
+bool BallComesToward(const Player* athlete)
+{
+    const RallyBall* ball = GetRallyBall();
+    if (!ball)
+        return false;
+    return (ball->Position().x - athlete->Position().x) * ball->Velocity().x < 0.0f;
+}
+
+void FaceToward(const Vec3& from, const Vec3& to, Facing& facing)
+{
+    const float dx = to.x - from.x, dz = to.z - from.z;
+    const float distance = std::hypot(dx, dz);
+    if (distance > 0.0f)
+        facing.Set(dx / distance, dz / distance);
+}
+
+}  // namespace
+
 void Team::SendPlayersToSpots(int position, int kind)
 {
-    RallyBall* ball = GetRallyBall();
-    Vec3 q, l;
-    if (ball) {
-        float time = 0.0f;
-        if (!ball->Predict(1, 21.0f, &q, &time) || time == 0.0f)
-            q = ball->Position();
-        l = ball->LandingPoint();
-    }
-    Vec3 d;
-    d.Set(l.x - q.x, l.y - q.y, l.z - q.z);
-    const float s = static_cast<float>(sideSign);
+    const SpotBall ball = ReadSpotBall();
     const int state = GetStateId();
     const bool ownTouch = state == kTmOwnFirstTouch || state == kTmOwnSecondTouch || state == kTmOwnThirdTouch;
-    const bool receiving = ball && s * l.x > 0.0f && kind != CmdPlace && ownTouch;
-    auto towardAthlete = [&](const Player* a) {
-        if (!ball)
-            return false;
-        const float bx = ball->Position().x, vx = ball->Velocity().x;
-        return (bx - a->Position().x) * vx < 0.0f;
-    };
-    auto facingTo = [](const Vec3& from, const Vec3& to, Facing& f) {
-        float dx = to.x - from.x, dz = to.z - from.z;
-        const float len = std::hypot(dx, dz);
-        if (len > 0.0f)
-            f.Set(dx / len, dz / len);
-    };
+    const bool receiving = ball.known && static_cast<float>(sideSign) * ball.landing.x > 0.0f && kind != CmdPlace &&
+                           ownTouch;
+    if (position == 0 || position == 1)
+        SendOneToSpot(position, kind, ball, receiving);
+    else
+        SendBothToSpots(kind, ball, receiving, ownTouch);
+}
 
-    if (position == 0 || position == 1) {
-        Player* a = PlayerByOrder(position);
-        if (!a)
-            return;
-        Vec3 t = roleTargets[position];
-        if (receiving && position != activePosition && towardAthlete(a) && AvoidBallPath(t, a->Position(), d, q, a))
-            return;
-        roleTargets[position] = t;
-        if (a == GetSetter()) {
-            Facing f;
-            if (state == kTmOwnFirstTouch || state == kTmOwnSecondTouch)
-                facingTo(t, l, f);
-            else
-                f.Set(-s, 0.0f);
-            CommandRequest r;
-            r.argument = 1;
-            r.point = &t;
-            r.facing = &f;
-            a->IssueCommand(static_cast<uint32_t>(kind), r);
-        } else {
-            CommandRequest r;
-            r.argument = 1;
-            r.point = &t;
-            r.clip = (serving && std::fabs(t.x) <= 6.0f) ? 30 : -1;
-            a->IssueCommand(static_cast<uint32_t>(kind), r);
-        }
+// An athlete whose run would cross the incoming ball stays where it is.
+bool Team::RunCrossesBall(int position, Player* athlete, Vec3& spot, const SpotBall& ball, bool receiving) const
+{
+    return receiving && position != activePosition && BallComesToward(athlete) &&
+           AvoidBallPath(spot, athlete->Position(), ball.track, ball.crossing, athlete);
+}
+
+// One athlete to its role spot: the setter faces the landing point on the first two
+// touches and the net otherwise; the serving team's athlete at the net takes the
+// hand-signal stance.
+void Team::SendOneToSpot(int position, int kind, const SpotBall& ball, bool receiving)
+{
+    Player* athlete = PlayerByOrder(position);
+    if (!athlete)
         return;
+    Vec3 spot = roleTargets[position];
+    if (RunCrossesBall(position, athlete, spot, ball, receiving))
+        return;
+    roleTargets[position] = spot;
+    const float s = static_cast<float>(sideSign);
+    const int state = GetStateId();
+    CommandRequest request;
+    request.argument = kGaitRun;
+    request.point = &spot;
+    if (athlete == GetSetter()) {
+        Facing facing;
+        if (state == kTmOwnFirstTouch || state == kTmOwnSecondTouch)
+            FaceToward(spot, ball.landing, facing);
+        else
+            facing.Set(-s, 0.0f);
+        request.facing = &facing;
+        athlete->IssueCommand(static_cast<uint32_t>(kind), request);
+    } else {
+        request.clip = (serving && std::fabs(spot.x) <= kStanceReach) ? kSlotNetSignals : kNoClip;
+        athlete->IssueCommand(static_cast<uint32_t>(kind), request);
     }
+}
 
+// Both athletes to their spots, the nearer the net first, kept apart.
+void Team::SendBothToSpots(int kind, const SpotBall& ball, bool receiving, bool ownTouch)
+{
+    const float s = static_cast<float>(sideSign);
     int order[2] = {0, 1};
     const bool swap = s > 0.0f ? roleTargets[1].x < roleTargets[0].x : roleTargets[1].x > roleTargets[0].x;
     if (swap)
         std::swap(order[0], order[1]);
-    Vec3 targets[2] = {roleTargets[order[0]], roleTargets[order[1]]};
+    Vec3 spots[2] = {roleTargets[order[0]], roleTargets[order[1]]};
     if (order[0] != activePosition && order[1] != activePosition) {
-        const float dz = targets[1].z - targets[0].z;
-        const float dx = targets[1].x - targets[0].x;
+        const float dz = spots[1].z - spots[0].z;
+        const float dx = spots[1].x - spots[0].x;
         if (dx * dx + dz * dz < kSpotSpacing * kSpotSpacing && std::fabs(dz) < kSpotSpacing)
-            targets[1].x = targets[0].x + s * std::sqrt(kSpotSpacing * kSpotSpacing - dz * dz);
+            spots[1].x = spots[0].x + s * std::sqrt(kSpotSpacing * kSpotSpacing - dz * dz);
     }
     for (int i = 0; i < 2; ++i) {
-        const int p = order[i];
-        Player* a = PlayerByOrder(p);
-        if (!a)
+        const int position = order[i];
+        Player* athlete = PlayerByOrder(position);
+        if (!athlete)
             continue;
-        Vec3 t = targets[i];
-        if (receiving && p != activePosition && towardAthlete(a) && AvoidBallPath(t, a->Position(), d, q, a))
+        Vec3 spot = spots[i];
+        if (RunCrossesBall(position, athlete, spot, ball, receiving))
             continue;
-        roleTargets[p] = t;
-        CommandRequest r;
-        r.argument = 1;
-        r.point = &t;
-        if (serving && p == 0 && kind == CmdPlace) {
-            t.x = s * 120.0f;
-            roleTargets[p] = t;
-            r.argument = -1;
-            r.clip = 47;
-            a->IssueCommand(static_cast<uint32_t>(kind), r);
-            continue;
-        }
-        if (ownTouch) {
-            if (a == GetAttacker()) {
-                a->IssueCommand(static_cast<uint32_t>(kind), r);
-            } else if (a == GetSetter()) {
-                Vec3 look;
-                if (kind == CmdPlace) {
-                    if (std::fabs(t.x) < 30.0f)
-                        look.Set(s * 60.0f, 0.0f, 0.0f);
-                    else
-                        look.Set(t.x - s * 10.0f, 0.0f, t.z);
-                } else {
-                    look = l;
-                }
-                Facing f;
-                facingTo(t, look, f);
-                r.facing = &f;
-                a->IssueCommand(static_cast<uint32_t>(kind), r);
-            }
-            continue;
-        }
-        if (std::fabs(t.x) > 30.0f)
-            r.clip = (kind == CmdPlace && serving) ? 50 : 44;
-        else if ((serving && std::fabs(t.x) < 10.0f) || p == activePosition)
-            r.clip = 31;
-        a->IssueCommand(static_cast<uint32_t>(kind), r);
+        roleTargets[position] = spot;
+        SendToSpot(position, athlete, spot, kind, ball, ownTouch);
     }
+}
+
+// The order for one athlete of SendBothToSpots: the server is placed behind its end
+// line with the ball; on the own touches only the attacker and the setter go (the
+// setter looking at the ball, or from the net into the court); otherwise the clip
+// says how far from the net the spot is.
+void Team::SendToSpot(int position, Player* athlete, Vec3& spot, int kind, const SpotBall& ball, bool ownTouch)
+{
+    const float s = static_cast<float>(sideSign);
+    CommandRequest request;
+    request.argument = kGaitRun;
+    request.point = &spot;
+    if (serving && position == 0 && kind == CmdPlace) {
+        spot.x = s * kServerPlaceX;
+        roleTargets[position] = spot;
+        request.argument = -1;
+        request.clip = kSlotServeWait;
+        athlete->IssueCommand(static_cast<uint32_t>(kind), request);
+        return;
+    }
+    if (ownTouch) {
+        if (athlete == GetAttacker()) {
+            athlete->IssueCommand(static_cast<uint32_t>(kind), request);
+        } else if (athlete == GetSetter()) {
+            Vec3 look;
+            if (kind == CmdPlace) {
+                if (std::fabs(spot.x) < kFarFromNet)
+                    look.Set(s * kSetterLookX, 0.0f, 0.0f);
+                else
+                    look.Set(spot.x - s * kNearNet, 0.0f, spot.z);
+            } else {
+                look = ball.landing;
+            }
+            Facing facing;
+            FaceToward(spot, look, facing);
+            request.facing = &facing;
+            athlete->IssueCommand(static_cast<uint32_t>(kind), request);
+        }
+        return;
+    }
+    if (std::fabs(spot.x) > kFarFromNet)
+        request.clip = (kind == CmdPlace && serving) ? kSlotStandBack : kSlotTired;
+    else if ((serving && std::fabs(spot.x) < kNearNet) || position == activePosition)
+        request.clip = kSlotBlockStance;
+    athlete->IssueCommand(static_cast<uint32_t>(kind), request);
 }
 
 void Team::ClearAttackLane()
 {
-    const Player* a = GetAttacker();
-    if (!a)
+    const Player* attacker = GetAttacker();
+    if (!attacker)
         return;
     const float s = static_cast<float>(sideSign);
-    for (Player* p : players) {
-        if (!p || p == a)
+    for (Player* mate : players) {
+        if (!mate || mate == attacker)
             continue;
-        const Vec3& pos = p->Position();
-        if (!(s * a->Position().x > s * pos.x))
+        const Vec3& here = mate->Position();
+        if (!(s * attacker->Position().x > s * here.x))
             continue;
-        const float az = a->Position().z;
-        Vec3 t = pos;
-        if (az - kLaneWidth < pos.z && pos.z <= az)
-            t.z = pos.z - kLaneStep;
-        else if (az < pos.z && pos.z < az + kLaneWidth)
-            t.z = pos.z + kLaneStep;
+        const float lane = attacker->Position().z;
+        Vec3 aside = here;
+        if (lane - kLaneWidth < here.z && here.z <= lane)
+            aside.z = here.z - kLaneStep;
+        else if (lane < here.z && here.z < lane + kLaneWidth)
+            aside.z = here.z + kLaneStep;
         else
             continue;
-        OrderMove(p, 1, t);
+        OrderMove(mate, kGaitRun, aside);
     }
 }
 
@@ -322,31 +371,31 @@ int Team::ReadOpponentLayout() const
     if (!o0 || !o1)
         return 4;
     const float s = static_cast<float>(sideSign);
-    const Vec3& a = o0->Position();
-    const Vec3& b = o1->Position();
-    if (std::fabs(a.x) < 40.0f && std::fabs(b.x) < 40.0f)
-        return 1;
-    if (std::fabs(a.x) >= 40.0f && std::fabs(b.x) >= 40.0f)
-        return 0;
-    if (s * a.z > 0.0f && s * b.z > 0.0f)
+    const Vec3& first = o0->Position();
+    const Vec3& second = o1->Position();
+    if (std::fabs(first.x) < kMidCourt && std::fabs(second.x) < kMidCourt)
+        return 1;  // both at the net: play deep
+    if (std::fabs(first.x) >= kMidCourt && std::fabs(second.x) >= kMidCourt)
+        return 0;  // both back: play short
+    if (s * first.z > 0.0f && s * second.z > 0.0f)
         return 3;
-    if (s * a.z <= 0.0f && s * b.z <= 0.0f)
+    if (s * first.z <= 0.0f && s * second.z <= 0.0f)
         return 2;
     return 4;
 }
 
 bool Team::ShouldPlanShot()
 {
-    const int r = NextRandom() % 2;
-    const float rho = level ? level->tacticRatio : 0.5f;
+    const int coin = NextRandom() % 2;
+    const float ratio = level ? level->tacticRatio : 0.5f;
     const bool none = attacksLaunched == 0;
     // The whole-number quotient, as the tuning was made with it.
-    const int q = none ? 0 : attacksPlanned / attacksLaunched;
+    const int planned = none ? 0 : attacksPlanned / attacksLaunched;
     bool answer = false;
-    if (r == 1)
-        answer = none || static_cast<float>(q) < rho;
+    if (coin == 1)
+        answer = none || static_cast<float>(planned) < ratio;
     else
-        answer = !none && static_cast<float>(q) >= rho;
+        answer = !none && static_cast<float>(planned) >= ratio;
     if (answer && attacksPlanned < 255)
         ++attacksPlanned;
     return answer;
@@ -363,7 +412,7 @@ int Team::RandomTargetPoint(int kind, Vec3& out) const
     for (int draw = 0; draw < kMaxTargetDraws && !found; ++draw) {
         float x = 0.0f, z = 0.0f;
         if (kind == 0)
-            x = 40.0f + 10.0f * static_cast<float>(NextRandom() % 400) / 100.0f;
+            x = kMidCourt + 10.0f * static_cast<float>(NextRandom() % 400) / 100.0f;
         else if (kind == 1)
             x = 10.0f * static_cast<float>(NextRandom() % 400) / 100.0f;
         else
@@ -373,7 +422,7 @@ int Team::RandomTargetPoint(int kind, Vec3& out) const
         else if (kind == 3)
             z = 10.0f * static_cast<float>(NextRandom() % 400) / 100.0f;
         else
-            z = 10.0f * static_cast<float>(NextRandom() % 800) / 100.0f - 40.0f;
+            z = 10.0f * static_cast<float>(NextRandom() % 800) / 100.0f - kCourtSideZ;
         Vec3 point;
         point.Set(-s * x, 0.0f, s * z);
         float clearance = 1e9f;
@@ -392,24 +441,24 @@ int Team::RandomTargetPoint(int kind, Vec3& out) const
     // After 64 draws the candidate farthest from both opponents.
     out = best;
     if (kind == 0) {
-        if (std::fabs(out.x) > MinNetDistance(0))
+        if (std::fabs(out.x) > MinNetDistance(kAimHit))
             return 0;
-        if (std::fabs(out.x) < MinNetDistance(1))
-            out.x = (out.x < 0.0f ? -1.0f : 1.0f) * MinNetDistance(1);
+        if (std::fabs(out.x) < MinNetDistance(kAimLob))
+            out.x = (out.x < 0.0f ? -1.0f : 1.0f) * MinNetDistance(kAimLob);
         return 1;
     }
     const RallyBall* ball = GetRallyBall();
     if (!ball)
         return 0;
-    const Vec3 b = ball->Position();
+    const Vec3 from = ball->Position();
     Vec3 toPoint;
-    toPoint.Set(out.x - b.x, 0.0f, out.z - b.z);
+    toPoint.Set(out.x - from.x, 0.0f, out.z - from.z);
     toPoint.NormalizeXZ();
     for (const Player* p : o) {
         if (!p)
             continue;
         Vec3 toAthlete;
-        toAthlete.Set(p->Position().x - b.x, 0.0f, p->Position().z - b.z);
+        toAthlete.Set(p->Position().x - from.x, 0.0f, p->Position().z - from.z);
         toAthlete.NormalizeXZ();
         if (toPoint.x * toAthlete.x + toPoint.z * toAthlete.z > kLineCone)
             return 1;
@@ -419,9 +468,9 @@ int Team::RandomTargetPoint(int kind, Vec3& out) const
 
 void Team::CpuDecide()
 {
-    Player* a = GetAttacker();
+    Player* attacker = GetAttacker();
     RallyBall* ball = GetRallyBall();
-    if (!a || !ball)
+    if (!attacker || !ball)
         return;
     if (!planMade) {
         if (GetStateId() != kTmOwnSecondTouch) {
@@ -434,170 +483,197 @@ void Team::CpuDecide()
         }
         planMade = 1;
     }
-    if (!ball->IsReachedBy(*a) || ball->GetPendingHitKind() != kRallyHitNone)
+    if (!ball->IsReachedBy(*attacker) || ball->GetPendingHitKind() != kRallyHitNone)
         return;
-    const float v = std::fabs(SkillGaussian(a->EffectiveSkill(1)));
+    const float power = 100.0f * std::fabs(SkillGaussian(attacker->EffectiveSkill(kStatAttack)));
     int event = kPlayerEventHit;
     if (attackPlanned) {
         if (planResult == 8)
-            ChooseShotTarget(*a, 1, 100.0f * v, planTarget);
-        ball->SetPendingHit(a, planTarget, kRallyHitShot, static_cast<float>(kShotDink), a->TimingValue(100.0f * v));
+            ChooseShotTarget(*attacker, kAimLob, power, planTarget);
+        ball->SetPendingHit(attacker, planTarget, kRallyHitShot, static_cast<float>(kShotDink),
+                            attacker->TimingValue(power));
         event = kPlayerEventLob;
     } else {
-        event = a->current.chained ? kPlayerEventFixed : kPlayerEventHit;
+        event = attacker->current.chained ? kPlayerEventFixed : kPlayerEventHit;
         if (planResult == 8)
-            ChooseShotTarget(*a, 0, 100.0f * v, planTarget);
+            ChooseShotTarget(*attacker, kAimHit, power, planTarget);
         Team* other = GetOpponent();
         Player* blocker = other ? other->DecideBlocker(planTarget) : nullptr;
         if (other)
             other->hitter = blocker;
         if (blocker && blocker->current.kind == CmdStriking)
-            ball->SetPendingHit(a, blocker->current.contactPoint, kRallyHitToPoint,
+            ball->SetPendingHit(attacker, blocker->current.contactPoint, kRallyHitToPoint,
                                 std::max(TimeLeft(blocker->PlayingClip()), 0.01f), 0.0f);
         else if (blocker)
-            ball->SetPendingHit(a, blocker->current.contactPoint, kRallyHitShot, static_cast<float>(kShotBlock), -1.0f);
+            ball->SetPendingHit(attacker, blocker->current.contactPoint, kRallyHitShot,
+                                static_cast<float>(kShotBlock), -1.0f);
         else
-            ball->SetPendingHit(a, planTarget, kRallyHitShot, static_cast<float>(kShotAttack),
-                                a->TimingValue(100.0f * v));
+            ball->SetPendingHit(attacker, planTarget, kRallyHitShot, static_cast<float>(kShotAttack),
+                                attacker->TimingValue(power));
     }
     AdjustMood(formation.thirdTouchSlot, static_cast<PlayerEvent>(event), 1);
 }
 
+// The blocker that meets an attack aimed at the target, or null: the active athlete in
+// a block jump (a decided one, or any against a human attacker), where the attack
+// crosses its line at the net within its reach along the net. A computer blocker
+// switches to the side step toward the ball.
 Player* Team::DecideBlocker(const Vec3& target)
 {
-    Player* b = GetActivePlayer();
+    Player* blocker = GetActivePlayer();
     RallyBall* ball = GetRallyBall();
     const Team* attackers = GetOpponent();
-    if (!b || !ball || !attackers)
+    if (!blocker || !ball || !attackers)
         return nullptr;
-    const ClipState& clip = b->PlayingClip();  // a jump that is fading in counts, not the stance
-    const bool blockClip = ClipKindOf(clip.clip) == 3 && (clip.clip ? clip.time <= clip.clip->duration : false);
+    const ClipState& clip = blocker->PlayingClip();  // a jump that is fading in counts, not the stance
+    const bool blockClip = ClipKindOf(clip.clip) == kClipKindBlock &&
+                           (clip.clip ? clip.time <= clip.clip->duration : false);
     if (!blockClip || !(blockDecided || !attackers->control.IsAllCpu()))
         return nullptr;
-    const Vec3 bp = ball->Position();
+    const Vec3 ballAt = ball->Position();
     const bool match = InMatch();
     if (match) {
-        if (std::fabs(bp.x) > 40.0f)
+        if (std::fabs(ballAt.x) > kMidCourt)
             return nullptr;
-        if (attackers->attackPlanned && (std::fabs(bp.x) > 15.0f || NextRandom() % 5 == 1))
+        if (attackers->attackPlanned && (std::fabs(ballAt.x) > kBlockAttackDepth || NextRandom() % 5 == 1))
             return nullptr;
     }
-    float t = target.z;
+    float crossingZ = target.z;
     const float s = static_cast<float>(sideSign);
-    const float netX = 7.0f * s;
-    if (bp.z != target.z) {
-        if (target.x == bp.x)
-            t = 0.0f;
+    const float lineX = kBlockLineX * s;
+    if (ballAt.z != target.z) {
+        if (target.x == ballAt.x)
+            crossingZ = 0.0f;
         else
-            t = bp.z + (target.z - bp.z) * (netX - bp.x) / (target.x - bp.x);
+            crossingZ = ballAt.z + (target.z - ballAt.z) * (lineX - ballAt.x) / (target.x - ballAt.x);
     }
-    float reach = 15.0f;
+    float reach = kBlockReachDrill;
     if (match) {
-        const float a = (Difficulty() == 4 && control.IsAllCpu()) ? 2.5f : 5.5f;
-        const float f = attackers->control.IsAllCpu() ? 2.5f : 1.5f;
-        reach = a - std::fabs(SkillGaussian(b->EffectiveSkill(2))) * f;
+        const float base = (Difficulty() == 4 && control.IsAllCpu()) ? kBlockReachCpu : kBlockReachBase;
+        const float miss = attackers->control.IsAllCpu() ? kBlockMissCpu : kBlockMissHuman;
+        reach = base - std::fabs(SkillGaussian(blocker->EffectiveSkill(kStatDefence))) * miss;
     }
-    const float bz = b->Position().z;
-    if (!(bz - reach < t && t < bz + reach))
+    const float blockerZ = blocker->Position().z;
+    if (!(blockerZ - reach < crossingZ && crossingZ < blockerZ + reach))
         return nullptr;
-    if (!(b->current.kind == CmdBlock || (b->current.kind == CmdStriking && ClipKindOf(clip.clip) == 3)))
+    if (!(blocker->current.kind == CmdBlock ||
+          (blocker->current.kind == CmdStriking && ClipKindOf(clip.clip) == kClipKindBlock)))
         return nullptr;
-    if (g_NetRole == kNetRoleNone && std::fabs(bz) < 32.5f) {
-        const bool plusX = b->Position().x >= 0.0f;
-        if (bz - t > 2.0f)
-            b->SwitchStroke(plusX ? 67 : 68);
-        else if (bz - t < -2.0f)
-            b->SwitchStroke(plusX ? 68 : 67);
+    if (g_NetRole == kNetRoleNone && std::fabs(blockerZ) < kBlockSideLimitZ) {
+        const bool plusX = blocker->Position().x >= 0.0f;
+        if (blockerZ - crossingZ > kBlockSwitchGap)
+            blocker->SwitchStroke(plusX ? kSlotBlockStepRight : kSlotBlockStepLeft);
+        else if (blockerZ - crossingZ < -kBlockSwitchGap)
+            blocker->SwitchStroke(plusX ? kSlotBlockStepLeft : kSlotBlockStepRight);
     }
-    if (b->current.kind == CmdStriking && TimeLeft(b->PlayingClip()) < 0.1f)
+    if (blocker->current.kind == CmdStriking && TimeLeft(blocker->PlayingClip()) < kBlockLastMoment)
         return nullptr;
-    ball->TakeTouchSlot(*b, false);
-    return b;
+    ball->TakeTouchSlot(*blocker, false);
+    return blocker;
 }
 
+namespace {
+
+// The contact of a block clip jumped by the blocker, in world coordinates.
+bool JumpContact(const AnimationClip* clip, const Player* blocker, Vec3& contact)
+{
+    Vec3 local, root;
+    if (!clip || !ClipContact(clip, local, root))
+        return false;
+    blocker->GetFacing().RotateScaled(contact, local, blocker->GetScale());
+    contact.AddAssign(blocker->Position());
+    return true;
+}
+
+}  // namespace
+
+// The computer's block jump: a blocker shuffling at the net jumps once its clip's
+// contact would come no later than the attack's ball (with a little slack), a
+// standing one at once, whenever the attacker strikes.
 void Team::DecideBlock()
 {
     if (blockDecided)
         return;
     Team* other = GetOpponent();
-    Player* a = other ? other->GetAttacker() : nullptr;
-    Player* b = GetActivePlayer();
+    Player* attacker = other ? other->GetAttacker() : nullptr;
+    Player* blocker = GetActivePlayer();
     RallyBall* ball = GetRallyBall();
-    if (!a || !b || !ball)
+    if (!attacker || !blocker || !ball)
         return;
-    bool go = b->current.kind != CmdMove && b->pending.kind != CmdMove;
-    const PlayerCommand& move = b->current.kind == CmdMove ? b->current : b->pending;
-    const PlayerCommand* stroke = a->current.kind == CmdStroke   ? &a->current
-                                  : a->pending.kind == CmdStroke ? &a->pending
-                                  : a->current.kind == CmdStriking ? &a->current
-                                                                   : nullptr;
+    bool go = blocker->current.kind != CmdMove && blocker->pending.kind != CmdMove;
+    const PlayerCommand& move = blocker->current.kind == CmdMove ? blocker->current : blocker->pending;
+    const PlayerCommand* stroke = attacker->current.kind == CmdStroke     ? &attacker->current
+                                  : attacker->pending.kind == CmdStroke   ? &attacker->pending
+                                  : attacker->current.kind == CmdStriking ? &attacker->current
+                                                                          : nullptr;
     const float s = static_cast<float>(sideSign);
-    if (!go && move.kind == CmdMove && move.gait == 3 && stroke) {
-        int c = 66;
-        const float w = -s * (a->Position().z - b->Position().z);
-        if (std::fabs(b->Position().z) < 32.5f)
-            c = w > 10.0f ? 67 : w < -10.0f ? 68 : 66;
-        const AnimationClip* clip = animations ? animations->GetClip(c) : nullptr;
-        Vec3 contact, root, p;
-        if (clip && ClipContact(clip, contact, root)) {
-            b->GetFacing().RotateScaled(p, contact, b->GetScale());
-            p.AddAssign(b->Position());
-            if (c != 66 && std::fabs(p.z) > 40.0f) {
-                clip = animations->GetClip(66);
-                if (clip && ClipContact(clip, contact, root)) {
-                    b->GetFacing().RotateScaled(p, contact, b->GetScale());
-                    p.AddAssign(b->Position());
-                }
+    if (!go && move.kind == CmdMove && move.gait == kGaitBlockShuffle && stroke) {
+        int slot = kSlotBlock;
+        const float alongNet = -s * (attacker->Position().z - blocker->Position().z);
+        if (std::fabs(blocker->Position().z) < kBlockSideLimitZ)
+            slot = alongNet > kBlockStepGap    ? kSlotBlockStepRight
+                   : alongNet < -kBlockStepGap ? kSlotBlockStepLeft
+                                               : kSlotBlock;
+        const AnimationClip* clip = animations ? animations->GetClip(slot) : nullptr;
+        Vec3 contact;
+        if (JumpContact(clip, blocker, contact)) {
+            if (slot != kSlotBlock && std::fabs(contact.z) > kCourtSideZ) {
+                clip = animations->GetClip(kSlotBlock);
+                JumpContact(clip, blocker, contact);
             }
-            const float h = p.y - b->Position().y;
-            p.x = s * std::fabs(p.x);
-            const float d = std::hypot(p.x - stroke->target.x, p.z - stroke->target.z);
-            float time = 0.0f;
-            ball->Predict(1, h, nullptr, &time);
+            const float height = contact.y - blocker->Position().y;
+            contact.x = s * std::fabs(contact.x);
+            const float distance = std::hypot(contact.x - stroke->target.x, contact.z - stroke->target.z);
+            float ballTime = 0.0f;
+            ball->Predict(1, height, nullptr, &ballTime);
             const float scale = level ? level->GetBallScale() : 1.0f;
-            const float action = level ? level->ActionTime(kShotBlock, d) : 0.3f;
-            go = clip && time > 0.0f && clip->EventTime() + 0.05f > time + action * scale;
+            const float flight = level ? level->ActionTime(kShotBlock, distance) : 0.3f;
+            go = clip && ballTime > 0.0f && clip->EventTime() + kBlockTimingSlack > ballTime + flight * scale;
         }
-    } else if (!go && b->current.kind == CmdMove && move.gait != 3) {
+    } else if (!go && blocker->current.kind == CmdMove && move.gait != kGaitBlockShuffle) {
         go = false;
     }
-    if (go && (a->current.kind == CmdStroke || a->current.kind == CmdStriking)) {
-        OrderBlock(b, a);
-        AdjustMood(b->index, kPlayerEventBlock, 1);
+    if (go && (attacker->current.kind == CmdStroke || attacker->current.kind == CmdStriking)) {
+        OrderBlock(blocker, attacker);
+        AdjustMood(blocker->index, kPlayerEventBlock, 1);
         blockDecided = 1;
     }
 }
 
+// The blocked ball: a won block (a defence roll) sends it back deep into the far
+// court, a lost one lets it drop off the hands.
 int Team::BlockReturn(Vec3& v)
 {
     RallyBall* ball = GetRallyBall();
     Player* active = GetActivePlayer();
-    Player* h = hitter ? hitter : active;
-    if (!ball || !h) {
+    Player* blocker = hitter ? hitter : active;
+    if (!ball || !blocker) {
         v.Clear();
         return kRallyHitVelocity;
     }
-    const float q = 1.0f - std::fabs(SkillGaussian((active ? active : h)->EffectiveSkill(2)));
-    const Vec3 bp = ball->Position();
-    const Vec3 bv = ball->Velocity();
+    const float precision = 1.0f - std::fabs(SkillGaussian((active ? active : blocker)->EffectiveSkill(kStatDefence)));
+    const Vec3 ballAt = ball->Position();
+    const Vec3 ballVelocity = ball->Velocity();
     const float s = static_cast<float>(sideSign);
-    if (h->SkillRoll(2, false)) {
-        const float back = Difficulty() > 2 ? 20.0f : 30.0f;
+    if (blocker->SkillRoll(kStatDefence, false)) {
+        const float depth = Difficulty() > 2 ? kBlockReturnDeep : kBlockReturnShallow;
         Vec3 aim;
-        aim.Set(-s * (20.0f * q + back), 0.0f, bp.z);
+        aim.Set(-s * (kBlockReturnSpread * precision + depth), 0.0f, ballAt.z);
         Vec3 dir;
-        dir.Set(aim.x - bp.x, aim.y - bp.y, aim.z - bp.z);
+        dir.Set(aim.x - ballAt.x, aim.y - ballAt.y, aim.z - ballAt.z);
         dir.Normalize();
-        const float speed = 0.6f * std::hypot(bv.x, bv.y);
-        v.Set(dir.x * speed, dir.y * speed, 0.6f * bv.z);
+        const float speed = kBlockReturnSpeed * std::hypot(ballVelocity.x, ballVelocity.y);
+        v.Set(dir.x * speed, dir.y * speed, kBlockReturnSpeed * ballVelocity.z);
         if (!control.IsAllCpu())
             control.SteerBlockReturn(v);
     } else {
-        v.Set(0.3f * bv.x, std::fabs(bv.y), 0.3f * bv.z);
+        v.Set(kBlockDeflection * ballVelocity.x, std::fabs(ballVelocity.y), kBlockDeflection * ballVelocity.z);
     }
     return kRallyHitVelocity;
 }
 
+// An opponent near a ball passed over the net may intercept it at the net with an
+// attack (one not blocking, nor deep in its court on the serve).
 void Team::OpponentIntercept(Vec3& target)
 {
     Team* other = GetOpponent();
@@ -605,23 +681,20 @@ void Team::OpponentIntercept(Vec3& target)
         return;
     const bool serve = PreviousStateId() == kTmWaitServe;
     for (int position = 0; position < 2; ++position) {
-        Player* p = other->PlayerByOrder(position);
-        if (!p || p == other->GetActivePlayer())
+        Player* opponent = other->PlayerByOrder(position);
+        if (!opponent || opponent == other->GetActivePlayer())
             continue;
-        if (p->current.kind == CmdStriking && ClipKindOf(p->animator.current.clip) == 3)
+        if (opponent->current.kind == CmdStriking && ClipKindOf(opponent->animator.current.clip) == kClipKindBlock)
             continue;
-        if (serve && std::fabs(p->Position().x) > 55.0f)
+        if (serve && std::fabs(opponent->Position().x) > kServeInterceptDepth)
             continue;
-        const Vec3& pos = p->Position();
-        const float d = std::sqrt((pos.x - target.x) * (pos.x - target.x) + (pos.y - target.y) * (pos.y - target.y) +
-                                  (pos.z - target.z) * (pos.z - target.z));
-        if (d >= 15.0f)
+        if (Distance3(opponent->Position(), target) >= kInterceptReach)
             continue;
-        if (SkillGaussian(p->EffectiveSkill(1)) < 0.3f) {
+        if (SkillGaussian(opponent->EffectiveSkill(kStatAttack)) < kInterceptSkill) {
             intercepting = 1;
-            OrderStroke(p, 0, nullptr);
-            if (p->pending.kind == CmdStroke)
-                target = p->pending.contactPoint;
+            OrderStroke(opponent, kStrokeAttack, nullptr);
+            if (opponent->pending.kind == CmdStroke)
+                target = opponent->pending.contactPoint;
         }
         return;
     }
@@ -642,19 +715,19 @@ bool Team::CheckAttackZone(StickBits bits, bool testOnly)
     int cell = StickToZone(bits, kAimRowsShort);
     if (sideSign == -1)
         cell = 8 - cell;
-    Vec3 z;
-    ZoneToCourtPoint(cell, kAimRowsShort, z);
+    Vec3 zone;
+    ZoneToCourtPoint(cell, kAimRowsShort, zone);
     const float s = static_cast<float>(sideSign);
     const float ax = attacker->Position().x * s, az = attacker->Position().z * s;
-    const float edge = 13.333333f;
-    const float back = ax > 80.0f ? ax : 40.0f;
-    float lower = az > 40.0f ? az - edge : edge;
-    float upper = az < -40.0f ? -az - edge : edge;
-    if (std::fabs(az - edge) < 2.0f)
-        (az > edge ? lower : upper) += 2.0f;
-    if (std::fabs(az + edge) < 2.0f)
-        (az > -edge ? lower : upper) += 2.0f;
-    if (az - lower < z.z && z.z < az + upper && ax - back < z.x && z.x < ax + edge)
+    const float edge = kAttackZoneEdge;
+    const float back = ax > kCourtEndX ? ax : kMidCourt;
+    float lower = az > kCourtSideZ ? az - edge : edge;
+    float upper = az < -kCourtSideZ ? -az - edge : edge;
+    if (std::fabs(az - edge) < kAttackZoneNudge)
+        (az > edge ? lower : upper) += kAttackZoneNudge;
+    if (std::fabs(az + edge) < kAttackZoneNudge)
+        (az > -edge ? lower : upper) += kAttackZoneNudge;
+    if (az - lower < zone.z && zone.z < az + upper && ax - back < zone.x && zone.x < ax + edge)
         return true;
     formation.thirdTouchSlot = kNoSlot;
     return false;
@@ -691,37 +764,37 @@ void Team::HumanButtons()
 
 PlayerCommand* Team::SetAttackerContactPoint()
 {
-    Player* a = GetAttacker();
-    if (!a)
+    Player* attacker = GetAttacker();
+    if (!attacker)
         return nullptr;
-    PlayerCommand* command = a->current.kind == CmdStroke   ? &a->current
-                             : a->pending.kind == CmdStroke ? &a->pending
-                             : a->current.kind == CmdStriking ? &a->current
-                                                              : nullptr;
+    PlayerCommand* command = attacker->current.kind == CmdStroke     ? &attacker->current
+                             : attacker->pending.kind == CmdStroke   ? &attacker->pending
+                             : attacker->current.kind == CmdStriking ? &attacker->current
+                                                                     : nullptr;
     if (!command)
         return nullptr;
     const AnimationClip* clip = command->GetAnimation();
-    if (!clip && command == &a->current)
-        clip = a->animator.current.clip;
+    if (!clip && command == &attacker->current)
+        clip = attacker->animator.current.clip;
     Vec3 contact, root;
     if (!ClipContact(clip, contact, root))
         return nullptr;
     if (command->kind == CmdStriking) {
-        const Vec3& sampled = a->animator.current.sampledRoot;
+        const Vec3& sampled = attacker->animator.current.sampledRoot;
         contact.x -= sampled.x;
         contact.z -= sampled.z;
         root.x -= sampled.x;
         root.z -= sampled.z;
     }
     Vec3 p, r;
-    a->GetFacing().RotateScaled(p, contact, a->GetScale());
-    a->GetFacing().RotateScaled(r, root, a->GetScale());
+    attacker->GetFacing().RotateScaled(p, contact, attacker->GetScale());
+    attacker->GetFacing().RotateScaled(r, root, attacker->GetScale());
     // The clip's contact height is measured from the sand, not from the root.
-    p.x += a->Position().x;
-    p.z += a->Position().z;
-    r.AddAssign(a->Position());
-    if (std::fabs(r.x) < 10.0f)
-        p.x += (a->Position().x > 0.0f ? 10.0f : -10.0f) - r.x;
+    p.x += attacker->Position().x;
+    p.z += attacker->Position().z;
+    r.AddAssign(attacker->Position());
+    if (std::fabs(r.x) < kNearNet)
+        p.x += (attacker->Position().x > 0.0f ? kNearNet : -kNearNet) - r.x;
     command->target = p;
     return command;
 }

@@ -186,6 +186,8 @@ void TeamControl::StartAction(int slot, int newMode, Player* athlete)
     player[slot] = athlete;
     lastStick[slot] = 0;
     latches[slot] = 0;
+    // Presses made while the slot was idle are over: edges count from the arming on.
+    KeepInputCopy(slot);
     if (newMode == kModeReception)
         buttonHold = -1.0f;
     if (g_NetRole == kNetRoleHost)
@@ -203,7 +205,7 @@ void TeamControl::StartAction(int slot, int newMode, Player* athlete)
         if (newMode == kModeAttack && athlete) {
             float t = 0.0f;
             const AnimationClip* clip = athlete->animator.current.clip;
-            if (athlete->current.kind == CmdStriking && clip && clip->kind == 1) {
+            if (athlete->current.kind == CmdStriking && ClipKindOf(clip) == kClipKindAttack) {
                 t = clip->EventTime() - athlete->animator.current.time;
             } else {
                 AthleteWorld& world = GetAthleteWorld();

@@ -304,7 +304,8 @@ void TeamControl::MoveBlockPartner(Player* athlete, Player* blocker, StickBits b
     if (bits == 0) {
         for (int i = 0; i < 2 && own.formation.rolePair[i] != kNoSlot; ++i)
             OrderStop(own.PlayerByOrder(own.formation.rolePair[i]));
-        Player* partner = own.PlayerByOrder(own.formation.rolePair[0]);
+        const uint8_t firstRole = own.formation.rolePair[0];
+        Player* partner = firstRole != kNoSlot ? own.PlayerByOrder(firstRole) : nullptr;
         if (blocker && partner && partner != blocker && std::fabs(partner->Position().z - blocker->Position().z) < 10.0f) {
             Vec3 aside = partner->Position();
             aside.z = blocker->Position().z > 0.0f ? blocker->Position().z - 10.0f : blocker->Position().z + 10.0f;
@@ -548,8 +549,7 @@ void TeamControl::SetAttacker(int slot, StickBits bits)
         if (BothHuman())
             ClearStarted(1 - slot);
         Player* attacker = own.GetAttacker();
-        const bool diving = setter->animator.current.clip && attacker->animator.current.clip &&
-                            attacker->animator.current.clip->kind == kClipKindDive;
+        const bool diving = ClipKindOf(attacker->animator.current.clip) == kClipKindDive;
         own.quickSet = Distance3(attacker->Position(), setter->Position()) < kQuickSetReach && !diving ? 1 : 0;
         OrderStroke(attacker, own.quickSet ? kStrokeChained : kStrokeAttack, setter);
         aim = attacker->pending.contactPoint;

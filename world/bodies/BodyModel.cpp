@@ -6,6 +6,7 @@
 #include "graphics/models/Model.h"
 #include "graphics/models/SkinnedModel.h"
 #include "graphics/textures/TextureManager.h"
+#include "shell/GameNumbers.h"
 #include "shell/settings/MatchSetup.h"
 #include "world/bodies/SkeletonPose.h"
 #include "world/sand/SandSpurts.h"
@@ -14,7 +15,6 @@ const uint8_t g_BodyPartBones[kCollisionPartCount] = {9, 11, 15, 12, 16, 13, 17,
 
 namespace {
 
-constexpr const char* kGenderFolders[2] = {"Man", "Woman"};
 constexpr float kBreastScales[3] = {0.85f, 1.0f, 1.1f};
 
 uint8_t Clamp(int value, int low, int high) { return static_cast<uint8_t>(std::clamp(value, low, std::max(low, high))); }
@@ -52,7 +52,7 @@ void BodyModel::ResetState()
 
 const char* BodyModel::GenderFolder()
 {
-    return kGenderFolders[g_MatchSetup.category == 0 ? 0 : 1];
+    return kCategoryFolders[g_MatchSetup.category == 0 ? 0 : 1];
 }
 
 void BodyModel::ClampLooks(const BodyLibrary* library)

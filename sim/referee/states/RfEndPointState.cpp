@@ -57,7 +57,7 @@ void RfEndPointState::Enter()
 void RfEndPointState::StartPause()
 {
     GetRallyHooks().PlayWhistle();
-    referee->StartAnimation(Lost(referee->TeamInSlot(0)) ? kRefAnimPointLeftLost : kRefAnimPoint);
+    referee->StartAnimation(Lost(referee->TeamInSlot(0)) ? kSlotRefereePointLeftLost : kSlotRefereePoint);
     pendingGesture = static_cast<int16_t>(referee->PointGesture());
     referee->timer = kPause;
     pauseStarted = true;

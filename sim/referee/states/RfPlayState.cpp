@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float kCourtHalfLength = 80.0f;
-constexpr float kCourtHalfWidth = 40.0f;
 constexpr uint8_t kFourthTouch = 4;
 
 }  // namespace
@@ -71,7 +69,7 @@ BaseState* RfPlayState::Landing(float x, float z)
         right->Post(kMsgFault);
         referee->SetPointReason(kReasonUnderNet);
         ball->SetUnderNetSide(0);
-    } else if (std::fabs(x) <= kCourtHalfLength && std::fabs(z) <= kCourtHalfWidth) {
+    } else if (std::fabs(x) <= kCourtEndX && std::fabs(z) <= kCourtSideZ) {
         here->Post(kMsgInOwnCourt);
         there->Post(kMsgInOppCourt);
         const bool ace = there->PreviousStateId() == kTmWaitServe;

@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kServeLine = 80.0f;
 constexpr float kJumpServeLine = 70.5f;
-constexpr float kCourtHalfWidth = 40.0f;
-constexpr int kJumpServeClip = 26;
 constexpr float kDefaultServeTime = 8.0f;
 constexpr float kMessageShowTime = 2.0f;
 
@@ -35,7 +33,7 @@ void RfStartPointState::Enter()
     right->Post(kMsgPointStart);
     if (RallyBall* ball = GetRallyBall())
         ball->SetUnderNetSide(0);
-    referee->StartAnimation(left->IsServing() ? kRefAnimServeLeft : kRefAnimServeRight);
+    referee->StartAnimation(left->IsServing() ? kSlotRefereeServeLeft : kSlotRefereeServeRight);
     GetRallyHooks().PlayWhistle();
     referee->CheckSetPoint();
 }
@@ -70,9 +68,9 @@ BaseState* RfStartPointState::ServeCheck(Team* t)
     const Player* server = t->PlayerByOrder(0);
     if (server) {
         const AnimationClip* clip = server->animator.current.clip;
-        const float limit = (clip && clip->slot == kJumpServeClip) ? kJumpServeLine : kServeLine;
+        const float limit = (clip && clip->slot == kSlotJumpServe) ? kJumpServeLine : kServeLine;
         const Vec3& pos = server->Position();
-        if (std::fabs(pos.x) < limit || std::fabs(pos.z) > kCourtHalfWidth)
+        if (std::fabs(pos.x) < limit || std::fabs(pos.z) > kCourtSideZ)
             return fault(kReasonServeZone);
     }
     if (other)

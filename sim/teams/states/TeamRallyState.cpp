@@ -25,6 +25,21 @@ void TeamRallyState::Mood(int event, int direction)
 void TeamRallyState::Roles() { team->GetFormation().AssignRoles(false, kNoSlot); }
 void TeamRallyState::Spots() { team->SendPlayersToSpots(-1, CmdMove); }
 void TeamRallyState::FormationFor(int phase) { team->ComputeFormation(phase, -1); }
+
+int TeamRallyState::UsualNextState(int message)
+{
+    switch (message) {
+    case kMsgFault: return OwnOrOppPoint();
+    case kMsgInOwnCourt: return kTmOwnPoint;
+    case kMsgInOppCourt: return kTmOppPoint;
+    case kMsgTapeIntoOwn: return kTmOwnFirstTouch;
+    case kMsgTapeIntoOpp: return kTmOppFirstTouch;
+    case kMsgBallOwnHalf:
+        FormationFor(kPhaseApproach);
+        return kTmOwnFirstTouch;
+    default: return id;
+    }
+}
 RallyBall* TeamRallyState::Ball() const { return GetRallyBall(); }
 
 BaseState* TeamRallyState::OnMessage(int32_t message, const uint8_t*)

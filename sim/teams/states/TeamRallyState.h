@@ -37,6 +37,11 @@ protected:
     void Spots();                // every role, move
     void FormationFor(int phase);
     int OwnOrOppPoint() const { return Own() ? kTmOwnPoint : kTmOppPoint; }
+    // The answer the touch states share: a fault scores by the last toucher, a landing
+    // in a court scores for the other side, the ball off the tape goes to that side's
+    // first touch, and a ball coming over to this side sets up its approach. Any other
+    // message stays; a state lists the cases it answers in its own way before this.
+    int UsualNextState(int message);
     // A human attacker takes her attack controls (and a human partner the reception's),
     // and a human opponent is shown who attacks.
     void HandOverAttack(Player* attacker);

@@ -57,10 +57,6 @@ int TmOppFstTchSt::OnTeamMessage(int message)
 {
     int next = id;
     switch (message) {
-    case kMsgBallOwnHalf:
-        FormationFor(kPhaseApproach);
-        next = kTmOwnFirstTouch;
-        break;
     case kMsgBallOppHalf:
         // Our own touch (a block kept in their half) starts their count again.
         if (Own())
@@ -71,19 +67,18 @@ int TmOppFstTchSt::OnTeamMessage(int message)
         }
         next = kTmOppSecondTouch;
         break;
-    case kMsgFault: next = OwnOrOppPoint(); break;
     case kMsgOutOwnSide:
     case kMsgOutOppSide:
         Mood(kPlayerEventBallOut, Own() ? 1 : 0);
         next = OwnOrOppPoint();
         break;
-    case kMsgInOwnCourt: next = kTmOwnPoint; break;
     case kMsgInOppCourt:
         Mood(kPlayerEventUntouchedBall, 0);
         next = kTmOppPoint;
         break;
     case kMsgTapeIntoOwn: next = PreviousWasServe() ? kTmOwnPoint : kTmOwnFirstTouch; break;
-    default: break;
+    case kMsgTapeIntoOpp: break;
+    default: next = UsualNextState(message); break;
     }
     if (!AllCpu() && (next == kTmOwnPoint || next == kTmOppPoint))
         OrderStop(team->GetActivePlayer());

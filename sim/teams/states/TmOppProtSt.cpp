@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int16_t kWonClips[5] = {109, 115, 33, 104, 120};
+constexpr int16_t kWonClips[5] = {kSlotArmsUp, kSlotDoubleFist, kSlotNeutralReaction, kSlotFistPump, kSlotClap};
 
 }  // namespace
 

@@ -38,23 +38,16 @@ int TmOppSndTchSt::OnTeamMessage(int message)
 {
     int next = id;
     switch (message) {
-    case kMsgBallOwnHalf:
-        FormationFor(kPhaseApproach);
-        next = kTmOwnFirstTouch;
-        break;
     case kMsgBallOppHalf:
         next = Own() ? kTmOppFirstTouch : kTmOppThirdTouch;
         break;
-    case kMsgFault: next = OwnOrOppPoint(); break;
-    case kMsgOutOwnSide:
-    case kMsgInOppCourt: next = kTmOppPoint; break;
-    case kMsgInOwnCourt: next = kTmOwnPoint; break;
+    case kMsgOutOwnSide: next = kTmOppPoint; break;
     case kMsgOutOppSide:
         Mood(kPlayerEventBallOut, 0);
         next = kTmOppPoint;
         break;
-    case kMsgTapeIntoOwn: next = kTmOwnFirstTouch; break;
-    default: break;
+    case kMsgTapeIntoOpp: break;
+    default: next = UsualNextState(message); break;
     }
     if (message != kMsgBallOwnHalf && message != kMsgBallOppHalf && !AllCpu())
         OrderStop(team->GetActivePlayer());

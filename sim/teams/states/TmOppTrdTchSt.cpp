@@ -44,23 +44,18 @@ void TmOppTrdTchSt::Execute(float dt)
 int TmOppTrdTchSt::OnTeamMessage(int message)
 {
     switch (message) {
-    case kMsgBallOwnHalf:
-        FormationFor(kPhaseApproach);
-        return kTmOwnFirstTouch;
     case kMsgBallOppHalf:
         // Their fourth touch, unless the last touch was ours (a block).
         if (Own())
             return kTmOppFirstTouch;
         Mood(kPlayerEventBallOut, 0);
         return kTmOppPoint;
-    case kMsgFault: return OwnOrOppPoint();
     case kMsgOutOwnSide:
     case kMsgOutOppSide:
     case kMsgInOppCourt:
         Mood(kPlayerEventBallOut, 0);
         return kTmOppPoint;
-    case kMsgInOwnCourt: return kTmOwnPoint;
-    case kMsgTapeIntoOwn: return kTmOwnFirstTouch;
-    default: return id;
+    case kMsgTapeIntoOpp: return id;
+    default: return UsualNextState(message);
     }
 }

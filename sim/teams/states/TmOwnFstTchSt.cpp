@@ -11,6 +11,7 @@
 #include "sim/athletes/ShotTarget.h"
 #include "sim/athletes/SkillGaussian.h"
 #include "sim/teams/Team.h"
+#include "sim/teams/TeamAiTuning.h"
 #include "sim/teams/states/RallyHelpers.h"
 #include "sim/tuning/LevelConfig.h"
 
@@ -143,7 +144,7 @@ void TmOwnFstTchSt::ChooseReceiver()
         const float duration = ball->LandingTime() * BallScaleOf(*team);
         team->Hud().StartTimedMarker(0.2f * duration, duration);
         if (!intercept) {
-            OrderMove(receiver, 0, receiver->Position());
+            OrderMove(receiver, kGaitWalk, receiver->Position());
             team->Control().StartAction(team->GetHumanSlot(), kModeReception, receiver);
             team->Hud().SetBallTarget(landing);
         } else {
@@ -162,119 +163,155 @@ void TmOwnFstTchSt::ChooseReceiver()
     }
 }
 
+// The computer's first touch, played when the ball reaches the receiver: an attack at
+// once when the opponents leave the net open, a dive played on, or a reception whose
+// skill roll decides between a good touch and a poor one.
 void TmOwnFstTchSt::CpuReception()
 {
     RallyBall* ball = Ball();
-    Player* r = team->GetReceiver();
-    if (!ball || !r || !ball->IsReachedBy(*r) || ball->GetPendingHitKind() != kRallyHitNone)
+    Player* receiver = team->GetReceiver();
+    if (!ball || !receiver || !ball->IsReachedBy(*receiver) || ball->GetPendingHitKind() != kRallyHitNone)
         return;
+    if (OpponentIntercepts(*team)) {
+        AttackAtOnce(*ball, receiver);
+        return;
+    }
+    AthleteMood(*team, receiver, kPlayerEventBump);
+    const int clipKind = CurrentClipKind(receiver);
+    if (clipKind == kClipKindDive) {
+        PlayDiveOn(*ball, receiver);
+        return;
+    }
+    const float speed = ball->Velocity().Length();
+    const bool success = ReceptionSucceeds(receiver, speed);
+    const int shot = clipKind == kClipKindBump ? kShotBump : clipKind == kClipKindSet ? kShotSet : kShotDive;
+    if (success)
+        PlayGoodReception(*ball, receiver, shot);
+    else
+        PlayPoorReception(*ball, receiver, shot, speed);
+}
+
+// The first touch as an attack: at a target of the attack plan, or chosen by the
+// receiver's attack draw.
+void TmOwnFstTchSt::AttackAtOnce(RallyBall& ball, Player* receiver)
+{
     const float s = static_cast<float>(team->GetSideSign());
     Vec3 target;
-    target.Set(-s * 40.0f, 0.0f, 0.0f);
-    int shot = 7;
+    target.Set(-s * kMidCourt, 0.0f, 0.0f);
+    const float power = std::fabs(SkillGaussian(receiver->EffectiveSkill(kStatAttack))) * 100.0f;
+    const int layout = team->ReadOpponentLayout();
+    int shot = kShotAttack;
+    if (layout == 4 || !team->ShouldPlanShot())
+        ChooseShotTarget(*receiver, kAimHit, power, target);
+    else
+        shot = team->RandomTargetPoint(layout, target) ? kShotDink : kShotAttack;
+    ball.SetPendingHit(receiver, target, kRallyHitShot, static_cast<float>(shot), receiver->TimingValue(power));
+}
 
-    if (OpponentIntercepts(*team)) {
-        const float q = std::fabs(SkillGaussian(r->EffectiveSkill(1)));
-        const int layout = team->ReadOpponentLayout();
-        if (layout == 4 || !team->ShouldPlanShot()) {
-            ChooseShotTarget(*r, 0, q * 100.0f, target);
-            shot = 0;
-        } else {
-            shot = team->RandomTargetPoint(layout, target) ? 4 : 0;
-        }
-        ball->SetPendingHit(r, target, kRallyHitShot, static_cast<float>(shot), r->TimingValue(q * 100.0f));
-        return;
-    }
+// A dive plays the ball on in the direction of the dive (less far for the dives
+// behind), at pass height.
+void TmOwnFstTchSt::PlayDiveOn(RallyBall& ball, Player* receiver)
+{
+    const float s = static_cast<float>(team->GetSideSign());
+    const Vec3 ballAt = ball.Position();
+    Vec3 direction;
+    direction.Set(receiver->current.contactPoint.x - receiver->current.target.x, 0.0f,
+                  receiver->current.contactPoint.z - receiver->current.target.z);
+    direction.NormalizeXZ();
+    const int slot = CurrentClipSlot(receiver);
+    const float reach = (slot == kSlotDiveBehindRight || slot == kSlotDiveBehindLeft) ? 20.0f : 30.0f;
+    Vec3 target;
+    target.Set(ballAt.x + direction.x * reach, kPassHeight, ballAt.z + direction.z * reach);
+    receiver->ApplyAimError(kAimPass, target, kAimRowsShort);
+    if (s * target.x < 0.0f)
+        team->OpponentIntercept(target);
+    ball.SetPendingHit(receiver, target, kRallyHitShot, static_cast<float>(kShotBump), -1.0f);
+}
 
-    AthleteMood(*team, r, kPlayerEventBump);
-    const int clipKind = CurrentClipKind(r);
-    const Vec3 bp = ball->Position();
-    const Vec3 v = ball->Velocity();
-    if (clipKind == 5) {  // a dive
-        Vec3 d;
-        d.Set(r->current.contactPoint.x - r->current.target.x, 0.0f, r->current.contactPoint.z - r->current.target.z);
-        d.NormalizeXZ();
-        const int slot = CurrentClipSlot(r);
-        const float reach = (slot == 97 || slot == 98) ? 20.0f : 30.0f;
-        target.Set(bp.x + d.x * reach, kPassHeight, bp.z + d.z * reach);
-        r->ApplyAimError(7, target, 3);
-        if (s * target.x < 0.0f)
-            team->OpponentIntercept(target);
-        ball->SetPendingHit(r, target, kRallyHitShot, 3.0f, -1.0f);
-        return;
-    }
-
-    const float speed = v.Length();
-    bool success = false;
-    bool decided = false;
+// A slow ball after a success in the defence window succeeds at once (and is counted
+// so); any other reception rolls the defence, with the rescue allowed.
+bool TmOwnFstTchSt::ReceptionSucceeds(Player* receiver, float speed)
+{
     if (speed < kFastBall) {
-        uint8_t& attempts = r->skillStreaks[2][0];
-        uint8_t& successes = r->skillStreaks[2][1];
+        uint8_t& attempts = receiver->skillStreaks[kStatDefence][0];
+        uint8_t& successes = receiver->skillStreaks[kStatDefence][1];
         const bool hadSuccess = successes != 0;
         ++successes;
         if (hadSuccess) {
             const bool hadAttempt = attempts != 0;
             ++attempts;
             if (hadAttempt)
-                success = decided = true;
+                return true;
         }
     }
-    if (!decided)
-        success = r->SkillRoll(2, true);
-    shot = clipKind == 2 ? 3 : clipKind == 4 ? 1 : 7;
+    return receiver->SkillRoll(kStatDefence, true);
+}
 
-    if (success) {
-        Player* setter = team->GetSetter();
-        const Team* other = team->GetOpponent();
-        if (SkillGaussian(r->EffectiveSkill(2)) >= 0.4f) {
-            PickRandomZone(&target, 5, 1);
-            target.x *= s;
-            target.z *= s;
-            r->ApplyAimError(7, target, 3);
-        } else if (!setter || CurrentClipKind(setter) == 3 ||
-                   (team->ReadOpponentLayout() == 0 && other && !other->GetActivePlayer()) || !team->ShouldPlanShot()) {
-            if (setter) {
-                const int position = team->OrderPosition(setter->index);
-                const bool walks = setter->current.kind == CmdMove || setter->pending.kind == CmdMove;
-                target = walks ? team->RoleTarget(position) : setter->Position();
-            }
-            target.y = kPassHeight;
-            r->ApplyAimError(7, target, 3);
-        } else {
-            team->formation.thirdTouchSlot = static_cast<uint8_t>(team->secondTouchSlot);
-            if (Player* attacker = team->GetAttacker()) {
-                OrderStroke(attacker, 0, nullptr);
-                target = attacker->pending.contactPoint;
-            }
+// A good reception: an imprecise one (by the defence draw) goes to a random zone of
+// the own half; otherwise a pass to the setter, or, when the attack plan says so, a
+// set straight to the partner's attack.
+void TmOwnFstTchSt::PlayGoodReception(RallyBall& ball, Player* receiver, int shot)
+{
+    const float s = static_cast<float>(team->GetSideSign());
+    Vec3 target;
+    target.Set(-s * kMidCourt, 0.0f, 0.0f);
+    Player* setter = team->GetSetter();
+    const Team* other = team->GetOpponent();
+    if (SkillGaussian(receiver->EffectiveSkill(kStatDefence)) >= 0.4f) {
+        PickRandomZone(&target, 5, 1);
+        target.x *= s;
+        target.z *= s;
+        receiver->ApplyAimError(kAimPass, target, kAimRowsShort);
+    } else if (!setter || CurrentClipKind(setter) == kClipKindBlock ||
+               (team->ReadOpponentLayout() == 0 && other && !other->GetActivePlayer()) || !team->ShouldPlanShot()) {
+        if (setter) {
+            const int position = team->OrderPosition(setter->index);
+            const bool walks = setter->current.kind == CmdMove || setter->pending.kind == CmdMove;
+            target = walks ? team->RoleTarget(position) : setter->Position();
         }
-        ball->SetPendingHit(r, target, kRallyHitShot, static_cast<float>(shot), -1.0f);
-        return;
+        target.y = kPassHeight;
+        receiver->ApplyAimError(kAimPass, target, kAimRowsShort);
+    } else {
+        team->formation.thirdTouchSlot = static_cast<uint8_t>(team->secondTouchSlot);
+        if (Player* attacker = team->GetAttacker()) {
+            OrderStroke(attacker, kStrokeAttack, nullptr);
+            target = attacker->pending.contactPoint;
+        }
     }
+    ball.SetPendingHit(receiver, target, kRallyHitShot, static_cast<float>(shot), -1.0f);
+}
 
+// A poor reception: one in eight goes straight at an opponent; a slow ball is shanked
+// 10 to 19 aside, a fast one flies off toward the net.
+void TmOwnFstTchSt::PlayPoorReception(RallyBall& ball, Player* receiver, int shot, float speed)
+{
+    const float s = static_cast<float>(team->GetSideSign());
+    Vec3 target;
+    target.Set(-s * kMidCourt, 0.0f, 0.0f);
     if ((NextRandom() & 7) == 0) {
         const Team* other = team->GetOpponent();
-        if (const Player* o = other ? other->PlayerByOrder(0) : nullptr)
-            target = o->Position();
+        if (const Player* opponent = other ? other->PlayerByOrder(0) : nullptr)
+            target = opponent->Position();
         team->OpponentIntercept(target);
-        ball->SetPendingHit(r, target, kRallyHitShot, static_cast<float>(shot), -1.0f);
+        ball.SetPendingHit(receiver, target, kRallyHitShot, static_cast<float>(shot), -1.0f);
         return;
     }
-    // A wild ball.
+    const Vec3 velocity = ball.Velocity();
     if (speed <= kFastBall) {
         Facing heading;
-        heading.Set(v.z, -v.x);
-        const float len = std::hypot(heading.x, heading.z);
-        if (len > 0.0f)
-            heading.Set(heading.x / len, heading.z / len);
+        heading.Set(velocity.z, -velocity.x);
+        const float length = std::hypot(heading.x, heading.z);
+        if (length > 0.0f)
+            heading.Set(heading.x / length, heading.z / length);
         Vec3 offset, turned;
         offset.Set(static_cast<float>(NextRandom() % 10 + 10), 0.0f, 0.0f);
         offset.RotateY(turned, heading);
-        target.Set(r->Position().x + turned.x, 0.0f, r->Position().z + turned.z);
-        ball->SetPendingHit(r, target, kRallyHitToPoint, 0.2f, 0.0f);
+        target.Set(receiver->Position().x + turned.x, 0.0f, receiver->Position().z + turned.z);
+        ball.SetPendingHit(receiver, target, kRallyHitToPoint, 0.2f, 0.0f);
     } else {
-        target.Set(r->Position().x * (0.5f + 0.006f * static_cast<float>(NextRandom() % 50)), 0.0f,
+        target.Set(receiver->Position().x * (0.5f + 0.006f * static_cast<float>(NextRandom() % 50)), 0.0f,
                    static_cast<float>(NextRandom() % 50 - 100) * 0.02f);
-        ball->SetPendingHit(r, target, kRallyHitToPoint, 0.6f, 0.0f);
+        ball.SetPendingHit(receiver, target, kRallyHitToPoint, 0.6f, 0.0f);
     }
 }
 
@@ -342,7 +379,6 @@ int TmOwnFstTchSt::OnTeamMessage(int message)
         }
         next = kTmOppFirstTouch;
         break;
-    case kMsgFault: next = OwnOrOppPoint(); break;
     case kMsgOutOwnSide:
     case kMsgOutOppSide:
         Mood(kPlayerEventBallOut, Own() ? 1 : 0);
@@ -352,7 +388,6 @@ int TmOwnFstTchSt::OnTeamMessage(int message)
         Mood(kPlayerEventUntouchedBall, 1);
         next = kTmOwnPoint;
         break;
-    case kMsgInOppCourt: next = kTmOppPoint; break;
     case kMsgTapeIntoOwn:
         if (!AllCpu()) {
             if (!TwoHumans())
@@ -365,7 +400,7 @@ int TmOwnFstTchSt::OnTeamMessage(int message)
                 t->Control().SetInputDelay(0.4f);
         break;
     case kMsgTapeIntoOpp: next = PreviousWasServe() ? kTmOppPoint : kTmOppFirstTouch; break;
-    default: break;
+    default: next = UsualNextState(message); break;
     }
     if (next == kTmOwnSecondTouch && team->GetAttacker())
         if (RallyBall* ball = Ball())

@@ -19,5 +19,11 @@ public:
 
 private:
     void CpuReception();
+    // The steps of CpuReception.
+    void AttackAtOnce(RallyBall& ball, Player* receiver);
+    void PlayDiveOn(RallyBall& ball, Player* receiver);
+    bool ReceptionSucceeds(Player* receiver, float speed);
+    void PlayGoodReception(RallyBall& ball, Player* receiver, int shot);
+    void PlayPoorReception(RallyBall& ball, Player* receiver, int shot, float speed);
     void HitterReturn();
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int16_t kLostClips[5] = {36, 116, 33, 108, 38};
+constexpr int16_t kLostClips[5] = {kSlotReady, kSlotHandsOnHead, kSlotNeutralReaction, kSlotKickSand, kSlotShakeLoose};
 
 }  // namespace
 

@@ -12,13 +12,12 @@
 #include "sim/athletes/ShotTarget.h"
 #include "sim/athletes/SkillGaussian.h"
 #include "sim/teams/Team.h"
+#include "sim/teams/TeamAiTuning.h"
 #include "sim/teams/states/RallyHelpers.h"
 #include "sim/tuning/LevelConfig.h"
 
 namespace {
 
-constexpr float kFarFromNet = 30.0f;
-constexpr float kQuickSetReach = 30.0f;
 constexpr float kMinSetDistance = 15.0f;
 
 float TimeToContact(const ClipState& clip)
@@ -107,7 +106,7 @@ void TmOwnSndTchSt::ExecuteCpu()
     if (!setter) {
         if (!planned) {
             planned = 1;
-            OrderStroke(team->GetAttacker(), 0, nullptr);
+            OrderStroke(team->GetAttacker(), kStrokeAttack, nullptr);
         }
         if (team->GetAttacker())
             team->CpuDecide();
@@ -118,9 +117,9 @@ void TmOwnSndTchSt::ExecuteCpu()
         planned = 1;
         const int difficulty = g_GameOptions.difficult > 4 ? 4 : g_GameOptions.difficult;
         const bool close = partner && GroundDistance(setter->Position(), partner->Position()) < kQuickSetReach;
-        team->quickSet = NextRandom() % (6 - difficulty) == 0 && close && CurrentClipKind(partner) != 5;
+        team->quickSet = NextRandom() % (6 - difficulty) == 0 && close && CurrentClipKind(partner) != kClipKindDive;
         if (team->quickSet)
-            OrderStroke(partner, NextRandom() % 2 ? 3 : 2, setter);
+            OrderStroke(partner, NextRandom() % 2 ? kStrokeQuick : kStrokeChained, setter);
         OrderPass(setter, partner, &team->quickSet);
         team->quickSet = setter->pending.kind == CmdPassTo ? setter->pending.chained : team->quickSet;
     }
@@ -136,18 +135,18 @@ void TmOwnSndTchSt::ExecuteCpu()
         if (std::fabs(setter->Position().x) >= kFarFromNet) {
             if (NextRandom() % 2 == 0 && partner) {
                 target = partner->Position();
-                setter->ApplyAimError(5, target, 3);
+                setter->ApplyAimError(kAimSet, target, kAimRowsShort);
                 AthleteMood(*team, setter, kPlayerEventAssist);
             } else {
-                const float q = std::fabs(SkillGaussian(setter->EffectiveSkill(1)));
+                const float q = std::fabs(SkillGaussian(setter->EffectiveSkill(kStatAttack)));
                 const Team* other = team->GetOpponent();
                 if (other && !other->Control().IsAllCpu()) {
-                    ChooseShotTarget(*setter, 1, q * 100.0f, target);
+                    ChooseShotTarget(*setter, kAimLob, q * 100.0f, target);
                 } else {
                     PickRandomZone(&target, 1, 0);
                     target.x *= -s;
                     target.z *= -s;
-                    setter->ApplyAimError(1, target, 5);
+                    setter->ApplyAimError(kAimLob, target, kAimRowsLong);
                 }
                 AthleteMood(*team, setter, kPlayerEventLob);
             }
@@ -155,18 +154,22 @@ void TmOwnSndTchSt::ExecuteCpu()
             PickRandomZone(&target, 5, 0);
             target.x *= -s;
             target.z *= -s;
-            setter->ApplyAimError(7, target, 5);
+            setter->ApplyAimError(kAimPass, target, kAimRowsLong);
             AthleteMood(*team, setter, kPlayerEventBump);
         }
-        const int shot = clipKind == 1 ? 4 : (clipKind == 2 || clipKind == 5) ? 3 : clipKind == 4 ? 1 : 7;
+        const int shot = clipKind == kClipKindAttack                                ? kShotDink
+                         : (clipKind == kClipKindBump || clipKind == kClipKindDive) ? kShotBump
+                         : clipKind == kClipKindSet                                 ? kShotSet
+                                                                                    : kShotDive;
         ball->SetPendingHit(setter, target, kRallyHitShot, static_cast<float>(shot), -1.0f);
         return;
     }
     if (!team->quickSet) {
         team->attackPlanned = 0;
-        OrderStroke(attacker, 0, nullptr);
+        OrderStroke(attacker, kStrokeAttack, nullptr);
         AthleteMood(*team, setter, kPlayerEventAssist);
-        ball->SetPendingHit(setter, attacker->pending.contactPoint, kRallyHitShot, clipKind == 4 ? 1.0f : 3.0f, -1.0f);
+        ball->SetPendingHit(setter, attacker->pending.contactPoint, kRallyHitShot,
+                           static_cast<float>(clipKind == kClipKindSet ? kShotSet : kShotBump), -1.0f);
     } else {
         AthleteMood(*team, setter, kPlayerEventAssist);
         ball->SetPendingHit(setter, attacker->current.contactPoint, kRallyHitToPoint,
@@ -198,9 +201,9 @@ void TmOwnSndTchSt::AimSetAtAttacker()
     if (attacker->current.kind == CmdStriking && !fromPending) {
         const Animator& a = attacker->animator;
         float t = 0.0f;
-        if (a.target.clip && a.target.clip->kind == 1)
+        if (ClipKindOf(a.target.clip) == kClipKindAttack)
             t = TimeToContact(a.target);
-        else if (a.queued.clip && a.queued.clip->kind == 1)
+        else if (ClipKindOf(a.queued.clip) == kClipKindAttack)
             t = TimeToContact(a.queued);
         else
             t = TimeToContact(a.current);
@@ -263,11 +266,9 @@ int TmOwnSndTchSt::OnTeamMessage(int message)
         Mood(kPlayerEventBallOut, 1);
         next = kTmOwnPoint;
         break;
-    case kMsgInOwnCourt:
     case kMsgOutOppSide: next = kTmOwnPoint; break;
-    case kMsgInOppCourt: next = kTmOppPoint; break;
-    case kMsgTapeIntoOpp: next = kTmOppFirstTouch; break;
-    default: break;
+    case kMsgTapeIntoOwn: break;
+    default: next = UsualNextState(message); break;
     }
     if (next == kTmOwnThirdTouch && team->GetAttacker())
         if (RallyBall* ball = Ball())

@@ -69,7 +69,7 @@ void TmOwnTrdTchSt::Enter()
             std::fabs(setter->Position().z - attacker->Position().z) < 5.0f) {
             Vec3 aside = setter->Position();
             aside.z += setter->Position().z > attacker->Position().z ? 7.5f : -7.5f;
-            OrderMove(setter, 1, aside);
+            OrderMove(setter, kGaitRun, aside);
         }
     }
     HandOverAttack(attacker);
@@ -104,7 +104,7 @@ void TmOwnTrdTchSt::ExecuteCpu()
     target.x *= -s;
     target.z *= -s;
     AthleteMood(*team, receiver, kPlayerEventBump);
-    receiver->ApplyAimError(7, target, 5);
+    receiver->ApplyAimError(kAimPass, target, kAimRowsLong);
     ball->SetPendingHit(receiver, target, kRallyHitShot, 3.0f, -1.0f);
 }
 
@@ -133,14 +133,12 @@ int TmOwnTrdTchSt::OnTeamMessage(int message)
                 Spots();
         }
         return kTmOppFirstTouch;
-    case kMsgFault: return OwnOrOppPoint();
     case kMsgOutOwnSide:
     case kMsgInOwnCourt:
     case kMsgOutOppSide:
         Mood(kPlayerEventBallOut, 1);
         return kTmOwnPoint;
-    case kMsgInOppCourt: return kTmOppPoint;
-    case kMsgTapeIntoOpp: return kTmOppFirstTouch;
-    default: return id;
+    case kMsgTapeIntoOwn: return id;
+    default: return UsualNextState(message);
     }
 }

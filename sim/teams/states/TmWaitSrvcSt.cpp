@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr int kJumpServeClip = 26;
-constexpr int kJumpServeSkill = 80;
+constexpr int kJumpServeSkill = 80;  // the attack a computer server needs for the jump serve
 constexpr float kJumpServeX = 120.0f;
 constexpr float kNetHeight = 21.0f;
 
@@ -43,15 +42,15 @@ void TmWaitSrvcSt::Enter()
                 control.StartAction(team->GetPartnerSlot(), kModeServe, server);
             }
         } else if (server) {
-            if (server->EffectiveSkill(1) < kJumpServeSkill) {
-                serveClip = NextRandom() % 2 == 0 ? 27 : 28;
+            if (server->EffectiveSkill(kStatAttack) < kJumpServeSkill) {
+                serveClip = NextRandom() % 2 == 0 ? kSlotStandingServe : kSlotTopspinServe;
             } else {
-                serveClip = kJumpServeClip;
+                serveClip = kSlotJumpServe;
                 const float s = static_cast<float>(team->GetSideSign());
                 Vec3 spot;
                 spot.Set(s * kJumpServeX, server->Position().y,
                          s * (static_cast<float>(NextRandom() % 20) * 3.5f - 35.0f));
-                OrderMove(server, 4, spot, 47);
+                OrderMove(server, kGaitServeWalk, spot, kSlotServeWait);
             }
         }
     } else {
@@ -93,12 +92,12 @@ void TmWaitSrvcSt::CpuServe(float dt)
     if (!(serveDelay < 0.0f) || !server || !ball || server->current.kind != CmdNone)
         return;
     GetRallyHooks().ReplayReset();
-    const int attack = server->EffectiveSkill(1);
+    const int attack = server->EffectiveSkill(kStatAttack);
     const float q = std::fabs(SkillGaussian(attack));
     Vec3 target;
     float passHeight = 0.0f;
-    if (server->SkillRoll(1, false)) {
-        ChooseShotTarget(*server, serveClip == kJumpServeClip ? 3 : 2, q * 100.0f, target);
+    if (server->SkillRoll(kStatAttack, false)) {
+        ChooseShotTarget(*server, serveClip == kSlotJumpServe ? kAimJumpServe : kAimServe, q * 100.0f, target);
         passHeight = static_cast<float>(NextRandom() & 15) + 21.5f;
     } else {
         // A deliberate fault: a straight line that meets the net below its tape.

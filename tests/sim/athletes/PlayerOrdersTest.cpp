@@ -295,6 +295,36 @@ TEST_F(PlayerOrders, PassToATeammateChainsItsFlightTime)
     }
 }
 
+// A chained reception with a given clip times the quick set from where it will stand.
+TEST_F(PlayerOrders, AChainedReceiveWithAClipTimesTheSetFromItsStandingPoint)
+{
+    Player& setter = Athlete(0, 0);
+    Player& attacker = Athlete(0, 1);
+    PlaceAt(setter, -30.0f, -10.0f);
+    PlaceAt(attacker, -40.0f, 20.0f);
+    attacker.pending.Reset(CmdStroke);
+    attacker.pending.contactPoint.Set(-12.0f, 28.0f, 15.0f);
+    AnimationClip* set = bank->GetClip(kSlotSetAhead);
+    ASSERT_NE(set, nullptr);
+    Facing toNet;
+    toNet.Set(1.0f, 0.0f);
+    const Vec3 offset = set->ContactOffset(setter.GetScale(), toNet);
+    const Vec3 q{setter.Position().x + offset.x, offset.y, setter.Position().z + offset.z + 3.0f};
+    LaunchThrough(world, Vec3{-45.0f, 10.0f, 10.0f}, q, 1.2f);
+    uint8_t chained = 1;
+    CommandRequest request;
+    request.clip = kSlotSetAhead;
+    request.facing = &toNet;
+    request.other = &attacker;
+    request.chained = &chained;
+    setter.IssueCommand(CmdReceive, request);
+    ASSERT_EQ(setter.pending.kind, CmdReceive);
+    ASSERT_EQ(setter.pending.chained, 1);
+    ASSERT_GT(GroundDistance(setter.pending.target, Vec3{}), 10.0f);
+    const float d = GroundDistance(attacker.pending.contactPoint, setter.pending.target);
+    EXPECT_NEAR(setter.pending.flightTime, tuning.ActionTime(kActionFastSet, d) * tuning.GetBallScale(), 1e-4f);
+}
+
 TEST_F(PlayerOrders, NoPlannedClipTakesABallArrivingTooSoon)
 {
     Player& a = Athlete(0, 0);

@@ -6,6 +6,7 @@
 #include "graphics/animation/AnimationClip.h"
 #include "platform/Random.h"
 #include "shell/input/Controllers.h"
+#include "shell/settings/GameOptions.h"
 #include "sim/athletes/MatchAthleteWorld.h"
 #include "sim/athletes/PlayBank.h"
 #include "sim/athletes/Player.h"
@@ -15,6 +16,20 @@
 #include "tests/sim/teams/RallyFixture.h"
 
 namespace {
+
+// The athletes' world with a ball that comes down at a set point in one second.
+class PredictingWorld : public MatchAthleteWorld {
+public:
+    bool Predict(int, float value, Vec3* point, float* time) const override
+    {
+        if (point)
+            point->Set(ballPoint.x, value, ballPoint.z);
+        if (time)
+            *time = 1.0f;
+        return true;
+    }
+    Vec3 ballPoint{-20.0f, 0.0f, 0.0f};
+};
 
 // A human team (team 0, pad record 0) on the installed clips against a computer team.
 class HumanControlTest : public RallyFixture {
@@ -65,7 +80,7 @@ protected:
     void Press(int button, bool down) { g_Controllers[0].button[button] = down ? 0x80 : 0; }
 
     std::unique_ptr<AnimationBank> bank;
-    MatchAthleteWorld world;
+    PredictingWorld world;
     Team* human = nullptr;
 };
 
@@ -172,6 +187,56 @@ TEST_F(HumanControlTest, ABlockJumpOnlyAtTheNet)
                 blocker->current.kind == CmdStriking);
 }
 
+// The partner's step aside reads the role pair; with no roles it must not reach the
+// serve order (which PlayerByOrder answers for 2).
+TEST_F(HumanControlTest, ACentredStickWithoutRolesMovesNoPartner)
+{
+    Player* blocker = human->PlayerByIndex(1);
+    Player* partner = human->PlayerByIndex(0);
+    SetState(*human, kTmOppThirdTouch, kTmOppSecondTouch);
+    human->activePosition = static_cast<int8_t>(human->OrderPosition(1));
+    human->SetServeOrder(0, partner);
+    human->formation.roles[0] = human->formation.roles[1] = kNoSlot;
+    human->formation.rolePair[0] = human->formation.rolePair[1] = kNoSlot;
+    blocker->Position().Set(-7.0f, 0.0f, 5.0f);
+    partner->Position().Set(-30.0f, 0.0f, 8.0f);
+    TeamControl& control = human->Control();
+    const int slot = human->GetHumanSlot();
+    control.StartAction(slot, kModeBlock, blocker);
+    control.lastStick[slot] = kStickPlusZ;  // the stick comes back to the centre
+    HumanStep(kTmOppThirdTouch);
+    EXPECT_NE(partner->pending.kind, CmdMove);
+    EXPECT_NE(partner->current.kind, CmdMove);
+}
+
+// A set to a diving attacker is never quick, whatever the setter plays.
+TEST_F(HumanControlTest, NoQuickSetToADivingAttacker)
+{
+    g_GameOptions.autoSet = 1;
+    Player* setter = human->PlayerByIndex(0);
+    Player* attacker = human->PlayerByIndex(1);
+    for (const bool diving : {false, true}) {
+        SetState(*human, kTmOwnSecondTouch, kTmOwnFirstTouch);
+        setter->Position().Set(-20.0f, 0.0f, 0.0f);
+        attacker->Position().Set(-15.0f, 0.0f, 10.0f);
+        human->formation.firstTouchSlot = 1;
+        human->quickSet = 7;  // whatever the set decides overwrites it
+        TeamControl& control = human->Control();
+        control.StartAction(human->GetHumanSlot(), kModeSet, setter);
+        setter->animator.current.Reset();
+        attacker->animator.current.Reset();
+        if (diving)
+            attacker->animator.current.Start(bank->GetClip(kSlotDiveAhead), 0.0f, Facing{});
+        Press(0, true);
+        human->Control().TakeInputSnapshot();
+        static_cast<TeamRallyState*>(human->StateById(kTmOwnSecondTouch))->Execute(kStep);
+        Press(0, false);
+        human->Control().TakeInputSnapshot();
+        EXPECT_EQ(human->quickSet, diving ? 0 : 1) << diving;
+    }
+    g_GameOptions.autoSet = 0;
+}
+
 TEST_F(HumanControlTest, BindingAndDroppedDevices)
 {
     TeamControl c;
@@ -232,6 +297,33 @@ TEST(TeamControlInputTest, PressesAreEdgesBetweenSteps)
     c.Reset();
     c.TakeInputSnapshot();
     EXPECT_EQ(c.ButtonPressed(0, 0, nullptr), 0);
+    c.hud.Release();
+    ClearControllerState(pad);
+}
+
+// A press and release made while the slot was idle is over once the slot is armed.
+TEST(TeamControlInputTest, APressWhileIdleIsForgottenWhenArmed)
+{
+    for (ControllerState& c : g_Controllers)
+        ClearControllerState(c);
+    TeamControl c;
+    c.BindControllers(nullptr, 4, -1);
+    ControllerState& pad = g_Controllers[4];
+    pad.buttonHoldTime[0] = 1.0f;
+    c.TakeInputSnapshot();
+    c.KeepInputCopy(0);  // the slot's last step
+    pad.button[0] = 0x80;
+    pad.buttonHoldTime[0] = 0.0f;
+    c.TakeInputSnapshot();
+    pad.button[0] = 0;
+    pad.buttonHoldTime[0] = 0.05f;
+    c.TakeInputSnapshot();
+    c.StartAction(0, kModeReception, nullptr);
+    EXPECT_EQ(c.ButtonPressed(0, 0, nullptr), 0);
+    pad.button[0] = 0x80;
+    pad.buttonHoldTime[0] = 0.0f;
+    c.TakeInputSnapshot();
+    EXPECT_EQ(c.ButtonPressed(0, 0, nullptr), 1);  // a fresh press counts
     c.hud.Release();
     ClearControllerState(pad);
 }

@@ -45,7 +45,11 @@ TEST_F(TeamBallWorldTest, AthletesAnswerThroughTheirTeams)
     right.SetHitter(&p);
     EXPECT_TRUE(world.IsTeamHitter(p));
     world.CountTeamShot(p, 0);
-    EXPECT_EQ(right.attacksLaunched, 1);
+    EXPECT_EQ(right.attacksLaunched, 1u);
+    // The tally runs past a byte: the plan ratio must never see a wrapped 0.
+    right.attacksLaunched = 255;
+    world.CountTeamShot(p, 0);
+    EXPECT_EQ(right.attacksLaunched, 256u);
     world.SetAntennaFlag(p);
     EXPECT_EQ(right.antennaFlag, 1);
     EXPECT_EQ(left.antennaFlag, 0);
