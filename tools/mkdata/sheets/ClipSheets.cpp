@@ -25,6 +25,7 @@ constexpr int kSlotsPerSheet = kColumns * kRows;
 constexpr float kPixelsPerUnit = 4.0f;
 constexpr float kViewYaw = 0.95f;  // radians from the side view toward the front
 constexpr float kBallRadius = 1.05f;
+constexpr int kSamples = 3;  // a pixel's samples across: thin lines need no more
 
 const CanvasColour kPaper = {250, 250, 246, 255}, kShaded = {232, 236, 248, 255}, kSand = {200, 180, 130, 255};
 const CanvasColour kInk = {40, 40, 48, 255}, kLeft = {40, 90, 220, 255}, kRight = {215, 45, 40, 255};
@@ -42,14 +43,16 @@ int FrameOf(float time)
     return static_cast<int>(std::lround(time * kClipFrameRate));
 }
 
-// The frames shown: the start, the end, and the event's frames between them.
+// The frames shown: the start, the end, and the event's frames between them (the
+// release of a thrown ball, the contact or the strike).
 std::array<int, kKeyFrames> KeyFrames(const ClipMotion& motion, const AnimationClip& clip, int& eventFrame)
 {
     const int last = clip.frameCount - 1;
     eventFrame = -1;
     if (clip.eventKind == kClipEventPoint) eventFrame = clip.eventCount - 1;
     if (clip.eventKind == kClipEventTrack) eventFrame = clip.eventCount - 1;
-    if (eventFrame < 0) return {0, last / 4, last / 2, last * 3 / 4, last};
+    // Without an event, or with one at the end (a ball held throughout), evenly.
+    if (eventFrame < 0 || eventFrame >= last) return {0, last / 4, last / 2, last * 3 / 4, last};
     int before = eventFrame / 2;
     if (clip.eventKind == kClipEventTrack && motion.event.release >= 0.0f)
         before = std::clamp(FrameOf(motion.event.release), 0, eventFrame);
@@ -76,8 +79,7 @@ public:
             const int x = left + kLabelWidth + k * kFrameWidth;
             const bool atEvent = frames[k] == eventFrame;
             if (atEvent)
-                canvas_.Fill(RoundedRect(x + 1, top, x + kFrameWidth - 1, top + kFrameHeight, 4), kShaded, x, top,
-                             x + kFrameWidth, top + kFrameHeight);
+                canvas_.FillBox(x + 1, top, x + kFrameWidth - 1, top + kFrameHeight, kShaded);
             DrawFrame(x, top, entry, motion, clip, mirrored, frames[k], atEvent);
             char time[16];
             snprintf(time, sizeof time, "%.2f s", frames[k] / kClipFrameRate);
@@ -128,13 +130,13 @@ private:
     {
         const float pad = width + 1.0f;
         canvas_.Fill(Capsule(a.x, a.y, b.x, b.y, width), colour, std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad,
-                     std::max(a.x, b.x) + pad, std::max(a.y, b.y) + pad);
+                     std::max(a.x, b.x) + pad, std::max(a.y, b.y) + pad, kSamples);
     }
 
     void Disc(Point2 c, float radius, CanvasColour colour)
     {
         canvas_.Fill(Circle(c.x, c.y, radius), colour, c.x - radius - 1, c.y - radius - 1, c.x + radius + 1,
-                     c.y + radius + 1);
+                     c.y + radius + 1, kSamples);
     }
 
     void DrawFrame(int cellX, int cellY, const ClipEntry& entry, const ClipMotion& motion, const AnimationClip& clip,
@@ -149,8 +151,7 @@ private:
         if (entry.kind == kClipKindReferee) {
             // His stand, up to his soles.
             const Point2 sole = Project({0, body.Lowest(), 0}, height, cellX, cellY);
-            canvas_.Fill(RoundedRect(sole.x - 14, sole.y, sole.x + 14, groundLeft.y, 0), kStand, sole.x - 15, sole.y,
-                         sole.x + 15, groundLeft.y);
+            canvas_.FillBox(sole.x - 14, sole.y, sole.x + 14, groundLeft.y, kStand);
         }
         const auto colourOf = [](int bone) {
             for (int side = 0; side < 2; ++side)

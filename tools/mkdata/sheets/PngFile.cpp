@@ -1,5 +1,7 @@
 #include "tools/mkdata/sheets/PngFile.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -8,11 +10,17 @@ namespace {
 
 uint32_t Crc32(const uint8_t* data, size_t size)
 {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> entries{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int bit = 0; bit < 8; ++bit) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+            entries[n] = c;
+        }
+        return entries;
+    }();
     uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
+    for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
@@ -35,9 +43,15 @@ std::vector<uint8_t> Stored(const std::vector<uint8_t>& raw)
 {
     std::vector<uint8_t> z = {0x78, 0x01};
     uint32_t a = 1, b = 0;
-    for (uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
+    for (size_t at = 0; at < raw.size();) {
+        // The sums stay below 2^32 for 5552 bytes between the reductions.
+        const size_t end = std::min(raw.size(), at + 5552);
+        for (; at < end; ++at) {
+            a += raw[at];
+            b += a;
+        }
+        a %= 65521;
+        b %= 65521;
     }
     size_t offset = 0;
     do {
@@ -58,13 +72,16 @@ std::vector<uint8_t> Stored(const std::vector<uint8_t>& raw)
 
 bool WritePng(const std::string& path, const Canvas& canvas)
 {
-    std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(canvas.width * 3 + 1) * canvas.height);
+    // Each row: the filter byte (none), then the pixels without their alpha.
+    const size_t rowBytes = static_cast<size_t>(canvas.width) * 3 + 1;
+    std::vector<uint8_t> raw(rowBytes * canvas.height, 0);
+    const uint8_t* from = canvas.pixels.data();
     for (int y = 0; y < canvas.height; ++y) {
-        raw.push_back(0);  // no filter
-        for (int x = 0; x < canvas.width; ++x) {
-            const uint8_t* p = &canvas.pixels[(static_cast<size_t>(y) * canvas.width + x) * 4];
-            raw.insert(raw.end(), p, p + 3);
+        uint8_t* to = &raw[y * rowBytes + 1];
+        for (int x = 0; x < canvas.width; ++x, from += 4, to += 3) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
         }
     }
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

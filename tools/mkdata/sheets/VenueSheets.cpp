@@ -84,7 +84,7 @@ private:
     void Rect(float x0, float y0, float x1, float y1, CanvasColour colour)
     {
         const float l = std::min(x0, x1), r = std::max(x0, x1), t = std::min(y0, y1), b = std::max(y0, y1);
-        canvas_.Fill(RoundedRect(l, t, r, b, 0.0f), colour, l - 1, t - 1, r + 1, b + 1);
+        canvas_.FillBox(l, t, r, b, colour);
     }
 
     void Disc(float cx, float cy, float radius, CanvasColour colour)
@@ -117,8 +117,8 @@ private:
         TopRect(kMinX, kMinZ, kSandFromX, kMaxZ, Opaque(style_.ground));
         TopRect(kSandFromX, kMinZ, shore, kMaxZ, Opaque(style_.sand));
         TopRect(shore, kMinZ, kMaxX, kMaxZ, kSea);
-        TopRect(-kCourtHalfLength, -kCourtHalfWidth, kCourtHalfLength, kCourtHalfWidth, Darker(style_.sand));
-        TopRect(-kCourtHalfLength + 1, -kCourtHalfWidth + 1, kCourtHalfLength - 1, kCourtHalfWidth - 1,
+        TopRect(-kCourtEndX, -kCourtSideZ, kCourtEndX, kCourtSideZ, Darker(style_.sand));
+        TopRect(-kCourtEndX + 1, -kCourtSideZ + 1, kCourtEndX - 1, kCourtSideZ - 1,
                 Opaque(style_.sand));
         Stroke(TopX(0), TopY(-kPostZ), TopX(0), TopY(kPostZ), 1.0f, kInk);
         for (const StandPlacement& stand : kStands) {
@@ -192,7 +192,7 @@ private:
         }
         // The posts, one behind the other, and the court's near line.
         Rect(TopX(-kPostRadius), SideY(kPostHeight), TopX(kPostRadius), ground, kInk);
-        Rect(TopX(-kCourtHalfLength), ground - 2, TopX(kCourtHalfLength), ground, kLine);
+        Rect(TopX(-kCourtEndX), ground - 2, TopX(kCourtEndX), ground, kLine);
         Rect(TopX(kMinX), ground, TopX(kMaxX), ground + 2, kInk);
     }
 

@@ -2,9 +2,8 @@
 // long stand along the court behind it (toward -z) and the end stand beyond the left
 // court (toward -x). The pitch writer builds them and the venue sheets draw them.
 #pragma once
+#include "shell/GameNumbers.h"  // the court's lines: kCourtEndX, kCourtSideZ
 
-constexpr float kCourtHalfLength = 80.0f;  // along x, the net at x = 0
-constexpr float kCourtHalfWidth = 40.0f;   // along z
 constexpr float kPostZ = 51.34f;
 constexpr float kPostRadius = 0.62f;
 constexpr float kPostHeight = 26.44f;

@@ -83,7 +83,7 @@ bool WritePitch(const VenueStyle& style)
     ground.Ground(-kFar, -kFar, kSandFromX, kFar, 0, style.ground, 24);
 
     PitchMeshBuilder lines(pitch.Add(""));
-    const float y = 0.05f, w = kLineWidth, L = kCourtHalfLength, W = kCourtHalfWidth;
+    const float y = 0.05f, w = kLineWidth, L = kCourtEndX, W = kCourtSideZ;
     lines.Ground(-L, W - w, L, W, y, kWhite, 0, 255, false);
     lines.Ground(-L, -W, L, -W + w, y, kWhite, 0, 255, false);
     lines.Ground(-L, -W, -L + w, W, y, kWhite, 0, 255, false);
