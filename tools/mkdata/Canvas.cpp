@@ -40,14 +40,37 @@ void Canvas::Blend(int x, int y, CanvasColour colour, float coverage)
 
 void Canvas::Fill(const Shape& shape, CanvasColour colour)
 {
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    Fill(shape, colour, 0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+}
+
+void Canvas::Fill(const Shape& shape, CanvasColour colour, float x0, float y0, float x1, float y1, int samples)
+{
+    const float step = 1.0f / samples;
+    const int left = std::max(0, static_cast<int>(std::floor(x0)));
+    const int top = std::max(0, static_cast<int>(std::floor(y0)));
+    const int right = std::min(width, static_cast<int>(std::ceil(x1)));
+    const int bottom = std::min(height, static_cast<int>(std::ceil(y1)));
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
             int inside = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx)
-                    if (shape(x + (sx + 0.5f) / 4.0f, y + (sy + 0.5f) / 4.0f)) ++inside;
-            Blend(x, y, colour, inside / 16.0f);
+            for (int sy = 0; sy < samples; ++sy)
+                for (int sx = 0; sx < samples; ++sx)
+                    if (shape(x + (sx + 0.5f) * step, y + (sy + 0.5f) * step)) ++inside;
+            Blend(x, y, colour, static_cast<float>(inside) / static_cast<float>(samples * samples));
         }
+    }
+}
+
+void Canvas::FillBox(float x0, float y0, float x1, float y1, CanvasColour colour)
+{
+    const int left = std::max(0, static_cast<int>(std::floor(x0)));
+    const int top = std::max(0, static_cast<int>(std::floor(y0)));
+    const int right = std::min(width, static_cast<int>(std::ceil(x1)));
+    const int bottom = std::min(height, static_cast<int>(std::ceil(y1)));
+    for (int y = top; y < bottom; ++y) {
+        const float rows = std::min(y1, y + 1.0f) - std::max(y0, static_cast<float>(y));
+        for (int x = left; x < right; ++x)
+            Blend(x, y, colour, rows * (std::min(x1, x + 1.0f) - std::max(x0, static_cast<float>(x))));
     }
 }
 

@@ -17,6 +17,11 @@ public:
     // Coverage of a point in pixel units (pixel x spans x..x+1): true when inside.
     using Shape = std::function<bool(float x, float y)>;
     void Fill(const Shape& shape, CanvasColour colour);
+    // The same within the pixels x0..x1, y0..y1 (clipped to the canvas), where the shape
+    // lies, sampled samples x samples a pixel.
+    void Fill(const Shape& shape, CanvasColour colour, float x0, float y0, float x1, float y1, int samples = 4);
+    // An axis-aligned box from (x0, y0) to (x1, y1), each pixel covered by its overlap.
+    void FillBox(float x0, float y0, float x1, float y1, CanvasColour colour);
     // Composites one pixel with the given coverage 0..1.
     void Blend(int x, int y, CanvasColour colour, float coverage);
     void Set(int x, int y, CanvasColour colour);

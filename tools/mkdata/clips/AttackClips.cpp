@@ -160,55 +160,56 @@ std::vector<ClipEntry> AttackClips()
     return {
         // Spikes: the approach, the jump and the strike at its top; the left-handed clip
         // of a pair mirrors the right-handed one.
-        {kSlotSpikeLeft, "spk000", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotSpikeRight)},
-        {kSlotSpikeRight, "spk001", kClipKindAttack, kStroke, 0, kPoint,
+        {kSlotSpikeLeft, "spk000", kClipKindAttack, kFlagsStroke, 0, kEventPoint, MirrorOf(kSlotSpikeRight)},
+        {kSlotSpikeRight, "spk001", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // the full approach
              return Spike({.takeOff = 0.67f, .landing = 1.33f, .height = 6.2f, .travel = 20.0f, .approach = 0.5f});
          }},
-        {kSlotQuickSpikeLeft, "spk002", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotQuickSpikeRight)},
-        {kSlotQuickSpikeRight, "spk003", kClipKindAttack, kStroke, 0, kPoint,
+        {kSlotQuickSpikeLeft, "spk002", kClipKindAttack, kFlagsStroke, 0, kEventPoint, MirrorOf(kSlotQuickSpikeRight)},
+        {kSlotQuickSpikeRight, "spk003", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // a quick attack
              return Spike({.takeOff = 0.56f, .landing = 1.18f, .height = 5.6f, .travel = 6.0f, .approach = 0.3f});
          }},
-        {kSlotSlideSpikeLeft, "spk004", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotSlideSpikeRight)},
-        {kSlotSlideSpikeRight, "spk005", kClipKindAttack, kStroke, 0, kPoint,
+        {kSlotSlideSpikeLeft, "spk004", kClipKindAttack, kFlagsStroke, 0, kEventPoint, MirrorOf(kSlotSlideSpikeRight)},
+        {kSlotSlideSpikeRight, "spk005", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // a slide to the right along the net
              return Spike({.takeOff = 0.56f, .landing = 1.16f, .height = 5.4f, .travel = 5.0f, .drift = -7.0f,
                            .approach = 0.3f, .twist = 10.0f});
          }},
-        {kSlotDriftSpikeLeft, "spk006", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotDriftSpikeRight)},
-        {kSlotDriftSpikeRight, "spk007", kClipKindAttack, kStroke, 0, kPoint,
+        {kSlotDriftSpikeLeft, "spk006", kClipKindAttack, kFlagsStroke, 0, kEventPoint, MirrorOf(kSlotDriftSpikeRight)},
+        {kSlotDriftSpikeRight, "spk007", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // drifting to the left
              return Spike({.takeOff = 0.67f, .landing = 1.33f, .height = 6.0f, .travel = 16.0f, .drift = 7.0f,
                            .approach = 0.5f});
          }},
-        {kSlotStandingSpikeLeft, "spk008", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotStandingSpikeRight)},
-        {kSlotStandingSpikeRight, "spk009", kClipKindAttack, kStroke, 0, kPoint,
+        {kSlotStandingSpikeLeft, "spk008", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
+         MirrorOf(kSlotStandingSpikeRight)},
+        {kSlotStandingSpikeRight, "spk009", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // a standing jump with a little travel
              return Spike({.takeOff = 0.22f, .landing = 0.82f, .height = 5.4f, .travel = 2.0f});
          }},
-        {kSlotStillSpikeLeft, "spk010", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotStillSpikeRight)},
-        {kSlotShoulderShot, "spk011", kClipKindAttack, kStroke, 0, kPoint,
+        {kSlotStillSpikeLeft, "spk010", kClipKindAttack, kFlagsStroke, 0, kEventPoint, MirrorOf(kSlotStillSpikeRight)},
+        {kSlotShoulderShot, "spk011", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // over the shoulder, the trunk turned
              return Spike({.takeOff = 0.22f, .landing = 0.82f, .height = 5.2f, .travel = 0.0f, .swing = 185.0f,
                            .twist = 30.0f, .follow = 150.0f});
          }},
-        {kSlotStillSpikeRight, "spk012", kClipKindAttack, kStroke, 0, kPoint,
+        {kSlotStillSpikeRight, "spk012", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // a standing jump on the spot
              return Spike({.takeOff = 0.22f, .landing = 0.82f, .height = 5.4f, .travel = 0.0f, .follow = 70.0f});
          }},
-        {kSlotRollShotLeft, "spk013", kClipKindAttack, kStroke, 0, kPoint, MirrorOf(kSlotRollShotRight)},
-        {kSlotRollShotRight, "spk014", kClipKindAttack, kStroke, 0, kPoint,
+        {kSlotRollShotLeft, "spk013", kClipKindAttack, kFlagsStroke, 0, kEventPoint, MirrorOf(kSlotRollShotRight)},
+        {kSlotRollShotRight, "spk014", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // a roll shot: a slower swing
              return Spike({.takeOff = 0.3f, .landing = 0.9f, .height = 6.4f, .travel = 4.0f, .approach = 0.15f,
                            .swing = 150.0f, .follow = 110.0f});
          }},
-        {kSlotDirectedRight, "spk015", kClipKindAttack, kStroke, 0, kPoint,
+        {kSlotDirectedRight, "spk015", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // played to the right
              return Spike({.takeOff = 0.22f, .landing = 0.82f, .height = 6.0f, .travel = 1.0f, .reachSide = 30.0f,
                            .twist = -30.0f});
          }},
-        {kSlotDirectedLeft, "spk016", kClipKindAttack, kStroke, 0, kPoint,
+        {kSlotDirectedLeft, "spk016", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // played to the left
              return Spike({.takeOff = 0.22f, .landing = 0.82f, .height = 5.4f, .travel = 1.0f, .reachSide = 8.0f,
                            .twist = 30.0f});
@@ -216,11 +217,14 @@ std::vector<ClipEntry> AttackClips()
 
         // Blocks: straight up, after a step to the right or the left, the hands pressed
         // over the net, the arms swung from below.
-        {kSlotBlock, "blk066", kClipKindBlock, kStroke, 0, kPoint, [] { return BlockFrom({}); }},
-        {kSlotBlockStepRight, "blk067", kClipKindBlock, kStroke, 0, kPoint, [] { return BlockFrom({.step = -10.0f}); }},
-        {kSlotBlockStepLeft, "blk068", kClipKindBlock, kStroke, 0, kPoint, [] { return BlockFrom({.step = 10.0f}); }},
-        {kSlotSoftBlock, "blk069", kClipKindBlock, kStroke, 0, kPoint, [] { return BlockFrom({.press = -15.0f}); }},
-        {kSlotSwingBlock, "blk070", kClipKindBlock, kStroke, 0, kPoint,
+        {kSlotBlock, "blk066", kClipKindBlock, kFlagsStroke, 0, kEventPoint, [] { return BlockFrom({}); }},
+        {kSlotBlockStepRight, "blk067", kClipKindBlock, kFlagsStroke, 0, kEventPoint,
+         [] { return BlockFrom({.step = -10.0f}); }},
+        {kSlotBlockStepLeft, "blk068", kClipKindBlock, kFlagsStroke, 0, kEventPoint,
+         [] { return BlockFrom({.step = 10.0f}); }},
+        {kSlotSoftBlock, "blk069", kClipKindBlock, kFlagsStroke, 0, kEventPoint,
+         [] { return BlockFrom({.press = -15.0f}); }},
+        {kSlotSwingBlock, "blk070", kClipKindBlock, kFlagsStroke, 0, kEventPoint,
          [] { return BlockFrom({.press = 10.0f, .swing = true}); }},
     };
 }

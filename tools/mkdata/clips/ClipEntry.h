@@ -40,5 +40,5 @@ struct ClipEntry {
 
 // Flags of the index row: strokes none; standing clips cut in at once and look at the
 // ball; cycles also loop until replaced; reactions cut in at once.
-constexpr uint8_t kStroke = 0, kStanding = 6, kCycle = 3, kReaction = 2;
-constexpr uint32_t kNone = kClipEventNone, kPoint = kClipEventPoint, kTrack = kClipEventTrack;
+constexpr uint8_t kFlagsStroke = 0, kFlagsStanding = 6, kFlagsCycle = 3, kFlagsReaction = 2;
+constexpr uint32_t kEventNone = kClipEventNone, kEventPoint = kClipEventPoint, kEventTrack = kClipEventTrack;

@@ -129,14 +129,15 @@ ClipMotion RunShuffle(const Vec3& direction)
 std::vector<ClipEntry> LocomotionClips()
 {
     return {
-        {kSlotJog, "mov051", kClipKindInPlace, kCycle, 0, kNone, [] { return Run(RunSpeed() * 0.6f); }},  // a jog
-        {kSlotBackWalk, "mov052", kClipKindInPlace, kCycle, 0, kNone,
+        {kSlotJog, "mov051", kClipKindInPlace, kFlagsCycle, 0, kEventNone,
+         [] { return Run(RunSpeed() * 0.6f); }},  // a jog
+        {kSlotBackWalk, "mov052", kClipKindInPlace, kFlagsCycle, 0, kEventNone,
          [] {  // walking backwards
              return Cycle({WalkSpeed(), 0.9f, 0.55f, 8.4f, 0.1f, 0.8f, kBackward, 0.5f, 1.0f, 10.0f, 15.0f,
                            Trunk(-2.0f, 0.0f, 10.0f)},
                           BallSite::RightPalm, false);
          }},
-        {kSlotTurn, "mov053", kClipKindInPlace, kCycle, 0, kNone,
+        {kSlotTurn, "mov053", kClipKindInPlace, kFlagsCycle, 0, kEventNone,
          [] {  // turning on the spot
              GaitShape g{WalkSpeed() * 0.5f, 0.9f, 0.55f, 8.6f, 0.1f, 0.8f, kRight, 0.5f, 1.2f, 0.0f, 15.0f,
                          Trunk(2.0f, 5.0f, 10.0f)};
@@ -144,9 +145,9 @@ std::vector<ClipEntry> LocomotionClips()
              g.upper.chestTwist = -10.0f;
              return Cycle(g, BallSite::RightPalm, false);
          }},
-        {kSlotSideWalk, "mov054", kClipKindInPlace, kCycle, 0, kNone, [] { return SideWalk(kLeft); }},
-        {kSlotJogVariant, "mov055", kClipKindInPlace, kCycle, 0, kNone, SameAs(kSlotJog)},
-        {kSlotServeWalk, "mov056", kClipKindInPlace, kCycle, 0, kTrack,
+        {kSlotSideWalk, "mov054", kClipKindInPlace, kFlagsCycle, 0, kEventNone, [] { return SideWalk(kLeft); }},
+        {kSlotJogVariant, "mov055", kClipKindInPlace, kFlagsCycle, 0, kEventNone, SameAs(kSlotJog)},
+        {kSlotServeWalk, "mov056", kClipKindInPlace, kFlagsCycle, 0, kEventTrack,
          [] {  // walking with the ball on the right palm
              Stance s = Trunk(3.0f, 0.0f, 10.0f);
              s.rightArm = Limb{25.0f, 10.0f, 0.0f, 75.0f};
@@ -155,24 +156,26 @@ std::vector<ClipEntry> LocomotionClips()
              GaitShape g{WalkSpeed(), 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, kForward, 0.5f, 1.0f, 0.0f, 0.0f, s};
              return Cycle(g, BallSite::RightPalm, true);
          }},
-        {kSlotShuffleRight, "mov057", kClipKindInPlace, kCycle, 0, kNone, [] { return BlockShuffle(kRight); }},
-        {kSlotWalk, "mov058", kClipKindInPlace, kCycle, 0, kNone,
+        {kSlotShuffleRight, "mov057", kClipKindInPlace, kFlagsCycle, 0, kEventNone,
+         [] { return BlockShuffle(kRight); }},
+        {kSlotWalk, "mov058", kClipKindInPlace, kFlagsCycle, 0, kEventNone,
          [] {  // a walk
              return Cycle({WalkSpeed(), 0.9f, 0.55f, 8.4f, 0.15f, 1.0f, kForward, 0.5f, 1.0f, 18.0f, 15.0f,
                            Trunk(3.0f, 0.0f, 10.0f)},
                           BallSite::RightPalm, false);
          }},
-        {kSlotSideStepRight, "mov059", kClipKindInPlace, kCycle, 0, kNone, [] { return SideWalk(kRight); }},
-        {kSlotSideStepLeft, "mov060", kClipKindInPlace, kCycle, 0, kNone, SameAs(kSlotSideWalk)},
-        {kSlotShuffleLeft, "mov061", kClipKindInPlace, kCycle, 0, kNone, [] { return BlockShuffle(kLeft); }},
-        {kSlotRun, "mov062", kClipKindInPlace, kCycle, 0, kNone, [] { return Run(RunSpeed()); }},
-        {kSlotRunShuffleRight, "mov063", kClipKindInPlace, kCycle, 0, kNone, [] { return RunShuffle(kRight); }},
-        {kSlotBackpedal, "mov064", kClipKindInPlace, kCycle, 0, kNone,
+        {kSlotSideStepRight, "mov059", kClipKindInPlace, kFlagsCycle, 0, kEventNone, [] { return SideWalk(kRight); }},
+        {kSlotSideStepLeft, "mov060", kClipKindInPlace, kFlagsCycle, 0, kEventNone, SameAs(kSlotSideWalk)},
+        {kSlotShuffleLeft, "mov061", kClipKindInPlace, kFlagsCycle, 0, kEventNone, [] { return BlockShuffle(kLeft); }},
+        {kSlotRun, "mov062", kClipKindInPlace, kFlagsCycle, 0, kEventNone, [] { return Run(RunSpeed()); }},
+        {kSlotRunShuffleRight, "mov063", kClipKindInPlace, kFlagsCycle, 0, kEventNone,
+         [] { return RunShuffle(kRight); }},
+        {kSlotBackpedal, "mov064", kClipKindInPlace, kFlagsCycle, 0, kEventNone,
          [] {  // backpedalling at a run
              return Cycle({RunSpeed(), 0.6f, 0.3f, 8.0f, 0.3f, 1.8f, kBackward, 0.5f, 1.1f, 25.0f, 60.0f,
                            Trunk(6.0f, 10.0f, 20.0f)},
                           BallSite::RightPalm, false);
          }},
-        {kSlotRunShuffleLeft, "mov065", kClipKindInPlace, kCycle, 0, kNone, [] { return RunShuffle(kLeft); }},
+        {kSlotRunShuffleLeft, "mov065", kClipKindInPlace, kFlagsCycle, 0, kEventNone, [] { return RunShuffle(kLeft); }},
     };
 }

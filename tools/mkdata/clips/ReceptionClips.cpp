@@ -173,79 +173,80 @@ std::vector<ClipEntry> ReceptionClips()
 {
     return {
         // Forearm receptions of a serve or an attack.
-        {kSlotReceiveCpu, "rcv017", kClipKindBump, kStroke, 0, kPoint, [] { return BumpFrom({}); }},
-        {kSlotQuickDig, "dig018", kClipKindBump, kStroke, 0, kPoint,
+        {kSlotReceiveCpu, "rcv017", kClipKindBump, kFlagsStroke, 0, kEventPoint, [] { return BumpFrom({}); }},
+        {kSlotQuickDig, "dig018", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] {  // a quick dig
              return BumpFrom({.contact = 0.24f, .knee = 80.0f, .hip = 50.0f, .pitch = 35.0f, .arm = 40.0f,
                               .follow = 5.0f});
          }},
-        {kSlotForwardBump, "rcv019", kClipKindBump, kStroke, 0, kPoint,
+        {kSlotForwardBump, "rcv019", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] {  // a step forward into it
              return BumpFrom({.contact = 0.3f, .knee = 45.0f, .hip = 30.0f, .arm = 60.0f, .step = 2.0f});
          }},
-        {kSlotLungeDig, "dig020", kClipKindBump, kStroke, 0, kPoint,
+        {kSlotLungeDig, "dig020", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] {  // a lunge
              return BumpFrom({.contact = 0.26f, .knee = 60.0f, .hip = 40.0f, .pitch = 38.0f, .arm = 42.0f, .step = 3.0f,
                               .split = 35.0f});
          }},
-        {kSlotReceive, "rcv021", kClipKindBump, kStroke, 0, kPoint, SameAs(kSlotReceiveCpu)},
-        {kSlotReceiveLow, "rcv022", kClipKindBump, kStroke, 0, kPoint,
+        {kSlotReceive, "rcv021", kClipKindBump, kFlagsStroke, 0, kEventPoint, SameAs(kSlotReceiveCpu)},
+        {kSlotReceiveLow, "rcv022", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] { return BumpFrom({.knee = 85.0f, .hip = 55.0f, .pitch = 30.0f, .arm = 45.0f}); }},  // low
-        {kSlotReceiveSideStep, "rcv023", kClipKindBump, kStroke, 0, kPoint,
+        {kSlotReceiveSideStep, "rcv023", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] { return BumpFrom({.yaw = 10.0f, .side = 10.0f, .lateral = -4.0f}); }},  // a side step
-        {kSlotReceiveChest, "rcv024", kClipKindBump, kStroke, 0, kPoint,
+        {kSlotReceiveChest, "rcv024", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] { return BumpFrom({.contact = 0.32f, .knee = 30.0f, .hip = 18.0f, .pitch = 10.0f, .arm = 80.0f}); }},
-        {kSlotReceiveHigh, "rcv025", kClipKindBump, kStroke, 0, kPoint,
+        {kSlotReceiveHigh, "rcv025", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] {  // reaching forward
              return BumpFrom({.contact = 0.4f, .knee = 50.0f, .hip = 35.0f, .pitch = 30.0f, .arm = 50.0f, .step = 4.5f,
                               .split = 30.0f});
          }},
 
         // Overhead sets ahead, to the right, behind and to the left.
-        {kSlotSetAhead, "set071", kClipKindSet, kStroke, kOverheadSetRequirement, kPoint, [] { return Set({}); }},
-        {kSlotSetRight, "set072", kClipKindSet, kStroke, kOverheadSetRequirement, kPoint,
+        {kSlotSetAhead, "set071", kClipKindSet, kFlagsStroke, kOverheadSetRequirement, kEventPoint,
+         [] { return Set({}); }},
+        {kSlotSetRight, "set072", kClipKindSet, kFlagsStroke, kOverheadSetRequirement, kEventPoint,
          [] { return Set({.yaw = -20.0f, .side = 14.0f}); }},
-        {kSlotSetBehind, "set073", kClipKindSet, kStroke, kOverheadSetRequirement, kPoint,
+        {kSlotSetBehind, "set073", kClipKindSet, kFlagsStroke, kOverheadSetRequirement, kEventPoint,
          [] { return Set({.arch = 30.0f}); }},
-        {kSlotSetLeft, "set074", kClipKindSet, kStroke, kOverheadSetRequirement, kPoint,
+        {kSlotSetLeft, "set074", kClipKindSet, kFlagsStroke, kOverheadSetRequirement, kEventPoint,
          [] { return Set({.yaw = 20.0f, .side = -14.0f}); }},
         // Forearm passes the same ways: the platform turned, or over the head.
-        {kSlotPassAhead, "pas075", kClipKindBump, kStroke, 0, kPoint, [] { return BumpFrom({}); }},
-        {kSlotPassRight, "pas076", kClipKindBump, kStroke, 0, kPoint,
+        {kSlotPassAhead, "pas075", kClipKindBump, kFlagsStroke, 0, kEventPoint, [] { return BumpFrom({}); }},
+        {kSlotPassRight, "pas076", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] { return BumpFrom({.yaw = -30.0f, .side = 12.0f}); }},
-        {kSlotPassBehind, "pas077", kClipKindBump, kStroke, 0, kPoint,
+        {kSlotPassBehind, "pas077", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] { return BumpFrom({.knee = 35.0f, .hip = 20.0f, .pitch = 5.0f, .arm = 88.0f, .follow = 50.0f}); }},
-        {kSlotPassLeft, "pas078", kClipKindBump, kStroke, 0, kPoint,
+        {kSlotPassLeft, "pas078", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] { return BumpFrom({.yaw = 30.0f, .side = -12.0f}); }},
-        {kSlotJumpSet, "set079", kClipKindSet, kStroke, 0, kPoint, [] { return JumpSet(false); }},
-        {kSlotOneHandSet, "set080", kClipKindSet, kStroke, 0, kPoint, [] { return JumpSet(true); }},
-        {kSlotLowBumpSet, "pas081", kClipKindBump, kStroke, 0, kPoint, SameAs(kSlotReceiveLow)},
-        {kSlotSideBumpSet, "pas082", kClipKindBump, kStroke, 0, kPoint, SameAs(kSlotReceiveSideStep)},
-        {kSlotStepSet, "set083", kClipKindSet, kStroke, 0, kPoint,
+        {kSlotJumpSet, "set079", kClipKindSet, kFlagsStroke, 0, kEventPoint, [] { return JumpSet(false); }},
+        {kSlotOneHandSet, "set080", kClipKindSet, kFlagsStroke, 0, kEventPoint, [] { return JumpSet(true); }},
+        {kSlotLowBumpSet, "pas081", kClipKindBump, kFlagsStroke, 0, kEventPoint, SameAs(kSlotReceiveLow)},
+        {kSlotSideBumpSet, "pas082", kClipKindBump, kFlagsStroke, 0, kEventPoint, SameAs(kSlotReceiveSideStep)},
+        {kSlotStepSet, "set083", kClipKindSet, kFlagsStroke, 0, kEventPoint,
          [] { return Set({.contact = 0.45f, .yaw = 12.0f}); }},  // after a step to the left
-        {kSlotBumpSetVariant, "pas084", kClipKindBump, kStroke, 0, kPoint, SameAs(kSlotForwardBump)},
+        {kSlotBumpSetVariant, "pas084", kClipKindBump, kFlagsStroke, 0, kEventPoint, SameAs(kSlotForwardBump)},
 
         // Dives toward a bearing in degrees (0 ahead, positive to the right), some rolled.
-        {kSlotDiveFrontRight, "div085", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(28.0f); }},
-        {kSlotDiveFrontLeft, "div086", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-28.0f); }},
-        {kSlotDiveAhead, "div087", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(0.0f); }},
-        {kSlotRollFrontRight, "div088", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(20.0f, true); }},
-        {kSlotRollFrontLeft, "div089", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-20.0f, true); }},
-        {kSlotDiveRight, "div090", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(60.0f); }},
-        {kSlotDiveLeft, "div091", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-60.0f); }},
-        {kSlotSprawlRight, "div092", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(80.0f, true); }},
-        {kSlotSprawlLeft, "div093", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-80.0f, true); }},
-        {kSlotDiveSideRight, "div094", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(95.0f); }},
-        {kSlotDiveSideLeft, "div095", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-95.0f); }},
-        {kSlotDiveBackRight, "div096", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(138.0f); }},
-        {kSlotDiveBehindRight, "div097", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(170.0f); }},
-        {kSlotDiveBehindLeft, "div098", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-170.0f); }},
-        {kSlotDiveBackLeft, "div099", kClipKindDive, kStroke, 0, kPoint, [] { return Dive(-138.0f); }},
+        {kSlotDiveFrontRight, "div085", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(28.0f); }},
+        {kSlotDiveFrontLeft, "div086", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(-28.0f); }},
+        {kSlotDiveAhead, "div087", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(0.0f); }},
+        {kSlotRollFrontRight, "div088", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(20.0f, true); }},
+        {kSlotRollFrontLeft, "div089", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(-20.0f, true); }},
+        {kSlotDiveRight, "div090", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(60.0f); }},
+        {kSlotDiveLeft, "div091", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(-60.0f); }},
+        {kSlotSprawlRight, "div092", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(80.0f, true); }},
+        {kSlotSprawlLeft, "div093", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(-80.0f, true); }},
+        {kSlotDiveSideRight, "div094", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(95.0f); }},
+        {kSlotDiveSideLeft, "div095", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(-95.0f); }},
+        {kSlotDiveBackRight, "div096", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(138.0f); }},
+        {kSlotDiveBehindRight, "div097", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(170.0f); }},
+        {kSlotDiveBehindLeft, "div098", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(-170.0f); }},
+        {kSlotDiveBackLeft, "div099", kClipKindDive, kFlagsStroke, 0, kEventPoint, [] { return Dive(-138.0f); }},
 
         // The cut scenes' bumps, which keep their facing after the contact.
-        {kSlotCutSceneReceive, "cut102", kClipKindKeepFacing, kStroke, 0, kPoint,
+        {kSlotCutSceneReceive, "cut102", kClipKindKeepFacing, kFlagsStroke, 0, kEventPoint,
          [] { return BumpFrom({.contact = 0.5f, .knee = 30.0f, .hip = 18.0f, .pitch = 10.0f, .arm = 75.0f}); }},
-        {kSlotCutSceneReceiveHigh, "cut103", kClipKindKeepFacing, kStroke, 0, kPoint,
+        {kSlotCutSceneReceiveHigh, "cut103", kClipKindKeepFacing, kFlagsStroke, 0, kEventPoint,
          [] { return BumpFrom({.contact = 0.45f, .knee = 20.0f, .hip = 12.0f, .pitch = 5.0f, .arm = 84.0f}); }},
     };
 }

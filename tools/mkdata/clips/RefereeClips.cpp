@@ -71,7 +71,7 @@ ClipMotion WaveOn(int side)
 std::vector<ClipEntry> RefereeClips()
 {
     return {
-        {kSlotRefereeIdle, "ref124", kClipKindReferee, kStanding, 0, kNone,
+        {kSlotRefereeIdle, "ref124", kClipKindReferee, kFlagsStanding, 0, kEventNone,
          [] {  // the idle, looking from one team to the other
              const Stance calm = Calm();
              Stance a = calm, b = calm;
@@ -79,22 +79,22 @@ std::vector<ClipEntry> RefereeClips()
              b.headTurn = -25.0f;
              return Sequence({{0.0f, calm}, {1.0f, a}, {2.0f, calm}, {3.0f, b}, {4.0f, calm}});
          }},
-        {kSlotRefereeServeRight, "ref125", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereeServeRight, "ref125", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] { return WaveOn(0); }},  // the right team serves
-        {kSlotRefereeServeLeft, "ref126", kClipKindReferee, kReaction, 0, kNone, [] { return WaveOn(1); }},
+        {kSlotRefereeServeLeft, "ref126", kClipKindReferee, kFlagsReaction, 0, kEventNone, [] { return WaveOn(1); }},
         // The point to the right team, to the left team.
-        {kSlotRefereePointLeftLost, "ref127", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereePointLeftLost, "ref127", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] { return ShowSignal(Point(Calm(), 0, 15.0f), true, 0.5f); }},
-        {kSlotRefereePoint, "ref128", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereePoint, "ref128", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] { return ShowSignal(Point(Calm(), 1, 15.0f), true, 0.5f); }},
-        {kSlotRefereeTimeOut, "ref129", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereeTimeOut, "ref129", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] {  // a time-out: the hands in a T
              Stance t = Calm();
              t.leftArm = Limb{150.0f, 0.0f, 0.0f, 10.0f};
              t.rightArm = Limb{90.0f, -10.0f, 0.0f, 90.0f};
              return ShowSignal(t, true);
          }},
-        {kSlotRefereeChangeCourts, "ref130", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereeChangeCourts, "ref130", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] {  // change courts: the forearms turning round each other
              const Stance calm = Calm();
              Stance a = calm, b = calm;
@@ -102,20 +102,20 @@ std::vector<ClipEntry> RefereeClips()
              b.leftArm = Limb{70.0f, -20.0f, 0.0f, 90.0f}, b.rightArm = Limb{90.0f, -20.0f, 0.0f, 90.0f};
              return Sequence({{0.0f, calm}, {0.4f, a}, {0.7f, b}, {1.0f, a}, {1.3f, b}, {1.8f, calm}});
          }},
-        {kSlotRefereeEndSet, "ref131", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereeEndSet, "ref131", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] {  // the end of a set: the forearms crossed
              Stance crossed = Calm();
              crossed.leftArm = crossed.rightArm = Limb{60.0f, -25.0f, 0.0f, 110.0f};
              return ShowSignal(crossed, true);
          }},
-        {kSlotRefereeBeckon, "ref132", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereeBeckon, "ref132", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] {  // beckoning
              const Stance calm = Calm();
              Stance a = Point(calm, 1, 0.0f, 40.0f), b = a;
              b.rightArm.bend = 80.0f;
              return Sequence({{0.0f, calm}, {0.4f, a}, {0.7f, b}, {1.0f, a}, {1.3f, b}, {1.8f, calm}});
          }},
-        {kSlotRefereeLookAround, "ref133", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereeLookAround, "ref133", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] {  // looking round
              const Stance calm = Calm();
              Stance a = calm, b = calm;
@@ -123,13 +123,13 @@ std::vector<ClipEntry> RefereeClips()
              b.headTurn = -50.0f, b.chestTwist = -15.0f;
              return Sequence({{0.0f, calm}, {1.2f, a}, {2.4f, b}, {3.6f, calm}});
          }},
-        {kSlotRefereeServeDelay, "ref134", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereeServeDelay, "ref134", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] {  // a delay: the hand raised
              Stance up = Calm();
              up.rightArm = Limb{150.0f, 20.0f, 0.0f, 40.0f};
              return ShowSignal(up, true);
          }},
-        {kSlotRefereeFourHits, "ref135", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereeFourHits, "ref135", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] {  // four hits: the arm straight up, the palm forward
              Stance up = Calm();
              up.rightArm = Limb{170.0f, 10.0f, 0.0f, 5.0f};
@@ -137,25 +137,25 @@ std::vector<ClipEntry> RefereeClips()
              return ShowSignal(up, true);
          }},
         // The ball in, on the right team's side, on the left team's.
-        {kSlotRefereeBallInRight, "ref136", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereeBallInRight, "ref136", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] { return ShowSignal(Point(Calm(), 0, -45.0f), false); }},
-        {kSlotRefereeBallInLeft, "ref137", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereeBallInLeft, "ref137", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] { return ShowSignal(Point(Calm(), 1, -45.0f), false); }},
-        {kSlotRefereeBallOut, "ref138", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereeBallOut, "ref138", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] {  // the ball out: the forearms raised, the palms in
              Stance out = Calm();
              out.leftArm = out.rightArm = Limb{90.0f, 10.0f, 0.0f, 95.0f};
              out.leftHandTwist = out.rightHandTwist = 90.0f;
              return ShowSignal(out, false);
          }},
-        {kSlotRefereeNetFault, "ref139", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereeNetFault, "ref139", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] {  // a net fault: the hand at the net's side
              Stance net = Calm();
              net.rightArm = Limb{70.0f, 30.0f, 0.0f, 70.0f};
              net.rightHandTwist = 90.0f;
              return ShowSignal(net, false);
          }},
-        {kSlotRefereeDoubleTouch, "ref140", kClipKindReferee, kReaction, 0, kNone,
+        {kSlotRefereeDoubleTouch, "ref140", kClipKindReferee, kFlagsReaction, 0, kEventNone,
          [] {  // a double touch: two fingers up
              Stance two = Calm();
              two.rightArm = Limb{165.0f, 15.0f, 0.0f, 10.0f};

@@ -96,7 +96,7 @@ ClipMotion OverheadServe(bool topspin)
 std::vector<ClipEntry> ServeClips()
 {
     return {
-        {kSlotJumpServe, "srv026", kClipKindServe, kStroke, 0, kTrack,
+        {kSlotJumpServe, "srv026", kClipKindServe, kFlagsStroke, 0, kEventTrack,
          [] {
              // A one-hand toss high and forward, three steps, the jump and the strike at the top.
              // A server of 2.1 m (scale 1.105) still strikes behind the 70.5 line from 80.
@@ -139,9 +139,10 @@ std::vector<ClipEntry> ServeClips()
              event.release = release;
              return KeyedMotion(keys, event);
          }},
-        {kSlotStandingServe, "srv027", kClipKindServe, kStroke, 0, kTrack, [] { return OverheadServe(false); }},
-        {kSlotTopspinServe, "srv028", kClipKindServe, kStroke, 0, kTrack, [] { return OverheadServe(true); }},
-        {kSlotUnderhandServe, "srv029", kClipKindServe, kStroke, 0, kTrack,
+        {kSlotStandingServe, "srv027", kClipKindServe, kFlagsStroke, 0, kEventTrack,
+         [] { return OverheadServe(false); }},
+        {kSlotTopspinServe, "srv028", kClipKindServe, kFlagsStroke, 0, kEventTrack, [] { return OverheadServe(true); }},
+        {kSlotUnderhandServe, "srv029", kClipKindServe, kFlagsStroke, 0, kEventTrack,
          [] {
              // The ball held low in the left hand, the right arm swings from behind into it.
              ClipEvent event;
@@ -165,7 +166,7 @@ std::vector<ClipEntry> ServeClips()
              event.holdSite = event.site = BallSite::LeftPalm;
              return KeyedMotion(keys, event);
          }},
-        {kSlotToss, "tos113", kClipKindSet, kStroke, 0, kTrack,
+        {kSlotToss, "tos113", kClipKindSet, kFlagsStroke, 0, kEventTrack,
          [] {
              // Both hands under the ball, a swing down and an underhand toss to the partner.
              Stance hold = Upright();

@@ -184,7 +184,7 @@ ClipEvent HeldBall()
 std::vector<ClipEntry> StandingClips()
 {
     return {
-        {kSlotNetSignals, "net030", kClipKindBlock, kStanding, 0, kNone,
+        {kSlotNetSignals, "net030", kClipKindBlock, kFlagsStanding, 0, kEventNone,
          [] {  // facing the net, the hands behind the back show the partner the signals
              Stance a = ReadyStance();
              a.pitch = 15.0f;
@@ -194,7 +194,7 @@ std::vector<ClipEntry> StandingClips()
              two.leftWrist = 40.0f;
              return Sequence({{0.0f, a}, {1.0f, one}, {2.5f, one}, {3.5f, two}, {5.0f, two}, {6.0f, a}});
          }},
-        {kSlotBlockStance, "net031", kClipKindBlock, kStanding, 0, kNone,
+        {kSlotBlockStance, "net031", kClipKindBlock, kFlagsStanding, 0, kEventNone,
          [] {  // waiting at the net, the hands up to block
              Stance a = Upright();
              a.leftLeg = a.rightLeg = Limb{15.0f, 10.0f, 0.0f, 30.0f};
@@ -205,7 +205,7 @@ std::vector<ClipEntry> StandingClips()
              b.leftLeg.bend = b.rightLeg.bend = 38.0f;
              return Loop(a, b, 5.0f);
          }},
-        {kSlotReadyCrouch, "idl032", kClipKindStanding, kStanding, 0, kNone,
+        {kSlotReadyCrouch, "idl032", kClipKindStanding, kFlagsStanding, 0, kEventNone,
          [] {  // a deep crouch
              Stance a = ReadyStance();
              a.leftLeg.bend = a.rightLeg.bend = 75.0f, a.leftLeg.flex = a.rightLeg.flex = 45.0f;
@@ -215,7 +215,7 @@ std::vector<ClipEntry> StandingClips()
              b.roll = 4.0f, b.headTurn = 8.0f;
              return Loop(a, b, 2.6f);
          }},
-        {kSlotNeutralReaction, "rct033", kClipKindStanding, kReaction, 0, kNone,
+        {kSlotNeutralReaction, "rct033", kClipKindStanding, kFlagsReaction, 0, kEventNone,
          [] {  // a shrug
              const Stance up = Upright();
              Stance shrug = up;
@@ -224,7 +224,7 @@ std::vector<ClipEntry> StandingClips()
              shrug.headBend = 10.0f, shrug.headTurn = 20.0f;
              return Sequence({{0.0f, up}, {0.6f, shrug}, {1.6f, shrug}, {2.4f, HandsOnHips(up)}, {3.2f, up}});
          }},
-        {kSlotBrushSand, "idl034", kClipKindStanding, kStanding, 0, kNone,
+        {kSlotBrushSand, "idl034", kClipKindStanding, kFlagsStanding, 0, kEventNone,
          [] {  // brushing the sand off the legs
              const Stance up = Upright();
              Stance bend = up;
@@ -236,7 +236,7 @@ std::vector<ClipEntry> StandingClips()
              return Sequence(
                  {{0.0f, up}, {0.5f, bend}, {0.8f, a}, {1.1f, b}, {1.4f, a}, {1.7f, b}, {2.3f, up}});
          }},
-        {kSlotStretch, "idl035", kClipKindStanding, kStanding, 0, kNone,
+        {kSlotStretch, "idl035", kClipKindStanding, kFlagsStanding, 0, kEventNone,
          [] {  // stretching, the arms overhead
              const Stance up = Upright();
              Stance high = Arms(up, 175.0f, 15.0f, 10.0f);
@@ -246,7 +246,7 @@ std::vector<ClipEntry> StandingClips()
              return Sequence(
                  {{0.0f, up}, {0.7f, high}, {1.3f, left}, {2.0f, right}, {2.6f, high}, {3.3f, up}});
          }},
-        {kSlotReady, "idl036", kClipKindStanding, kReaction, 0, kNone,  // the portrait turns its head itself
+        {kSlotReady, "idl036", kClipKindStanding, kFlagsReaction, 0, kEventNone,  // the portrait turns its head itself
          [] {
              // The neutral stance between plays, also the portrait's pose: upright and facing
              // ahead, knees soft, the hands loose in front of the hips, the weight shifting.
@@ -260,7 +260,7 @@ std::vector<ClipEntry> StandingClips()
              b.leftArm.flex = b.rightArm.flex = 22.0f;
              return Loop(a, b, 2.4f);
          }},
-        {kSlotLookAround, "idl037", kClipKindStanding, kStanding, 0, kNone,
+        {kSlotLookAround, "idl037", kClipKindStanding, kFlagsStanding, 0, kEventNone,
          [] {  // looking round to both sides
              const Stance up = Upright();
              Stance a = up, b = up;
@@ -268,8 +268,8 @@ std::vector<ClipEntry> StandingClips()
              b.headTurn = -50.0f, b.chestTwist = -15.0f;
              return Sequence({{0.0f, up}, {0.8f, a}, {1.6f, a}, {2.4f, b}, {3.2f, b}, {4.0f, up}});
          }},
-        {kSlotShakeLoose, "idl038", kClipKindStanding, kStanding, 0, kNone, [] { return ShakeOut(true); }},
-        {kSlotAdjust, "idl039", kClipKindStanding, kStanding, 0, kNone,
+        {kSlotShakeLoose, "idl038", kClipKindStanding, kFlagsStanding, 0, kEventNone, [] { return ShakeOut(true); }},
+        {kSlotAdjust, "idl039", kClipKindStanding, kFlagsStanding, 0, kEventNone,
          [] {  // both hands adjusting the hair
              const Stance up = Upright();
              Stance hands = up;
@@ -278,8 +278,8 @@ std::vector<ClipEntry> StandingClips()
              hands.headBend = 10.0f;
              return Sequence({{0.0f, up}, {0.6f, hands}, {1.6f, hands}, {2.2f, up}, {2.6f, up}});
          }},
-        {kSlotHandsOnHips, "idl040", kClipKindStanding, kStanding, 0, kNone, [] { return HipsWait(8.0f); }},
-        {kSlotRelaxed, "idl041", kClipKindStanding, kStanding, 0, kNone,
+        {kSlotHandsOnHips, "idl040", kClipKindStanding, kFlagsStanding, 0, kEventNone, [] { return HipsWait(8.0f); }},
+        {kSlotRelaxed, "idl041", kClipKindStanding, kFlagsStanding, 0, kEventNone,
          [] {  // relaxed, the weight from one leg to the other
              const Stance up = Upright();
              Stance a = up, b = up;
@@ -287,13 +287,13 @@ std::vector<ClipEntry> StandingClips()
              b.roll = -3.0f, b.rightLeg.bend = 14.0f, b.headTurn = -12.0f;
              return Sequence({{0.0f, up}, {0.8f, a}, {1.8f, a}, {2.6f, b}, {3.4f, b}, {4.0f, up}});
          }},
-        {kSlotFoldedArms, "idl042", kClipKindStanding, kStanding, 0, kNone,
+        {kSlotFoldedArms, "idl042", kClipKindStanding, kFlagsStanding, 0, kEventNone,
          [] {  // the arms folded
              Stance a = FoldArms(Upright()), b = FoldArms(Upright());
              b.headTurn = 20.0f, b.roll = 2.0f;
              return Loop(a, b, 4.0f);
          }},
-        {kSlotBounce, "idl043", kClipKindStanding, kStanding, 0, kNone,
+        {kSlotBounce, "idl043", kClipKindStanding, kFlagsStanding, 0, kEventNone,
          [] {  // bouncing on the spot in the ready stance
              Stance a = ReadyStance();
              a.pitch = 12.0f, a.leftLeg.bend = a.rightLeg.bend = 30.0f, a.leftLeg.flex = a.rightLeg.flex = 16.0f;
@@ -301,7 +301,7 @@ std::vector<ClipEntry> StandingClips()
              for (int i = 0; i <= 8; ++i) keys.push_back({0.3f * i, a, i % 2 ? 0.8f : 0.0f});
              return Sequence(keys);
          }},
-        {kSlotTired, "idl044", kClipKindStanding, kStanding, 0, kNone,
+        {kSlotTired, "idl044", kClipKindStanding, kFlagsStanding, 0, kEventNone,
          [] {  // tired, bent over and breathing
              Stance bent;
              bent.pitch = 25.0f, bent.waistBend = 30.0f, bent.chestBend = 15.0f, bent.headBend = -35.0f;
@@ -311,10 +311,10 @@ std::vector<ClipEntry> StandingClips()
              breathe.chestBend = 8.0f, breathe.headBend = -45.0f;
              return Sequence({{0.0f, bent}, {0.9f, breathe}, {1.8f, bent}, {2.7f, breathe}, {3.6f, bent}});
          }},
-        {kSlotLively, "idl045", kClipKindStanding, kStanding, 0, kNone, [] { return ShakeOut(false); }},
-        {kSlotWatch, "idl046", kClipKindStanding, kStanding, 0, kNone,
+        {kSlotLively, "idl045", kClipKindStanding, kFlagsStanding, 0, kEventNone, [] { return ShakeOut(false); }},
+        {kSlotWatch, "idl046", kClipKindStanding, kFlagsStanding, 0, kEventNone,
          [] { return HipsWait(25.0f); }},  // watching the play
-        {kSlotServeWait, "hld047", kClipKindStanding, kStanding, 0, kTrack,
+        {kSlotServeWait, "hld047", kClipKindStanding, kFlagsStanding, 0, kEventTrack,
          [] {  // twice the palm pushes the ball down onto the sand and catches it as it comes up
              const Stance hold = Holding();
              Stance push = hold, wait = hold;
@@ -327,7 +327,7 @@ std::vector<ClipEntry> StandingClips()
                                            {1.7f, push}, {1.95f, wait}, {2.2f, hold}, {3.0f, hold}}),
                                 event);
          }},
-        {kSlotServeWaitSpin, "hld048", kClipKindStanding, kStanding, 0, kTrack,
+        {kSlotServeWaitSpin, "hld048", kClipKindStanding, kFlagsStanding, 0, kEventTrack,
          [] {  // spinning the ball between the hands
              const Stance hold = Holding();
              Stance a = hold;
@@ -335,21 +335,21 @@ std::vector<ClipEntry> StandingClips()
              a.leftArm = Limb{40.0f, -8.0f, 0.0f, 70.0f};
              return KeyedMotion(Keyframes({{0.0f, hold}, {0.7f, a}, {1.7f, a}, {2.4f, hold}}), HeldBall());
          }},
-        {kSlotHoldBall, "hld049", kClipKindStanding, kCycle, 0, kTrack,
+        {kSlotHoldBall, "hld049", kClipKindStanding, kFlagsCycle, 0, kEventTrack,
          [] {  // holding it, looking round
              const Stance hold = Holding();
              Stance b = hold;
              b.roll = -2.0f, b.headTurn = -15.0f;
              return KeyedMotion(Keyframes({{0.0f, hold}, {1.2f, b}, {2.4f, hold}}), HeldBall());
          }},
-        {kSlotStandBack, "idl050", kClipKindStanding, kStanding, 0, kNone, SameAs(kSlotHandsOnHips)},
+        {kSlotStandBack, "idl050", kClipKindStanding, kFlagsStanding, 0, kEventNone, SameAs(kSlotHandsOnHips)},
 
         // Up from the sand after a dive, straight or rolled.
-        {kSlotGetUp, "get100", kClipKindStanding, kStanding, 0, kNone, [] { return GetUp(0.0f); }},
-        {kSlotGetUpRoll, "get101", kClipKindStanding, kStanding, 0, kNone, [] { return GetUp(20.0f); }},
+        {kSlotGetUp, "get100", kClipKindStanding, kFlagsStanding, 0, kEventNone, [] { return GetUp(0.0f); }},
+        {kSlotGetUpRoll, "get101", kClipKindStanding, kFlagsStanding, 0, kEventNone, [] { return GetUp(20.0f); }},
 
         // Reactions between rallies and at the end of the match.
-        {kSlotFistPump, "win104", kClipKindStanding, kReaction, 0, kNone,
+        {kSlotFistPump, "win104", kClipKindStanding, kFlagsReaction, 0, kEventNone,
          [] {  // a fist pump
              const Stance up = Upright();
              Stance pump = up;
@@ -359,10 +359,11 @@ std::vector<ClipEntry> StandingClips()
              down.rightArm = Limb{10.0f, 15.0f, 0.0f, 130.0f};
              return Sequence({{0.0f, up}, {0.4f, pump}, {0.7f, down}, {1.0f, pump}, {1.3f, down}, {2.2f, up}});
          }},
-        {kSlotHandshake, "cut105", kClipKindStanding, kReaction, 0, kNone, [] { return Handshake(true); }},
-        {kSlotHandshakeOther, "cut106", kClipKindStanding, kReaction, 0, kNone, [] { return Handshake(false); }},
-        {kSlotHighFive, "cut107", kClipKindStanding, kReaction, 0, kNone, [] { return HighHands(false); }},
-        {kSlotKickSand, "los108", kClipKindStanding, kReaction, 0, kNone,
+        {kSlotHandshake, "cut105", kClipKindStanding, kFlagsReaction, 0, kEventNone, [] { return Handshake(true); }},
+        {kSlotHandshakeOther, "cut106", kClipKindStanding, kFlagsReaction, 0, kEventNone,
+         [] { return Handshake(false); }},
+        {kSlotHighFive, "cut107", kClipKindStanding, kFlagsReaction, 0, kEventNone, [] { return HighHands(false); }},
+        {kSlotKickSand, "los108", kClipKindStanding, kFlagsReaction, 0, kEventNone,
          [] {  // kicking the sand
              const Stance up = Upright();
              Stance back = up, kick = up;
@@ -373,9 +374,9 @@ std::vector<ClipEntry> StandingClips()
              return Sequence(
                  {{0.0f, up}, {0.4f, back}, {0.6f, kick}, {1.0f, up}, {1.6f, HandsOnHips(up)}, {2.4f, up}});
          }},
-        {kSlotArmsUp, "win109", kClipKindStanding, kReaction, 0, kNone, [] { return Cheer(1.5f); }},
-        {kSlotHighTen, "cut110", kClipKindStanding, kReaction, 0, kNone, [] { return HighHands(true); }},
-        {kSlotDrink, "cut111", kClipKindStanding, kReaction, 0, kNone,
+        {kSlotArmsUp, "win109", kClipKindStanding, kFlagsReaction, 0, kEventNone, [] { return Cheer(1.5f); }},
+        {kSlotHighTen, "cut110", kClipKindStanding, kFlagsReaction, 0, kEventNone, [] { return HighHands(true); }},
+        {kSlotDrink, "cut111", kClipKindStanding, kFlagsReaction, 0, kEventNone,
          [] {  // a drink from the bottle
              const Stance up = Upright();
              Stance sip = up;
@@ -383,8 +384,9 @@ std::vector<ClipEntry> StandingClips()
              sip.headBend = -30.0f, sip.chestBend = -5.0f;
              return Sequence({{0.0f, up}, {0.6f, sip}, {2.0f, sip}, {2.6f, up}, {3.0f, up}});
          }},
-        {kSlotApplaud, "cut112", kClipKindStanding, kReaction, 0, kNone, [] { return Clapping(40.0f); }},  // applause
-        {kSlotLetGo, "let114", kClipKindStanding, kReaction, 0, kNone,
+        {kSlotApplaud, "cut112", kClipKindStanding, kFlagsReaction, 0, kEventNone,
+         [] { return Clapping(40.0f); }},  // applause
+        {kSlotLetGo, "let114", kClipKindStanding, kFlagsReaction, 0, kEventNone,
          [] {  // leaving the ball to go out, the hands drawn aside
              const Stance up = Upright();
              Stance aside = up;
@@ -394,7 +396,7 @@ std::vector<ClipEntry> StandingClips()
              aside.leftLeg = Limb{10.0f, 18.0f, 0.0f, 20.0f};
              return Sequence({{0.0f, up}, {0.3f, aside}, {1.1f, aside}, {1.5f, up}});
          }},
-        {kSlotDoubleFist, "win115", kClipKindStanding, kReaction, 0, kNone,
+        {kSlotDoubleFist, "win115", kClipKindStanding, kFlagsReaction, 0, kEventNone,
          [] {  // both fists
              const Stance up = Upright();
              Stance pump = up;
@@ -403,7 +405,7 @@ std::vector<ClipEntry> StandingClips()
              pump.leftLeg = pump.rightLeg = Limb{30.0f, 15.0f, 0.0f, 50.0f};
              return Sequence({{0.0f, up}, {0.4f, pump}, {1.4f, pump}, {2.2f, up}});
          }},
-        {kSlotHandsOnHead, "los116", kClipKindStanding, kReaction, 0, kNone,
+        {kSlotHandsOnHead, "los116", kClipKindStanding, kFlagsReaction, 0, kEventNone,
          [] {  // the hands on the head
              const Stance up = Upright();
              Stance head = up;
@@ -413,14 +415,14 @@ std::vector<ClipEntry> StandingClips()
              bowed.headBend = 25.0f, bowed.pitch = 10.0f;
              return Sequence({{0.0f, up}, {0.5f, head}, {1.3f, bowed}, {2.2f, head}, {2.9f, up}});
          }},
-        {kSlotBystander, "by117", kClipKindStanding, kCycle, 0, kNone, SameAs(kSlotFoldedArms)},
-        {kSlotBystanderSitting, "by118", kClipKindStanding, kCycle, 0, kNone,
+        {kSlotBystander, "by117", kClipKindStanding, kFlagsCycle, 0, kEventNone, SameAs(kSlotFoldedArms)},
+        {kSlotBystanderSitting, "by118", kClipKindStanding, kFlagsCycle, 0, kEventNone,
          [] {  // sitting on the sand
              Stance a = Seated(), b = Seated();
              b.headTurn = 25.0f;
              return Loop(a, b, 4.0f);
          }},
-        {kSlotGiveUp, "gvp119", kClipKindStanding, kReaction, 0, kNone,
+        {kSlotGiveUp, "gvp119", kClipKindStanding, kFlagsReaction, 0, kEventNone,
          [] {  // giving up, the palms out
              const Stance up = Upright();
              Stance out = up;
@@ -429,8 +431,8 @@ std::vector<ClipEntry> StandingClips()
              out.headBend = -15.0f, out.chestBend = -10.0f;
              return Sequence({{0.0f, up}, {0.35f, out}, {0.9f, out}, {1.3f, up}});
          }},
-        {kSlotClap, "win120", kClipKindStanding, kReaction, 0, kNone, [] { return Clapping(60.0f); }},
-        {kSlotWave, "cut121", kClipKindStanding, kReaction, 0, kNone,
+        {kSlotClap, "win120", kClipKindStanding, kFlagsReaction, 0, kEventNone, [] { return Clapping(60.0f); }},
+        {kSlotWave, "cut121", kClipKindStanding, kFlagsReaction, 0, kEventNone,
          [] {  // waving
              const Stance up = Upright();
              Stance a = up, b = up;
@@ -440,14 +442,14 @@ std::vector<ClipEntry> StandingClips()
              return Sequence(
                  {{0.0f, up}, {0.5f, a}, {0.8f, b}, {1.1f, a}, {1.4f, b}, {1.7f, a}, {2.4f, up}});
          }},
-        {kSlotSitDejected, "cut122", kClipKindStanding, kReaction, 0, kNone,
+        {kSlotSitDejected, "cut122", kClipKindStanding, kFlagsReaction, 0, kEventNone,
          [] {  // sitting down dejected
              Stance sit = Seated();
              sit.headBend = 35.0f, sit.waistBend = 30.0f;
              sit.leftArm = sit.rightArm = Limb{60.0f, 5.0f, 0.0f, 30.0f};
              return Sequence({{0.0f, Upright()}, {0.8f, Kneeling()}, {1.5f, sit}, {3.5f, sit}, {4.0f, sit}});
          }},
-        {kSlotJumpForJoy, "cut123", kClipKindStanding, kReaction, 0, kNone,
+        {kSlotJumpForJoy, "cut123", kClipKindStanding, kFlagsReaction, 0, kEventNone,
          [] { return Cheer(3.0f); }},  // jumping for joy
     };
 }

@@ -4,6 +4,7 @@
 // the vertex colours.
 #include "platform/Files.h"
 #include "tools/mkdata/DataWriter.h"
+#include "tools/mkdata/venues/CourtLayout.h"
 #include "tools/mkdata/venues/VenueMeshBuilder.h"
 #include "tools/mkdata/venues/VenueScenery.h"
 #include "tools/mkdata/venues/VenueStyles.h"
@@ -17,12 +18,7 @@
 
 namespace {
 
-constexpr float kCourtHalfLength = 80.0f;
-constexpr float kCourtHalfWidth = 40.0f;
 constexpr float kLineWidth = 1.4f;
-constexpr float kPostZ = 51.34f;
-constexpr float kPostRadius = 0.62f;
-constexpr float kPostHeight = 26.44f;
 constexpr float kFar = 3400.0f;
 constexpr VenueColour kWhite = {250, 250, 250};
 
@@ -37,12 +33,14 @@ struct Pitch {
     std::vector<ArenaMesh> meshes;
 };
 
-// Stepped stands of six rows along x (facing +z when facingPositive) or along z.
+// A stand of its rows with the crowd on them and its back wall.
 void Stand(PitchMeshBuilder& stand, PitchMeshBuilder& crowd, PitchMeshBuilder& decals, VenueColour colour,
-           bool alongX, float from, float to, float front)
+           const StandPlacement& placement)
 {
-    for (int k = 0; k < 6; ++k) {
-        const float a = front - 5.0f * k, b = front - 5.0f * (k + 1), top = 3.0f * (k + 1);
+    const bool alongX = placement.alongX;
+    const float from = placement.from, to = placement.to, front = placement.front;
+    for (int k = 0; k < kStandRows; ++k) {
+        const float a = front - kStandRowDepth * k, b = front - kStandRowDepth * (k + 1), top = kStandRowRise * (k + 1);
         if (alongX)
             stand.Box({from, 0, b}, {to, top, a}, colour, 8);
         else
@@ -50,8 +48,8 @@ void Stand(PitchMeshBuilder& stand, PitchMeshBuilder& crowd, PitchMeshBuilder& d
     }
     // The crowd from the back row to the front one: seen from the court, the rows
     // behind are drawn first, so that the clear parts of a row in front hide nothing.
-    for (int k = 5; k >= 0; --k) {
-        const float top = 3.0f * (k + 1), depth = front - 5.0f * k - 2.0f;
+    for (int k = kStandRows - 1; k >= 0; --k) {
+        const float top = kStandRowRise * (k + 1), depth = front - kStandRowDepth * k - 2.0f;
         if (alongX)
             crowd.Quad({from, top + 8, depth}, {to, top + 8, depth}, {to, top, depth}, {from, top, depth}, kWhite, 0, 0,
                        (to - from) / 20.0f, 1, 255, false);
@@ -59,12 +57,12 @@ void Stand(PitchMeshBuilder& stand, PitchMeshBuilder& crowd, PitchMeshBuilder& d
             crowd.Quad({depth, top + 8, to}, {depth, top + 8, from}, {depth, top, from}, {depth, top, to}, kWhite, 0, 0,
                        (to - from) / 20.0f, 1, 255, false);
     }
-    const float back = front - 30.0f;
+    const float back = front - kStandRowDepth * kStandRows;
     if (alongX) {
-        stand.Box({from, 0, back - 1}, {to, 28, back}, colour, 8);
+        stand.Box({from, 0, back - 1}, {to, kStandWallHeight, back}, colour, 8);
         ShadowDecal(decals, from, back, to, front, 14);
     } else {
-        stand.Box({back - 1, 0, from}, {back, 28, to}, colour, 8);
+        stand.Box({back - 1, 0, from}, {back, kStandWallHeight, to}, colour, 8);
         ShadowDecal(decals, back, from, front, to, 14);
     }
 }
@@ -75,17 +73,17 @@ bool WritePitch(const VenueStyle& style)
     const float shore = style.shoreline;
     // Opaque meshes first, then the crowd (cut-outs), then the decals.
     PitchMeshBuilder sand(pitch.Add("sand"));
-    sand.Ground(-260, -220, shore - 24, 220, 0, style.sand, 16);
-    sand.Ground(shore - 24, -kFar, shore, kFar, 0, {static_cast<uint8_t>(style.sand.r * 0.82f),
+    sand.Ground(kSandFromX, -220, shore - kWetSandWidth, 220, 0, style.sand, 16);
+    sand.Ground(shore - kWetSandWidth, -kFar, shore, kFar, 0, {static_cast<uint8_t>(style.sand.r * 0.82f),
                                                   static_cast<uint8_t>(style.sand.g * 0.8f),
                                                   static_cast<uint8_t>(style.sand.b * 0.78f)}, 16);
-    sand.Ground(-260, 220, shore - 24, kFar, 0, style.sand, 16);
-    sand.Ground(-260, -kFar, shore - 24, -220, 0, style.sand, 16);
+    sand.Ground(kSandFromX, 220, shore - kWetSandWidth, kFar, 0, style.sand, 16);
+    sand.Ground(kSandFromX, -kFar, shore - kWetSandWidth, -220, 0, style.sand, 16);
     PitchMeshBuilder ground(pitch.Add("ground"));
-    ground.Ground(-kFar, -kFar, -260, kFar, 0, style.ground, 24);
+    ground.Ground(-kFar, -kFar, kSandFromX, kFar, 0, style.ground, 24);
 
     PitchMeshBuilder lines(pitch.Add(""));
-    const float y = 0.05f, w = kLineWidth, L = kCourtHalfLength, W = kCourtHalfWidth;
+    const float y = 0.05f, w = kLineWidth, L = kCourtEndX, W = kCourtSideZ;
     lines.Ground(-L, W - w, L, W, y, kWhite, 0, 255, false);
     lines.Ground(-L, -W, L, -W + w, y, kWhite, 0, 255, false);
     lines.Ground(-L, -W, -L + w, W, y, kWhite, 0, 255, false);
@@ -107,8 +105,8 @@ bool WritePitch(const VenueStyle& style)
     ArenaMesh& crowdMesh = pitch.Add("Pub2-00");
     ArenaMesh& decalMesh = pitch.Add("ombra");
     PitchMeshBuilder stands(standMesh), walls(wallMesh), props(propMesh), crowd(crowdMesh), decals(decalMesh);
-    Stand(stands, crowd, decals, style.stands, true, -100, 100, -116);
-    Stand(stands, crowd, decals, style.stands, false, -75, 75, -205);
+    for (const StandPlacement& stand : kStands)
+        Stand(stands, crowd, decals, style.stands, stand);
     SceneryMeshes scenery{walls, props, decals};
     BuildScenery(style.scenery, scenery);
 
