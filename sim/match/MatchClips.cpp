@@ -24,7 +24,7 @@ struct ClipGroup {
 // blocks, sets, passes, dives and the toss; the referee's signals and gestures.
 const ClipGroup kGroups[] = {
     {"serve", false, {{26, 28}, {47, 49}}},
-    {"strokes", false, {{0, 25}, {29, 29}, {66, 99}, {113, 113}}},
+    {"stroke", false, {{0, 25}, {29, 29}, {66, 99}, {113, 113}}},
     {"referee", true, {{kRefereeFirstSlot, kBankSlotCount - 1}}},
 };
 
@@ -55,14 +55,14 @@ std::string MissingMatchClips(const AnimationBank& bank, const char* athleteFold
                 if (!bank.GetClip(slot)) missing.push_back(slot);
         if (missing.empty()) continue;
         std::string& text = said[group.referee ? 1 : 0];
-        text += (text.empty() ? "" : " and ") + std::string(group.what) + " " + Ranges(missing);
+        text += (text.empty() ? "" : " and ") + std::string("no ") + group.what + " clips " + Ranges(missing);
     }
     std::string text;
     for (int file = 0; file < 2; ++file) {
         if (said[file].empty()) continue;
         const std::string index = std::string(file == 0 ? athleteFolder : refereeFolder) +
                                   (file == 0 ? "\\LOADING.KBO" : "\\LOADING.QNF");
-        text += (text.empty() ? "" : "; ") + said[file] + " missing from " + ResolvePath(index.c_str());
+        text += (text.empty() ? "" : "; ") + ResolvePath(index.c_str()) + " has " + said[file];
     }
     return text;
 }
@@ -71,5 +71,5 @@ void RefuseMatchWithoutClips(const AnimationBank& bank, const char* athleteFolde
 {
     const std::string missing = MissingMatchClips(bank, athleteFolder, refereeFolder);
     if (missing.empty()) return;
-    ExitProcessWithFailure(("the installed data set was refused: the match has no clips for the " + missing).c_str());
+    ExitProcessWithFailure(("the installed data set was refused: " + missing).c_str());
 }

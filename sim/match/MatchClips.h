@@ -7,8 +7,8 @@
 class AnimationBank;
 
 // "" when the bank holds every clip a match needs; otherwise which are missing, by
-// group and index file, e.g. "serve 26-28 and strokes 0-16 missing from
-// Models/Woman/Animation/LOADING.KBO". The folders are those the bank was loaded from.
+// index file and group, e.g. "Models/Woman/Animation/LOADING.KBO has no serve clips
+// 26-28 and no stroke clips 0-16". The folders are those the bank was loaded from.
 std::string MissingMatchClips(const AnimationBank& bank, const char* athleteFolder, const char* refereeFolder);
 
 // Ends the process as for a refused data set, with one line saying which clips are

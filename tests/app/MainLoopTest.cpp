@@ -189,7 +189,9 @@ TEST_F(MainLoopTest, ASwapThatReturnsAtOnceWaitsOutTheRestOfTheFrame)
         g_GameState = state;
         EXPECT_EQ(clock.sleeps, c.sleeps);
         ASSERT_EQ(drawing.frames.size(), 4u);
-        if (!c.sleeps.empty()) EXPECT_FLOAT_EQ(drawing.frames[3], static_cast<float>(c.drawMs + c.sleeps[0]) / 1000);
+        if (!c.sleeps.empty()) {
+            EXPECT_FLOAT_EQ(drawing.frames[3], static_cast<float>(c.drawMs + c.sleeps[0]) / 1000);
+        }
     }
     g_DisplayMode.rates = savedRates;
     // A swap that waited for the vertical blank is not made to wait again.

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <algorithm>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 #include "tests/fuzz/FuzzScratch.h"
 #include "platform/Files.h"
@@ -23,17 +23,24 @@
 
 namespace {
 
-// "section\nkey" in lower case. The check's own work is left out of the coverage
-// that guides the fuzzer.
-__attribute__((no_sanitize("coverage"))) std::string Folded(const char* section, const char* key)
+// A hash of "section\nkey" in lower case, made without allocating. The check's own
+// work is left out of the coverage that guides the fuzzer.
+__attribute__((no_sanitize("coverage"))) uint64_t FoldedHash(const char* section, const char* key)
 {
-    std::string text = std::string(section) + '\n' + key;
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
+    uint64_t hash = 1469598103934665603ull;
+    auto add = [&hash](const char* text) {
+        for (; *text; ++text) {
+            const char c = *text >= 'A' && *text <= 'Z' ? static_cast<char>(*text - 'A' + 'a') : *text;
+            hash = (hash ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+        }
+    };
+    add(section);
+    hash = (hash ^ '\n') * 1099511628211ull;
+    add(key);
+    return hash;
 }
 
-bool SameContent(const IniFile& a, const IniFile& b)
+__attribute__((no_sanitize("coverage"))) bool SameContent(const IniFile& a, const IniFile& b)
 {
     const IniSection* left = a.sections;
     const IniSection* right = b.sections;
@@ -138,12 +145,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!LoadSettingsFile(settings, path.c_str(), defaults)) abort();
     // Names compare without regard to ASCII case; one pass over each file's keys keeps
     // the check from costing a search per default key.
-    std::unordered_set<std::string> held;
+    static std::vector<uint64_t> held;
+    held.clear();
     for (const IniSection* section = settings.sections; section; section = section->next)
-        for (const IniKey* key = section->keys; key; key = key->next) held.insert(Folded(section->name, key->name));
+        for (const IniKey* key = section->keys; key; key = key->next) held.push_back(FoldedHash(section->name, key->name));
+    std::sort(held.begin(), held.end());
     for (const IniSection* section = defaults.sections; section; section = section->next)
         for (const IniKey* key = section->keys; key; key = key->next)
-            if (!held.count(Folded(section->name, key->name))) abort();
+            if (!std::binary_search(held.begin(), held.end(), FoldedHash(section->name, key->name))) abort();
     if (!settings.Save(savedPath.c_str())) abort();
     RemoveFile(path.c_str());
     RemoveFile(savedPath.c_str());

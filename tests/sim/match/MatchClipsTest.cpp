@@ -45,8 +45,8 @@ TEST(MatchClips, TheInstalledBankHasEveryClipAndEmptySlotsAreNamedByGroup)
     for (int slot : {0, 1, 2, 27, 47, 99, 113, 124, 130, 131, 140}) bank.slots[slot].reset();
     bank.slots[50].reset();  // an idle clip is not needed to play
     EXPECT_EQ(MissingMatchClips(bank, kAthleteClips, kRefereeClips),
-              "serve 27, 47 and strokes 0-2, 99, 113 missing from Models/Woman/Animation/LOADING.KBO; "
-              "referee 124, 130-131, 140 missing from Models/Referee/Animation/LOADING.QNF");
+              "Models/Woman/Animation/LOADING.KBO has no serve clips 27, 47 and no stroke clips 0-2, 99, 113; "
+              "Models/Referee/Animation/LOADING.QNF has no referee clips 124, 130-131, 140");
     ASSERT_EQ(chdir(here), 0);
 }
 
@@ -72,8 +72,8 @@ TEST(MatchClipsDeathTest, ARunnerOnADamagedClipIndexSaysWhichClipsAreMissingAndE
             exit(0);
         },
         testing::ExitedWithCode(255),
-        "^matchsim: the installed data set was refused: the match has no clips for the serve 26-28 missing from "
-        "Models/Woman/Animation/LOADING.KBO\n$");
+        "^matchsim: the installed data set was refused: Models/Woman/Animation/LOADING.KBO has no serve clips "
+        "26-28\n$");
 }
 
 }  // namespace
