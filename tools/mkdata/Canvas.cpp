@@ -69,8 +69,13 @@ void Canvas::FillBox(float x0, float y0, float x1, float y1, CanvasColour colour
     const int bottom = std::min(height, static_cast<int>(std::ceil(y1)));
     for (int y = top; y < bottom; ++y) {
         const float rows = std::min(y1, y + 1.0f) - std::max(y0, static_cast<float>(y));
-        for (int x = left; x < right; ++x)
-            Blend(x, y, colour, rows * (std::min(x1, x + 1.0f) - std::max(x0, static_cast<float>(x))));
+        for (int x = left; x < right; ++x) {
+            const float coverage = rows * (std::min(x1, x + 1.0f) - std::max(x0, static_cast<float>(x)));
+            if (coverage >= 1.0f && colour.a == 255)
+                Set(x, y, colour);  // what blending an opaque colour over the whole pixel gives
+            else
+                Blend(x, y, colour, coverage);
+        }
     }
 }
 
