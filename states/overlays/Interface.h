@@ -92,7 +92,7 @@ private:
     bool TimeoutCaptionShown() const;
     void DrawMatch(uint8_t alpha, Font* font, int side);
     void DrawStatPanel(uint8_t alpha, Font* font);
-    void DrawTraining(Font* font);
+    void DrawTraining(uint8_t alpha, Font* font);
 
     InterfaceDrawn drawn;
 };
