@@ -1,6 +1,9 @@
 #include "states/GameStateInGame.h"
 
-// The match itself comes with the simulation; until then a match ends at once.
+// The match comes with the play states; until then a match ends at once.
+GameStateInGame::GameStateInGame() = default;
+GameStateInGame::~GameStateInGame() = default;
+
 void GameStateInGame::Init()
 {
     id = kStateInGame;
@@ -14,3 +17,9 @@ bool GameStateInGame::Update(float)
 }
 
 void GameStateInGame::Exit() {}
+void GameStateInGame::InitNextOverlay() {}
+int GameStateInGame::CountSceneModels() const { return 0; }
+BodyModel* GameStateInGame::GetSceneModel(int) const { return nullptr; }
+Player* GameStateInGame::GetScenePlayer(int) const { return nullptr; }
+bool GameStateInGame::IsRefereeModel(int) const { return false; }
+void GameStateInGame::RenderScene(float) {}
