@@ -85,6 +85,11 @@ public:
     void UpdateVenueEffects(float dt);
     void PlaySceneSound(int number);  // a slot of the 128-sound table; no-op when empty
 
+    // Camera
+    // Runs the match camera's director once with its restart flag, so that a mode the
+    // camera choice just set frames the play at once.
+    virtual void RestartMatchCamera(float /*dt*/) {}
+
     // Statistics (the match's; null in training)
     virtual MatchStatistics* GetStatistics() { return nullptr; }
 
