@@ -6,6 +6,7 @@
 #include "sim/hooks/RallyHooks.h"
 #include "sim/teams/BallRallyBall.h"
 
+SimulationHookup::SimulationHookup() = default;
 SimulationHookup::~SimulationHookup() { Uninstall(); }
 
 void SimulationHookup::Install(AnimationBank* bank, RallyHooks* hooks, BallWorld* ballWorld)

@@ -15,7 +15,7 @@ class RallyHooks;
 
 class SimulationHookup {
 public:
-    SimulationHookup() = default;
+    SimulationHookup();
     ~SimulationHookup();  // Uninstall
     SimulationHookup(const SimulationHookup&) = delete;
     SimulationHookup& operator=(const SimulationHookup&) = delete;
