@@ -26,6 +26,8 @@ public:
 
     // Playback
     virtual bool IsPlaying() const { return false; }
+    // Whether a frame has been recorded (the pause menu offers the viewer only then).
+    virtual bool HasFrames() const { return false; }
     // Saves the live state and shows the replay frame; RestoreLive puts it back.
     virtual void ApplyPlayback() {}
     virtual void RestoreLive() {}
