@@ -8,6 +8,7 @@
 #include "shell/sound/SoundDevice.h"
 #include "shell/sound/UiSounds.h"
 #include "shell/sound/WavFile.h"
+#include "world/venue/Arena.h"
 
 #include <cstdio>
 
@@ -127,8 +128,16 @@ void MatchAudio::LoadSounds(const char* folder, bool training, void (*progress)(
     lastVenueEffect = static_cast<int8_t>(NextRandom() % kVenueEffectCount);
 }
 
+void MatchAudio::AttachVenue(Arena* arena)
+{
+    if (venueArena) venueArena->excitedSound = nullptr;
+    venueArena = arena;
+    if (venueArena) venueArena->excitedSound = ExcitedCrowdSound();
+}
+
 void MatchAudio::Release()
 {
+    AttachVenue(nullptr);
     for (Sound*& sound : effects) DeleteSound(sound);
     for (auto& row : voices)
         for (Sound*& sound : row) DeleteSound(sound);

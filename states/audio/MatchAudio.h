@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 
+class Arena;
 class MenuBase;
 class Sound;
 
@@ -50,8 +51,11 @@ public:
     // (upper-case name from the venue list); training leaves the crowd (venue sounds
     // 1 to 4) empty. progress runs after each sound (the loading screen's tick).
     void LoadSounds(const char* venueFolder, bool training, void (*progress)() = nullptr);
-    // Deletes every sound.
+    // Deletes every sound (after taking the crowd's sound back from the venue).
     void Release();
+    // Gives the venue the crowd's excited sound, which its mood change plays; the
+    // venue must outlive this or be detached (null) first.
+    void AttachVenue(Arena* arena);
 
     // Music
     // The first UpdateOverlays of the state: loads both tracks once (a missing file is
@@ -95,6 +99,7 @@ public:
     bool musicTried = false;   // both tracks were loaded (or tried) in this state
     int streamsUsed = 0;       // streamed sounds of this state in the stream table
     char venueFolder[20] = {};
+    Arena* venueArena = nullptr;   // holds ExcitedCrowdSound while attached
 
 private:
     void LoadVenueSound(int slot, const char* name, bool training);

@@ -16,6 +16,7 @@
 #include "sim/teams/Team.h"
 #include "sim/teams/TeamStateId.h"
 #include "states/overlays/InterfaceSource.h"
+#include "states/overlays/InterfaceTexts.h"
 
 #include <GL/gl.h>
 
@@ -23,11 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-const char* const kMessageKeys[kHudMessageCount] = {
-    nullptr, "ACE", "POINT", "BALLOUT", "FOUL", "TIMEOVER", "TIMEOUT", "DOUBLET", "SETPOINT", "MATCHPOINT",
-    "GO",    "OK",  "NO",
-};
 
 constexpr int kRefereeEndOfPoint = 5;
 constexpr Rgba kHudWhite{250, 250, 250, 255};
@@ -157,7 +153,7 @@ void Interface::Init(Font* font, IniFile* texts)
 
     messages[0][0] = '\0';
     for (int i = 1; i < kHudMessageCount; ++i)
-        ReadText(texts, "GAMEMESS", kMessageKeys[i], messages[i], sizeof messages[i]);
+        ReadText(texts, "GAMEMESS", HudMessageKey(i), messages[i], sizeof messages[i]);
     SetText(messageText, messages[0], 320, 210, 60, kAlignCentre, kHudWhite);
     messageText.wave = 1;
     messageText.waveFade = 1.0f;
@@ -292,7 +288,7 @@ void Interface::DrawMatch(uint8_t alpha, Font* font, int side)
         drawn.timeoutPanel = true;
         const Team* caller = referee->GetTimeoutTeam();
         if (caller && caller->GetTimeoutsLeft() > 0) {
-            std::snprintf(timeoutTeamText, sizeof timeoutTeamText, "TIME-OUT %s", caller->info.name);
+            std::snprintf(timeoutTeamText, sizeof timeoutTeamText, kTimeoutTeamFormat, caller->info.name);
             timeoutCaption.text = timeoutTeamText;
         } else {
             timeoutCaption.text = showTimeoutText;

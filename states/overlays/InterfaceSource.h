@@ -1,7 +1,8 @@
 // What the HUD and the cut-scene caption read of the running play state: its HUD
 // message, its match statistics, the training counters and the network session's
-// rally flags. The play state installs itself while it runs; the default answers as
-// if no play state ran (no match, no message, nothing to count).
+// rally flags. The default reads the running play state (GetPlayState): the match,
+// its HUD message and statistics, no drill counters and no network session; the
+// training state and the network session install sources that tell more.
 #pragma once
 #include <cstdint>
 
@@ -13,11 +14,11 @@ public:
 
     // The play state
     // True in the match state (state id 3), false in training.
-    virtual bool IsMatch() const { return false; }
+    virtual bool IsMatch() const;
     // The HUD message, 0 none, 1 to 12 the GAMEMESS texts; anything else shows nothing.
-    virtual int GetHudMessage() const { return 0; }
+    virtual int GetHudMessage() const;
     // The match's statistics; null outside a match.
-    virtual const MatchStatistics* GetStatistics() const { return nullptr; }
+    virtual const MatchStatistics* GetStatistics() const;
 
     // Training: tries left and successes, and their two captions; false outside a drill.
     virtual bool GetTrainingCounters(int& /*triesLeft*/, int& /*successes*/) const { return false; }

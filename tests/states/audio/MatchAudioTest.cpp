@@ -9,6 +9,7 @@
 #include "states/audio/MatchAudio.h"
 #include "states/audio/MatchSoundHooks.h"
 #include "tests/support/TempDir.h"
+#include "world/venue/Arena.h"
 
 #include <gtest/gtest.h>
 
@@ -135,10 +136,17 @@ TEST_F(MatchAudioTest, SlotsAreNumberedAsTheScriptsAndTheNetworkName)
         audio.PlaySlot(outside, true);
         audio.StopSlot(outside);
     }
-    // The excited crowd is "folla2", which the venue plays on its own.
+    // The excited crowd is "folla2", which the venue plays when its crowd gets excited.
     EXPECT_EQ(audio.ExcitedCrowdSound(), audio.venue[kVenueCrowdExcited]);
+    Arena arena;
+    audio.AttachVenue(&arena);
+    arena.SetCrowdMood(1);
+    EXPECT_TRUE(Playing(audio.venue[kVenueCrowdExcited]));
+    audio.Release();
+    EXPECT_EQ(arena.excitedSound, nullptr);
 
     // The simulation's calls through the installed hooks; numbers out of range play nothing.
+    audio.LoadSounds(kVenue, false);
     MatchSoundHooks hooks(&audio);
     hooks.PlayEffect(0);
     EXPECT_TRUE(Playing(audio.effects[0]));
