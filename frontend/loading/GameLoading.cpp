@@ -202,18 +202,18 @@ void GameLoading::Draw(uint8_t alpha, Font* font)
 {
     const bool drill = DrillChosen();
     BindTexture(background);
-    DrawFullScreenQuad(alpha, true, false);
+    DrawFullScreenQuad(alpha, false, false);
     for (int i = 0; i < kLoadingPanelCount; ++i)
         if (panels[i] && !(drill && i == kTeamBPanel)) panels[i]->Draw(alpha);
     for (int i = 0; i < (drill ? 1 : 2); ++i) {
         const float x0 = 115.0f + 320.0f * i, x1 = 205.0f + 320.0f * i;
         BindTexture(logos[i]);
         DrawTintedQuad(VirtualToDeviceX(x0), VirtualToDeviceY(188), VirtualToDeviceX(x1), VirtualToDeviceY(98), alpha,
-                       255, 255, 255, 0, 1, 1, 0);
+                       255, 255, 255, 0, 0, 1, 1);
     }
     BindTexture(photo);
     DrawTintedQuad(VirtualToDeviceX(261), VirtualToDeviceY(235), VirtualToDeviceX(379), VirtualToDeviceY(118), alpha, 255,
-                   255, 255, 0, 1, 1, 0);
+                   255, 255, 0, 0, 1, 1);
     glColor4ub(255, 255, 255, alpha);
     BindTexture(padPicture);
     DrawScreenQuad(padQuad);
@@ -248,6 +248,7 @@ void GameLoading::Draw(uint8_t alpha, Font* font)
     // title in white where the strip did not reach: red grows from the left.
     const float w = font->TextWidth(titleText, 38);
     const float x0 = 320.0f - w / 2;
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDepthFunc(GL_ALWAYS);

@@ -38,62 +38,68 @@ Canvas Background()
     return canvas;
 }
 
-// A picture's pixel for a point of the virtual screen inside its quad.
-float PictureX(const LoadingRect& quad, float x) { return (x - quad.x0) / (quad.x1 - quad.x0) * kPictureSize; }
-float PictureY(const LoadingRect& quad, float y) { return (y - quad.y0) / (quad.y1 - quad.y0) * kPictureSize; }
+// Shapes given in virtual-screen pixels inside a picture's quad.
+struct QuadPainter {
+    Canvas& canvas;
+    const LoadingRect& quad;
+    float X(float x) const { return (x - quad.x0) / (quad.x1 - quad.x0) * kPictureSize; }
+    float Y(float y) const { return (y - quad.y0) / (quad.y1 - quad.y0) * kPictureSize; }
+    float L(float length) const { return length / (quad.x1 - quad.x0) * kPictureSize; }
+    void Box(float x0, float y0, float x1, float y1, float r, CanvasColour c) const
+    {
+        canvas.Fill(RoundedRect(X(x0), Y(y0), X(x1), Y(y1), L(r)), c);
+    }
+    void Dot(float x, float y, float r, CanvasColour c) const { canvas.Fill(Circle(X(x), Y(y), L(r)), c); }
+};
 
-// A joypad: the body with two grips, the cross on the left, four buttons on the right
-// and a shoulder button; only the upper part of the quad lies on the screen.
+// A joypad right of the lines written at x 40 and left of those at x 227 to 240: its
+// cross by the move text above it, its buttons by the button texts on its right.
 Canvas Joypad()
 {
     Canvas canvas(kPictureSize, kPictureSize, kClear);
-    const float s = kPictureSize;
-    canvas.Fill(RoundedRect(s * 0.12f, s * 0.30f, s * 0.88f, s * 0.62f, s * 0.12f), kRim);
-    canvas.Fill(Circle(s * 0.24f, s * 0.62f, s * 0.14f), kRim);
-    canvas.Fill(Circle(s * 0.76f, s * 0.62f, s * 0.14f), kRim);
-    canvas.Fill(RoundedRect(s * 0.135f, s * 0.315f, s * 0.865f, s * 0.605f, s * 0.11f), kBody);
-    canvas.Fill(Circle(s * 0.24f, s * 0.62f, s * 0.125f), kBody);
-    canvas.Fill(Circle(s * 0.76f, s * 0.62f, s * 0.125f), kBody);
-    // The cross
-    canvas.Fill(RoundedRect(s * 0.19f, s * 0.42f, s * 0.37f, s * 0.48f, 3), kKey);
-    canvas.Fill(RoundedRect(s * 0.25f, s * 0.36f, s * 0.31f, s * 0.54f, 3), kKey);
-    // Four buttons in a diamond, the shoulder button on top
-    const float cx = s * 0.70f, cy = s * 0.45f, r = s * 0.035f, d = s * 0.075f;
-    canvas.Fill(Circle(cx, cy + d, r), kAccent);
-    canvas.Fill(Circle(cx + d, cy, r), kKey);
-    canvas.Fill(Circle(cx - d, cy, r), kKey);
-    canvas.Fill(Circle(cx, cy - d, r), kKey);
-    canvas.Fill(RoundedRect(s * 0.64f, s * 0.25f, s * 0.82f, s * 0.31f, 4), kKey);
+    const QuadPainter p{canvas, kLoadingPadQuad};
+    p.Box(108, 330, 222, 398, 26, kRim);
+    p.Dot(128, 404, 26, kRim);
+    p.Dot(202, 404, 26, kRim);
+    p.Box(111, 333, 219, 395, 24, kBody);
+    p.Dot(128, 404, 23, kBody);
+    p.Dot(202, 404, 23, kBody);
+    p.Box(118, 357, 150, 367, 2, kKey);  // the cross
+    p.Box(129, 346, 139, 378, 2, kKey);
+    const float cx = 196, cy = 362, d = 12, r = 6;  // A at the bottom, B right, C left, D top
+    p.Dot(cx, cy + d, r, kAccent);
+    p.Dot(cx + d, cy, r, kKey);
+    p.Dot(cx - d, cy, r, kKey);
+    p.Dot(cx, cy - d, r, kKey);
+    p.Box(182, 322, 212, 332, 3, kKey);  // the shoulder button
     return canvas;
 }
 
-// A keyboard: rows of keys, the four keys whose letters the screen writes drawn lit at
-// the letters' places.
+// A keyboard right of the texts that end at x 398 to 425, with the four keys whose
+// letters the screen writes drawn lit where it writes them.
 Canvas Keyboard()
 {
     Canvas canvas(kPictureSize, kPictureSize, kClear);
-    const float s = kPictureSize;
-    const LoadingRect& quad = kLoadingKeyboardQuad;
-    canvas.Fill(RoundedRect(s * 0.04f, s * 0.26f, s * 0.96f, s * 0.74f, s * 0.04f), kRim);
-    canvas.Fill(RoundedRect(s * 0.05f, s * 0.27f, s * 0.95f, s * 0.73f, s * 0.035f), kBody);
-    const float key = s * 0.085f;
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 10; ++column) {
-            const float x = s * 0.08f + column * key + row * key * 0.3f;
-            const float y = s * 0.30f + row * key * 1.05f;
-            if (x + key * 0.9f > s * 0.93f) continue;
-            canvas.Fill(RoundedRect(x, y, x + key * 0.88f, y + key * 0.88f, 3), kKey);
-        }
-    canvas.Fill(RoundedRect(s * 0.30f, s * 0.30f + 4 * key * 1.05f, s * 0.70f, s * 0.30f + 4 * key * 1.05f + key * 0.8f,
-                            3), kKey);
-    // The letters' keys: font y counts up from the bottom of the 480-pixel screen, and the
-    // letters are 13 high from there.
+    const QuadPainter p{canvas, kLoadingKeyboardQuad};
+    p.Box(401, 326, 597, 440, 8, kRim);
+    p.Box(403, 328, 595, 438, 7, kBody);
+    constexpr float kPitch = 28.0f, kHalf = 11.0f;
+    // Letter centres: font y counts up from the bottom of the 480-pixel screen and the
+    // letters stand 13 high from there.
+    auto centreY = [](float fontY) { return 480.0f - fontY - kLoadingControlTextSize * 0.5f; };
+    const float homeRow = centreY(kLoadingLetterPositions[0][1]);
+    const float upperRow = centreY(kLoadingLetterPositions[3][1]);
+    for (float x = kLoadingLetterPositions[0][0] - kPitch * 0; x + kHalf < 594; x += kPitch)
+        p.Box(x - kHalf, homeRow - kHalf, x + kHalf, homeRow + kHalf, 3, kKey);
+    for (float x = kLoadingLetterPositions[3][0]; x < 480; x += kPitch)
+        p.Box(x - kHalf, upperRow - kHalf, x + kHalf, upperRow + kHalf, 3, kKey);
+    for (float x = kLoadingLetterPositions[0][0] + kPitch * 0.5f; x + kHalf < 594; x += kPitch)
+        p.Box(x - kHalf, homeRow + kPitch - kHalf, x + kHalf, homeRow + kPitch + kHalf, 3, kKey);
+    p.Box(440, 420, 560, 434, 3, kKey);  // the space bar
     for (const auto& letter : kLoadingLetterPositions) {
-        const float x = PictureX(quad, letter[0]);
-        const float y = PictureY(quad, 480.0f - letter[1] - kLoadingControlTextSize * 0.5f);
-        const float half = PictureX(quad, quad.x0 + 11.0f);
-        canvas.Fill(RoundedRect(x - half, y - half, x + half, y + half, 3), kRim);
-        canvas.Fill(RoundedRect(x - half + 1.5f, y - half + 1.5f, x + half - 1.5f, y + half - 1.5f, 3), kAccent);
+        const float x = letter[0], y = centreY(letter[1]);
+        p.Box(x - kHalf, y - kHalf, x + kHalf, y + kHalf, 3, kRim);
+        p.Box(x - kHalf + 1.5f, y - kHalf + 1.5f, x + kHalf - 1.5f, y + kHalf - 1.5f, 3, kAccent);
     }
     return canvas;
 }
