@@ -12,6 +12,10 @@
 #include "tests/support/GlTestWindow.h"
 
 class PlayStateFixture : public ::testing::Test {
+public:
+    // Keyboard 1's binding down or up (0-9 the buttons, 10-13 up, down, left, right).
+    void Press(int binding, bool down);
+
 protected:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 480;
@@ -28,9 +32,6 @@ protected:
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
     // The last presented frame as <artefacts>/<name>.png.
     void Screenshot(const char* name);
-    // Keyboard 1's binding down or up (0-9 the buttons, 10-13 up, down, left, right).
-    void Press(int binding, bool down);
-
     bool BackInMenus() const { return menusReached_; }
 
     GlTestWindow window{kWidth, kHeight};
