@@ -12,6 +12,7 @@
 #include "sim/teams/Team.h"
 #include "sim/tuning/LevelConfig.h"
 #include "states/FixedStep.h"
+#include "states/FrameTimings.h"
 #include "states/GameStateInGame.h"
 #include "states/hooks/ReplayHooks.h"
 #include "states/hooks/ScriptHooks.h"
@@ -34,6 +35,7 @@ bool NameBegins(const char* name, const char* prefix) { return strncasecmp(name,
 bool GameStateInGame::Update(float dt)
 {
     if (dt == 0.0f) return true;
+    FrameTimer timer;
 
     bool gate = true;
     if (currentOverlay) gate = currentOverlay->live != 0;
@@ -58,8 +60,10 @@ bool GameStateInGame::Update(float dt)
     if (plan.directorBeforeView && gate) RunCameraDirector(dt);
     if (plan.updateSpurts && sandSpurts) sandSpurts->Update(dt);
     if (plan.updatePartBoxes) UpdatePartBoxesExceptReferee();
+    timer.Mark(&FrameTimings::steps);
 
     UpdateOverlays(dt);
+    timer.Mark(&FrameTimings::overlays);
 
     const bool viewShown = noLocalHuman && viewReplay && viewReplay->IsPlaying();
     if (viewShown) {
@@ -68,6 +72,7 @@ bool GameStateInGame::Update(float dt)
     }
     UpdateSkeletons();
     RefreshShadows();
+    timer.Mark(&FrameTimings::shadows);
     RenderFrame(dt);
     if (viewReplay && viewReplay->IsPlaying()) viewReplay->RestoreLive();
     return true;
