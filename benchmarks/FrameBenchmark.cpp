@@ -31,6 +31,7 @@
 #include "shell/settings/MatchSetup.h"
 #include "shell/sound/SoundDevice.h"
 #include "sim/teamfiles/TeamInfo.h"
+#include "sim/teams/Team.h"
 #include "states/FrameTimings.h"
 #include "states/GameStateInGame.h"
 

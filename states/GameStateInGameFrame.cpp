@@ -1,5 +1,6 @@
 // The match state's frame: the play gate, the fixed steps of play or of a cut-scene,
 // the camera, the overlays, the bodies' skeletons and shadows, and the drawing.
+#include <GL/gl.h>
 #include <strings.h>
 
 #include "frontend/framework/MenuBase.h"
@@ -72,6 +73,7 @@ bool GameStateInGame::Update(float dt)
     }
     UpdateSkeletons();
     RefreshShadows();
+    if (g_FrameTimings) glFinish();
     timer.Mark(&FrameTimings::shadows);
     RenderFrame(dt);
     if (viewReplay && viewReplay->IsPlaying()) viewReplay->RestoreLive();

@@ -51,6 +51,7 @@ void GameStateInGame::RenderFrame(float dt)
     camera->BeginFrame();
     camera->Apply(camera->view);
     RenderScene(dt);
+    if (g_FrameTimings) glFinish();  // measured: the renderer's work goes to the pass that asked for it
     timer.Mark(&FrameTimings::scene);
     SceneDrawing::Begin2D();
     DrawLensFlare(dt);
@@ -60,6 +61,7 @@ void GameStateInGame::RenderFrame(float dt)
     DrawOverlays();
     // The chat lines and presence notices come with the network session.
     SceneDrawing::End2D();
+    if (g_FrameTimings) glFinish();
     timer.Mark(&FrameTimings::twoD);
     camera->EndFrame();
     timer.Mark(&FrameTimings::present);
