@@ -94,3 +94,19 @@ TEST(QuitDuringMatch, CtrlCEndsTheMatchAsInterruptedAfterTheShutdown)
     else EXPECT_EQ(WEXITSTATUS(status), 130);
     EXPECT_GT(ModifiedTime(options), before) << "the options were saved";
 }
+
+TEST(QuitDuringMatch, ADrillWhoseSuitsAreMissingEndsTheProgramWithStatus255)
+{
+    TempDir dir;
+    CopyDataSet(dir);
+    ASSERT_EQ(std::remove((dir.Path() + "/Models/Woman/Suit/041.kqt").c_str()), 0);
+    const std::string command = "cd '" + dir.Path() + "' && timeout 60 '" + DNV_DUNAVEER_BINARY + "' --drill 14 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[256];
+    while (fread(buffer, 1, sizeof buffer, pipe) > 0) {
+    }
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 255) << "the shared exit ends a load the data set cannot carry";
+}
