@@ -4,6 +4,7 @@
 // reactions; and silence with the SOUND option off.
 #include "app/AppInit.h"
 #include "app/QuickStart.h"
+#include "frontend/framework/MenuBase.h"
 #include "platform/AudioOutput.h"
 #include "shell/GameState.h"
 #include "shell/display/MainWindow.h"
@@ -47,7 +48,9 @@ struct Heard {
 
 class MatchSoundTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { Start(255); }
+
+    void Start(int drill)
     {
         CopyDataSet(dir);
         dir.Enter();
@@ -57,6 +60,7 @@ protected:
         g_QuickStart = QuickStart{};
         g_QuickStart.active = true;
         g_QuickStart.allComputer = true;
+        g_QuickStart.drill = drill;
         ASSERT_TRUE(AppInit());
     }
 
@@ -118,6 +122,32 @@ TEST_F(MatchSoundTest, AComputerMatchSoundsItsVenueItsTouchesAndItsPoints)
     EXPECT_TRUE(heard.excited);
 }
 
+// The pause menu has music of its own: over its cross-fade the match fades out and the
+// menu music in.
+TEST_F(MatchSoundTest, ThePauseMenuBringsTheMenuMusic)
+{
+    g_GameOptions.sound = 1;
+    g_GameOptions.music = 60;
+    g_GameOptions.fx = 80;
+    ASSERT_TRUE(Play(8.0f).arenaMusic);
+    GameStateParentGame* play = GetPlayState();
+    ASSERT_NE(play, nullptr);
+    play->OpenPauseMenu();
+    ASSERT_NE(play->nextOverlay, nullptr);
+    ASSERT_EQ(play->nextOverlay->ownMusic, 1);
+    play->InitNextOverlay();
+    std::vector<int16_t> mixed(static_cast<size_t>(kFrame * kRate) * 2);
+    for (int frame = 0; frame < 40; ++frame) {
+        UpdateGameState(kFrame);
+        output.mixer->Mix(mixed.data(), static_cast<int>(mixed.size() / 2));
+    }
+    ASSERT_EQ(GetPlayState(), play);
+    EXPECT_TRUE(Playing(play->audio->menuMusic));
+    EXPECT_FALSE(Playing(play->audio->arenaMusic));
+    EXPECT_FALSE(Playing(play->audio->venue[kVenueSea]));
+    EXPECT_FALSE(Playing(play->audio->venue[kVenueCrowd]));
+}
+
 TEST_F(MatchSoundTest, WithTheSoundOffTheMatchIsSilent)
 {
     g_GameOptions.sound = 0;
@@ -125,6 +155,34 @@ TEST_F(MatchSoundTest, WithTheSoundOffTheMatchIsSilent)
     ASSERT_GT(heard.frames, 0);
     EXPECT_FALSE(heard.arenaMusic || heard.sea || heard.crowd || heard.whistle || heard.touch || heard.voice ||
                  heard.reaction || heard.excited);
+}
+
+class DrillSoundTest : public MatchSoundTest {
+protected:
+    void SetUp() override { Start(14); }
+};
+
+// A drill has the sea, the music and the touches, but no crowd.
+TEST_F(DrillSoundTest, ADrillHasTheSeaAndTheMusicButNoCrowd)
+{
+    g_GameOptions.sound = 1;
+    g_GameOptions.music = 60;
+    g_GameOptions.fx = 80;
+    std::vector<int16_t> mixed(static_cast<size_t>(kFrame * kRate) * 2);
+    bool sea = false, music = false, heardTraining = false;
+    for (int frame = 0; frame < 200; ++frame) {
+        UpdateGameState(kFrame);
+        output.mixer->Mix(mixed.data(), static_cast<int>(mixed.size() / 2));
+        GameStateParentGame* play = GetPlayState();
+        if (!play || play->id != kStateTraining || !play->audio) continue;
+        heardTraining = true;
+        for (int slot = kVenueCrowd; slot <= kVenueCrowdReaction4; ++slot) EXPECT_EQ(play->audio->venue[slot], nullptr);
+        sea |= Playing(play->audio->venue[kVenueSea]);
+        music |= Playing(play->audio->arenaMusic);
+    }
+    EXPECT_TRUE(heardTraining);
+    EXPECT_TRUE(sea);
+    EXPECT_TRUE(music);
 }
 
 }  // namespace
