@@ -1,6 +1,7 @@
 #include "app/AppInit.h"
 
 #include "app/GameStateTable.h"
+#include "app/QuickStart.h"
 #include "competition/CompetitionManager.h"
 #include "graphics/models/SkinPrograms.h"
 #include "graphics/textures/TextureManager.h"
@@ -52,6 +53,7 @@ bool AppInit()
     g_GameState->id = kStatePlaceholder;
     SetMatchSetupDefaults();
     g_RequestedStateId = kStateLoghi;
+    ApplyQuickStart(g_QuickStart);
     return true;
 }
 

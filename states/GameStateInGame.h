@@ -27,9 +27,6 @@ public:
     void Exit() override;
 
     // Frame
-    // The fixed steps of one frame: remainder + dt cut in 0.0166 s steps (strict >),
-    // what is left carried. Returns the number of steps run.
-    int RunFixedSteps(float dt);
     void StepMatch(float step);
     void StepScriptedSequence(float step);
     void UpdateOverlays(float dt);
@@ -41,6 +38,12 @@ public:
     Player* GetScenePlayer(int index) const override;
     bool IsRefereeModel(int index) const override;
     void RenderScene(float dt) override;
+    void DrawLensFlare(float dt) override;
+    // Begins the frame on the match camera, draws the scene and the 2D pass, presents it.
+    void RenderFrame(float dt);
+    // One director step; in the scripted mode with the script manager's saved mode.
+    void RunCameraDirector(float dt, bool restart = false);
+    void RestartMatchCamera(float dt) override { RunCameraDirector(dt, true); }
     MatchStatistics* GetStatistics() override { return &statistics; }
 
     // Rules of the overlays
@@ -49,6 +52,11 @@ public:
     // The controllers examined for overlay input and skips: every local one when no
     // local human plays, else the athletes' four and both keyboards. Returns the count.
     int OverlayControllers(uint8_t (&out)[8]) const;
+    // Bits by controller index of the overlay controllers holding the pause button, or a
+    // skip button (confirm, back, pause, start); a press is a bit that was clear before.
+    uint8_t PauseButtonsDown() const;
+    uint8_t SkipButtonsDown() const;
+    void NoteSkipButtons();
 
     // State
     float stepRemainder = 0.0f;

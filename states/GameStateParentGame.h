@@ -5,15 +5,16 @@
 #pragma once
 #include <cstdint>
 
+#include "graphics/camera/Camera.h"
 #include "graphics/text/TextObject.h"
 #include "graphics/ui/MenuInput.h"
 #include "shell/GameState.h"
 
 class AnimationBank;
 class Arena;
+class Ball;
 class BodyLibrary;
 class BodyModel;
-class Camera;
 class FrameBox;
 class LevelConfig;
 class MatchAudio;
@@ -29,6 +30,20 @@ constexpr float kMatchStep = 0.0166f;       // the fixed step of play, not 1/60
 constexpr float kOverlayFadeSeconds = 1.0f;
 constexpr float kNoFade = -1.0f;            // scene and overlay fade times when idle
 constexpr int kLoadingSteps = 12;
+constexpr int kRefereeSceneIndex = 4;
+
+// Called after each loading step with its name and the progress then shown (tests, benchmark).
+using LoadingStepObserver = void (*)(const char* step, float progress);
+void SetLoadingStepObserver(LoadingStepObserver observer);
+
+// Among the bodies in view, the two with the oldest shadows (index order breaks ties);
+// -1 where there is none.
+void PickShadowRenders(const int* ages, const bool* inView, int count, int picks[2]);
+// An alpha byte for a fade fraction, truncated.
+uint8_t FadeAlpha(float fraction);
+// The suit countdown of a match played outside a competition.
+struct GameOptions;
+void ApplySuitCountdown(GameOptions& options);
 
 class GameStateParentGame : public GameState {
 public:
@@ -44,7 +59,12 @@ public:
     void CreateRenderTarget();
     void LoadSounds();      // the sound table of the match or drill
     // One of the twelve loading steps: progress + 1/12, the overlay redrawn.
-    static void LoadingStep();
+    static void LoadingStep(const char* name);
+    // The last loading frame captured for the first second's cross-fade; the overlay goes.
+    void FinishLoading();
+    // The venue folder name of the set-up's venue ("" when out of range).
+    const char* VenueName() const;
+    CameraMode ChooseCameraMode() const;
     // The side of the square fade target for a display height (largest that fits the back buffer).
     static uint16_t RenderTargetSize(int displayHeight, int backBufferWidth, int backBufferHeight);
 
@@ -61,6 +81,18 @@ public:
     virtual void RenderScene(float dt) = 0;
     // Captures the scene now for a 1 s cross-fade (only when no scene fade runs).
     void StartFade();
+    virtual void DrawLensFlare(float dt) = 0;
+    // Parts of the frame both play states share.
+    // False when a body's world matrix is degenerate (its determinant is not its scale cubed).
+    bool BodiesSound() const;
+    void UpdatePartBoxesExceptReferee();
+    void UpdateSkeletons();
+    void RefreshShadows();        // the two oldest body shadows, with the complex shadow option
+    void DrawSceneFade(float dt);
+    void DrawOverlays();          // frame, overlays and their titles, cross-faded
+    static void Enter2D();
+    static void Enter3D();
+    static void UseClientArraysFor2D();
 
     // Overlays
     // A new pause menu as the next overlay, not yet initialised; the caller runs InitNextOverlay.
@@ -70,6 +102,11 @@ public:
     virtual void InitNextOverlay() = 0;
     // Releases and deletes the next overlay, stores the new one and runs InitNextOverlay.
     void ReplaceNextOverlay(MenuBase* overlay);
+    // Release slot, delete, null.
+    void DeleteOverlay(MenuBase*& overlay);
+    // The cross-fade's step: when it ends the next overlay becomes the current one.
+    void FinishOverlayFade(float dt);
+    void SetUpOverlaySlots(const char* frameTexture);
     // Play is over: the suit countdown (matches outside a competition), ended, no next overlay.
     virtual void EndMatch();
     bool IsMatchEnded() const { return ended != 0; }
@@ -80,8 +117,9 @@ public:
     virtual MenuBase* NewScriptOverlay(uint8_t mode);  // 0 "SHOWPITCH" caption, 1 replay marker
 
     // Sounds and music (kept by MatchAudio)
-    // Music and effect volumes follow the cross-fade; menu is the menu music's share.
-    void UpdateMusic(float musicFade, float effectsFade, float menuShare);
+    void StartMusic();  // both tracks, once per state
+    // Music and effect volumes follow the cross-fade; apply 1 after the sound options changed.
+    void UpdateMusic(float musicFade, float effectsFade, uint8_t apply);
     void UpdateVenueEffects(float dt);
     void PlaySceneSound(int number);  // a slot of the 128-sound table; no-op when empty
 
@@ -89,6 +127,10 @@ public:
     // Runs the match camera's director once with its restart flag, so that a mode the
     // camera choice just set frames the play at once.
     virtual void RestartMatchCamera(float /*dt*/) {}
+
+    // Exit's shared parts: spurts, frame, overlays, font, scripts, sounds; cameras and arena.
+    void ReleaseShared();
+    void ReleaseCamerasAndArena();
 
     // Statistics (the match's; null in training)
     virtual MatchStatistics* GetStatistics() { return nullptr; }
@@ -104,6 +146,7 @@ public:
     AnimationBank* animations = nullptr;
     LevelConfig* level = nullptr;
     BodyLibrary* athleteBodies = nullptr;
+    Ball* ball = nullptr;              // also g_Ball while the state runs
     SandSpurts* sandSpurts = nullptr;
     MatchAudio* audio = nullptr;       // the 128-slot sound table and the music
     Camera* offscreenCamera = nullptr; // captures the scene (and the last loading frame) for fades

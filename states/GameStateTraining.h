@@ -35,6 +35,9 @@ public:
     void InitNextOverlay() override;
     // The drill's end: ended set and the next overlay closed (no suit countdown).
     void EndMatch() override;
+    // Bits by controller of the six training controllers holding back, pause or start.
+    uint8_t SkipButtonsDown() const;
+    void NoteSkipButtons();
 
     // Tutorial messages
     // Shows a message in two lines (the InterfaceMessage instruction); alphas restart at 0.
@@ -48,6 +51,9 @@ public:
     BodyModel* GetSceneModel(int index) const override;
     Player* GetScenePlayer(int index) const override;
     void RenderScene(float dt) override;
+    void DrawLensFlare(float dt) override;
+    void RenderFrame(float dt);
+    void RestartMatchCamera(float dt) override;
 
     // State
     char triedCaption[kTriedCaptionSize] = {};
@@ -64,4 +70,6 @@ public:
     char continueText2[kContinueLine2Size] = {};
     uint8_t acknowledged = 1;  // cleared while a tutorial message waits for button 0
     DrillWiring* wiring = nullptr;  // the drills' host and the simulation's hooks
+    uint8_t pauseWasDown = 0;  // button 8 of the six controllers last frame
+    uint8_t skipWasDown = 0;
 };
