@@ -68,6 +68,12 @@ int PauseSource::TeamPoints(int team) const
     return t ? static_cast<int>(t->GetPoints()) : 0;
 }
 
+int PauseSource::TeamSetsWon(int team) const
+{
+    const Team* t = TeamOf(team);
+    return t ? static_cast<int>(t->GetSetsWon()) : 0;
+}
+
 const MatchStatistics* PauseSource::Statistics() const
 {
     GameStateParentGame* play = GetPlayState();

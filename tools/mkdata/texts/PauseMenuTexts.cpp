@@ -1,5 +1,6 @@
 // The pause menu, the camera choice and the match statistics. The in-play options
-// use the options menu's GRAPHIC and SOUND.
+// use the options menu's GRAPHIC and SOUND; the statistics' row labels SERVICE,
+// ATTACK, BLOCK and the points label are the HUD's.
 #include "tools/mkdata/texts/EnglishTexts.h"
 
 namespace {
@@ -21,7 +22,7 @@ const EnglishText kPauseMenuTexts[] = {
     {"MAIN_INGAME", "HELP32", "BACK TO PLAY"},
 
     {"SELECTCAMERA", "TITLE", "CAMERA"},
-    {"SELECTCAMERA", "SERVICE", "SERVE"},
+    {"SELECTCAMERA", "SERVICE", "BEHIND"},
     {"SELECTCAMERA", "SIDE", "SIDE VIEW"},
     {"SELECTCAMERA", "DINAMIC", "FOLLOW THE BALL"},
     {"SELECTCAMERA", "HELP11", "U"},
@@ -32,9 +33,6 @@ const EnglishText kPauseMenuTexts[] = {
     {"SELECTCAMERA", "HELP32", "BACK"},
 
     {"STATICS", "TITLE", "STATISTICS"},
-    {"STATICS", "SERVICE", "SERVICES"},
-    {"STATICS", "ATTACK", "ATTACKS"},
-    {"STATICS", "BLOCK", "BLOCKS"},
     {"STATICS", "CONSECUTIVE", "BEST RUN"},
     {"STATICS", "TOTAL", "TOTAL"},
     {"STATICS", "FIRST", "FIRST SET"},
@@ -44,8 +42,6 @@ const EnglishText kPauseMenuTexts[] = {
     {"STATICS", "HELP12", "CHOOSE THE SET"},
     {"STATICS", "HELP21", "B"},
     {"STATICS", "HELP22", "BACK"},
-
-    {"SCOUT1", "POINT", "POINTS"},
 };
 
 }  // namespace
