@@ -61,6 +61,7 @@ public:
         return new HudStandIn;
     }
     void RestartDrill() override { ++restarts; }
+    void ApplySoundOptions() override { ++soundApplied; }
 
     bool training = false, ended = false, script = false, replay = false;
     int sideOfTeamA = -1;
@@ -71,7 +72,7 @@ public:
     float eyeZ = 0.0f;
     int32_t savedMode = kCameraSide;
     int32_t chosen = -1;
-    int huds = 0, restarts = 0;
+    int huds = 0, restarts = 0, soundApplied = 0;
 };
 
 MenuInput Input(int y = 0, bool confirm = false, bool back = false)
@@ -311,6 +312,7 @@ TEST_F(PauseMenusTest, InPlayOptionsOpenTheGraphicsAndSoundPages)
     sound->Init(kit.GetFont(), kit.Texts());
     std::unique_ptr<MenuBase> back(Run(*sound, Input(0, false, true)).Next());
     EXPECT_NE(dynamic_cast<OptionsInGame*>(back.get()), nullptr);
+    EXPECT_EQ(play.soundApplied, 1) << "the play state's music follows the sound page";
     sound->Release();
     g_GameOptIni.Clear();
     std::unique_ptr<MenuBase> pause(Run(options, Input(0, false, true)).Next());
