@@ -72,6 +72,9 @@ public:
     void DrawBackdrop(float opacity, uint8_t flags, bool withSea);
     void DrawLeaves(int row);
     void AnimateTitle(const char* text, TitleAnim* animations, float dt);
+    // One frame: backdrops, screens, titles, help lines and the message box.
+    void DrawFrame(float dt);
+    void DrawMessageBox(float dt);
 
     // State
     Sea* sea = nullptr;
