@@ -42,7 +42,6 @@ const ControlText kKeyboardTexts[kLoadingKeyCount][2] = {
     {{398, 77, kAlignRight}, {398, 65, kAlignRight}},  {{424, 37, kAlignRight}, {425, 26, kAlignRight}},
     {{480, 145, kAlignLeft}, {480, 133, kAlignLeft}},  {{401, 178, kAlignRight}, {401, 166, kAlignRight}},
     {{541, 30, kAlignCentre}, {541, 18, kAlignCentre}}};
-const float kLetterPositions[kLoadingLetterCount][2] = {{415, 102}, {443, 102}, {471, 102}, {430, 130}};
 constexpr int kDrillKey = 4;
 
 bool DrillChosen() { return g_MatchSetup.drill != kNoDrill; }
@@ -158,8 +157,9 @@ void GameLoading::Init(Font* /*font*/, IniFile* texts)
         keyLetters[i][0] = name[0];
         keyLetters[i][1] = 0;
     }
-    MakeScreenQuad(padQuad, 40, 236, 304, 500, false);
-    MakeScreenQuad(keyboardQuad, 334, 236, 598, 500, false);
+    MakeScreenQuad(padQuad, kLoadingPadQuad.x0, kLoadingPadQuad.y0, kLoadingPadQuad.x1, kLoadingPadQuad.y1, false);
+    MakeScreenQuad(keyboardQuad, kLoadingKeyboardQuad.x0, kLoadingKeyboardQuad.y0, kLoadingKeyboardQuad.x1,
+                   kLoadingKeyboardQuad.y1, false);
 
     frequency = PerformanceFrequency();
     if (frequency == 0) frequency = 1;
@@ -202,18 +202,18 @@ void GameLoading::Draw(uint8_t alpha, Font* font)
 {
     const bool drill = DrillChosen();
     BindTexture(background);
-    DrawFullScreenQuad(alpha, true, false);
+    DrawFullScreenQuad(alpha, false, false);
     for (int i = 0; i < kLoadingPanelCount; ++i)
         if (panels[i] && !(drill && i == kTeamBPanel)) panels[i]->Draw(alpha);
     for (int i = 0; i < (drill ? 1 : 2); ++i) {
         const float x0 = 115.0f + 320.0f * i, x1 = 205.0f + 320.0f * i;
         BindTexture(logos[i]);
         DrawTintedQuad(VirtualToDeviceX(x0), VirtualToDeviceY(188), VirtualToDeviceX(x1), VirtualToDeviceY(98), alpha,
-                       255, 255, 255, 0, 1, 1, 0);
+                       255, 255, 255, 0, 0, 1, 1);
     }
     BindTexture(photo);
     DrawTintedQuad(VirtualToDeviceX(261), VirtualToDeviceY(235), VirtualToDeviceX(379), VirtualToDeviceY(118), alpha, 255,
-                   255, 255, 0, 1, 1, 0);
+                   255, 255, 0, 0, 1, 1);
     glColor4ub(255, 255, 255, alpha);
     BindTexture(padPicture);
     DrawScreenQuad(padQuad);
@@ -240,7 +240,7 @@ void GameLoading::Draw(uint8_t alpha, Font* font)
         }
     }
     for (int i = 0; i < kLoadingLetterCount; ++i)
-        font->DrawText(keyLetters[i], kLetterPositions[i][0], kLetterPositions[i][1], 13, 250, 250, 250, alpha,
+        font->DrawText(keyLetters[i], kLoadingLetterPositions[i][0], kLoadingLetterPositions[i][1], 13, 250, 250, 250, alpha,
                        kAlignCentre);
     font->DrawQueued();
 
@@ -248,6 +248,7 @@ void GameLoading::Draw(uint8_t alpha, Font* font)
     // title in white where the strip did not reach: red grows from the left.
     const float w = font->TextWidth(titleText, 38);
     const float x0 = 320.0f - w / 2;
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDepthFunc(GL_ALWAYS);

@@ -22,6 +22,18 @@ constexpr int kLoadingLetterCount = 4;  // keyboard 1's buttons 0, 1, 2 and 5
 constexpr int kLoadingPanelCount = 4;
 constexpr double kLoadingRedrawSeconds = 0.2;
 
+// Where the pictures lie (virtual pixels, y down) and where keyboard 1's key letters
+// are written (font units, y up): the data set draws the pictures to fit them.
+struct LoadingRect {
+    float x0, y0, x1, y1;
+};
+constexpr LoadingRect kLoadingPadQuad{40, 236, 304, 500};
+constexpr LoadingRect kLoadingKeyboardQuad{334, 236, 598, 500};
+constexpr float kLoadingLetterPositions[kLoadingLetterCount][2] = {{415, 102}, {443, 102}, {471, 102}, {430, 130}};
+constexpr float kLoadingControlTextSize = 13.0f;
+// The widest a control text line may be to stay beside its picture.
+constexpr float kLoadingControlTextWidth = 120.0f;
+
 class GameLoading : public MenuBase {
 public:
     GameLoading();  // live 0, ownMusic 0, backdrop 255; g_ResumeMenu = loading
