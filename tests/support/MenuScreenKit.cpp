@@ -16,7 +16,11 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr float kTitleSize = 30.0f;
 constexpr float kTitleBandWidth = 600.0f;
-constexpr float kHelpSize = 14.0f;
+// The menu state's help row: four lines side by side along the bottom edge.
+constexpr float kHelpSize = 16.0f;
+constexpr float kHelpX[kMenuHelpLineCount] = {10, 200, 420, 520};
+constexpr float kHelpRight = 630.0f;
+constexpr float kHelpY = 8.0f;
 
 }  // namespace
 
@@ -66,7 +70,7 @@ void MenuScreenKit::DrawAndSave(MenuBase& screen, const char* name)
     font.DrawText(screen.title, 320, 430, kTitleSize, 250, 250, 250, 255, kAlignCentre);
     for (int line = 0; line < kMenuHelpLineCount; ++line)
         if (screen.helpLines[line][0])
-            font.DrawText(screen.helpLines[line], 20, 60 - 16.0f * line, kHelpSize, 250, 250, 250, 255, kAlignLeft);
+            font.DrawText(screen.helpLines[line], kHelpX[line], kHelpY, kHelpSize, 250, 250, 250, 255, kAlignLeft);
     font.DrawQueued();
     glFinish();
     if (window_) window_->SaveScreenshot(name);
@@ -130,10 +134,17 @@ std::vector<std::string> MenuScreenKit::FrameMisfits(const MenuBase& screen, con
         misfits.push_back(std::string(what) + ": no title");
     if (font.TextWidth(screen.title, kTitleSize) > kTitleBandWidth)
         misfits.push_back(std::string(what) + ": the title is wider than its band");
-    for (const char* line : screen.helpLines) {
+    for (int i = 0; i < kMenuHelpLineCount; ++i) {
+        const char* line = screen.helpLines[i];
         if (std::strstr(line, "ERROR")) misfits.push_back(std::string(what) + ": help line \"" + line + "\"");
-        if (font.TextWidth(line, kHelpSize) > kWidth - 40)
-            misfits.push_back(std::string(what) + ": help line \"" + line + "\" is too wide");
+        // Each line ends before the next one starts.
+        const float room = (i + 1 < kMenuHelpLineCount ? kHelpX[i + 1] - 8.0f : kHelpRight) - kHelpX[i];
+        TextObject text;
+        text.text = line;
+        text.size = kHelpSize;
+        if (font.TextObjectWidth(text) > room)
+            misfits.push_back(std::string(what) + ": help line \"" + line + "\" is wider than its " +
+                              std::to_string(room));
     }
     return misfits;
 }

@@ -39,7 +39,8 @@ public:
     std::vector<std::string> ButtonMisfits(const Button& button, const char* what) const;
     std::vector<std::string> SliderMisfits(const Slider& slider, const char* what) const;
     std::vector<std::string> RowLabelMisfits(const ListOptions& panel, const char* what) const;
-    // The title and help lines within their fields, the title within the band.
+    // The title and help lines present and within their fields and places: the title
+    // within the band, each help line before the next one in the menu state's row.
     std::vector<std::string> FrameMisfits(const MenuBase& screen, const char* what) const;
 
     Font font;

@@ -1,6 +1,7 @@
 // The options menu, the four option screens and the controls screen. Each option
 // screen's section holds its own OFF and ON. Help lines start with the picture of
-// the control they name: U up and down, L left and right, S confirm, B back.
+// the control they name: U up and down, L left and right, S confirm, B back; the
+// menu state shows the four side by side, so each says its part in a word or two.
 #include "tools/mkdata/texts/EnglishTexts.h"
 
 namespace {
@@ -15,9 +16,9 @@ const EnglishText kOptionsTexts[] = {
     {"OPTIONS", "CONTROLS", "CONTROLS"},
     {"OPTIONS", "EDITOR", "PLAYER EDITOR"},
     {"OPTIONS", "HELP11", "U"},
-    {"OPTIONS", "HELP12", "CHOOSE A PAGE"},
+    {"OPTIONS", "HELP12", "CHOOSE"},
     {"OPTIONS", "HELP21", "S"},
-    {"OPTIONS", "HELP22", "OPEN IT"},
+    {"OPTIONS", "HELP22", "OPEN"},
     {"OPTIONS", "HELP31", "B"},
     {"OPTIONS", "HELP32", "BACK"},
 
@@ -74,11 +75,11 @@ const EnglishText kOptionsTexts[] = {
     {"CTRLOPT", "KEY12", "PAUSE"},
     {"CTRLOPT", "KEY13", "CONFIRM"},
     {"CTRLOPT", "HELP11", "L"},
-    {"CTRLOPT", "HELP12", "CHOOSE A CONTROLLER"},
+    {"CTRLOPT", "HELP12", "CONTROLLER"},
     {"CTRLOPT", "HELP21", "U"},
-    {"CTRLOPT", "HELP22", "ON THAT CONTROLLER: CHOOSE A BINDING"},
+    {"CTRLOPT", "HELP22", "ITS BINDINGS"},
     {"CTRLOPT", "HELP31", "S"},
-    {"CTRLOPT", "HELP32", "REBIND IT, THEN PRESS THE NEW KEY (ESCAPE CANCELS)"},
+    {"CTRLOPT", "HELP32", "REBIND"},
     {"CTRLOPT", "HELP41", "B"},
     {"CTRLOPT", "HELP42", "BACK"},
 };
@@ -86,10 +87,10 @@ const EnglishText kOptionsTexts[] = {
 // The four option screens share their help. Value names fit the sliders' value
 // field, about four capitals wide.
 #define DNV_OPTION_SCREEN_HELP(section)                      \
-    {section, "HELP11", "U"}, {section, "HELP12", "CHOOSE AN OPTION"}, \
-    {section, "HELP21", "L"}, {section, "HELP22", "CHANGE IT"},        \
+    {section, "HELP11", "U"}, {section, "HELP12", "OPTION"}, \
+    {section, "HELP21", "L"}, {section, "HELP22", "CHANGE"},        \
     {section, "HELP31", "S"}, {section, "HELP32", "DONE"}, \
-    {section, "HELP41", "B"}, {section, "HELP42", "BACK (CHANGES ARE KEPT)"}
+    {section, "HELP41", "B"}, {section, "HELP42", "BACK"}
 
 const EnglishText kOptionScreenHelpTexts[] = {
     DNV_OPTION_SCREEN_HELP("GFXOPT"),

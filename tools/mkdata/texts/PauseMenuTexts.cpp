@@ -19,16 +19,16 @@ const EnglishText kPauseMenuTexts[] = {
     {"MAIN_INGAME", "HELP21", "S"},
     {"MAIN_INGAME", "HELP22", "CONFIRM"},
     {"MAIN_INGAME", "HELP31", "B"},
-    {"MAIN_INGAME", "HELP32", "BACK TO PLAY"},
+    {"MAIN_INGAME", "HELP32", "RESUME"},
 
     {"SELECTCAMERA", "TITLE", "CAMERA"},
     {"SELECTCAMERA", "SERVICE", "BEHIND"},
     {"SELECTCAMERA", "SIDE", "SIDE VIEW"},
     {"SELECTCAMERA", "DINAMIC", "FOLLOW THE BALL"},
     {"SELECTCAMERA", "HELP11", "U"},
-    {"SELECTCAMERA", "HELP12", "CHOOSE A VIEW"},
+    {"SELECTCAMERA", "HELP12", "CHOOSE"},
     {"SELECTCAMERA", "HELP21", "S"},
-    {"SELECTCAMERA", "HELP22", "USE IT"},
+    {"SELECTCAMERA", "HELP22", "USE"},
     {"SELECTCAMERA", "HELP31", "B"},
     {"SELECTCAMERA", "HELP32", "BACK"},
 
@@ -39,7 +39,7 @@ const EnglishText kPauseMenuTexts[] = {
     {"STATICS", "SECOND", "SECOND SET"},
     {"STATICS", "THIRD", "THIRD SET"},
     {"STATICS", "HELP11", "L"},
-    {"STATICS", "HELP12", "CHOOSE THE SET"},
+    {"STATICS", "HELP12", "SET"},
     {"STATICS", "HELP21", "B"},
     {"STATICS", "HELP22", "BACK"},
 };
