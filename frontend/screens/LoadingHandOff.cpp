@@ -1,0 +1,3 @@
+#include "frontend/screens/LoadingHandOff.h"
+
+MenuUpdateResult NewLoadingScreen() { return MenuUpdateResult::Stay(); }
