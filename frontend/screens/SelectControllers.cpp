@@ -23,6 +23,7 @@
 #include "shell/session/NetRole.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
+#include "shell/settings/MatchSetupStore.h"
 #include "shell/sound/Sound.h"
 
 #include <cmath>
@@ -347,6 +348,7 @@ void SelectControllers::Draw(uint8_t alpha, Font* drawFont)
 
 void SelectControllers::Release()
 {
+    if (frames[0]) KeepMatchSetup();
     for (Texture*& logo : logos) {
         if (logo) g_TextureManager.Release(logo);
         logo = nullptr;
