@@ -1,6 +1,7 @@
 #include "app/AppInit.h"
 
 #include "app/GameStateTable.h"
+#include "app/QuickStart.h"
 #include "competition/CompetitionManager.h"
 #include "graphics/models/SkinPrograms.h"
 #include "graphics/textures/TextureManager.h"
@@ -69,6 +70,7 @@ bool AppInit()
     RestoreMatchSetup();
     InstallCompetitionLink();
     g_RequestedStateId = kStateLoghi;
+    ApplyQuickStart(g_QuickStart);
     return true;
 }
 

@@ -32,6 +32,9 @@ public:
     void Draw(uint8_t alpha, Font* font) override;
     void Release() override;
 
+    // Queries
+    bool Enabled(int index) const;
+
     // State
     float repeatTime = 0.0f;  // seconds until a held direction or back acts again
     uint8_t focus = 0;        // 0 to 5
