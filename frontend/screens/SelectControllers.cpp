@@ -1,7 +1,7 @@
 #include "frontend/screens/SelectControllers.h"
 
 #include "frontend/framework/ScreenRegistry.h"
-#include "frontend/screens/LoadingHandOff.h"
+#include "frontend/loading/GameLoading.h"
 #include "frontend/screens/MainMenu.h"
 #include "frontend/screens/SelectPitch.h"
 #include "frontend/screens/SelectTeam.h"
@@ -293,7 +293,7 @@ MenuUpdateResult SelectControllers::Update(float dt, const MenuInput& input, Sou
                 }
             }
             if (g_NetRole == kNetRoleClient) return MenuUpdateResult::Stay();
-            return NewLoadingScreen();
+            return new GameLoading;
         }
     } else if (input.back && !competition) {
         if (Training()) return new SelectTraining;

@@ -50,8 +50,12 @@ TEST_F(MenuTextsTest, EveryTextIsInstalledDrawableAndFitsItsBox)
             // As the help line shows it: the glyph picture, a blank, the text.
             shown = std::string("] ") + text;
         }
-        if (key.box == TextBox::Title) EXPECT_LE(strlen(text), 24u);
-        if (key.box == TextBox::CentreLabel) EXPECT_LE(strlen(text), 11u);
+        if (key.box == TextBox::Title) {
+            EXPECT_LE(strlen(text), 24u);
+        }
+        if (key.box == TextBox::CentreLabel) {
+            EXPECT_LE(strlen(text), 11u);
+        }
         const Room room = RoomOf(key);
         EXPECT_LE(font.TextWidth(shown.c_str(), room.size), room.width) << shown;
     }
