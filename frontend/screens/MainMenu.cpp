@@ -2,6 +2,7 @@
 
 #include "frontend/GameStateMenu.h"
 #include "frontend/framework/ScreenRegistry.h"
+#include "frontend/options/MenuOptions.h"
 #include "frontend/screens/SelectTeam.h"
 #include "frontend/screens/SelectTraining.h"
 #include "frontend/texts/MenuTextKeys.h"
@@ -9,6 +10,8 @@
 #include "shell/ini/IniFile.h"
 #include "shell/session/NetRole.h"
 #include "shell/settings/MatchSetup.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -33,7 +36,6 @@ bool MainMenu::ButtonAvailable(int index)
     case kMainGameModes: return IsScreenRegistered(ScreenId::CompetitionChoice);
     case kMainOnline: return IsScreenRegistered(ScreenId::OnlineLobby);
     case kMainCredits: return IsScreenRegistered(ScreenId::Credits);
-    case kMainOptions: return false;  // the options menu comes with the option screens
     default: return index >= 0 && index < kMainMenuButtonCount;
     }
 }
@@ -46,6 +48,7 @@ MenuUpdateResult MainMenu::ButtonResult(int index)
     case kMainTraining: return new SelectTraining;
     case kMainOnline: return CreateRegisteredScreen(ScreenId::OnlineLobby);
     case kMainCredits: return CreateRegisteredScreen(ScreenId::Credits);
+    case kMainOptions: return new MenuOptions;
     case kMainQuit: return MenuUpdateResult::Leave();
     default: return MenuUpdateResult::Stay();
     }
@@ -61,7 +64,8 @@ void MainMenu::Init(Font* font, IniFile* texts)
         button->SetFont(font);
         button->Unfocus();
         char label[kButtonTextSize];
-        texts->GetString(kMainMenuSection, kButtonKeys[i], label, sizeof label, "ERROR");
+        if (!texts || !texts->GetString(kMainMenuSection, kButtonKeys[i], label, sizeof label, "ERROR"))
+            std::snprintf(label, sizeof label, "ERROR");
         button->SetText(label);
         if (!ButtonAvailable(i)) button->Disable();
         buttons[i] = button;

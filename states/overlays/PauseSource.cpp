@@ -1,5 +1,6 @@
 #include "states/overlays/PauseSource.h"
 
+#include "frontend/framework/ScreenRegistry.h"
 #include "graphics/camera/Camera.h"
 #include "sim/teams/Team.h"
 #include "states/GameStateInGame.h"
@@ -51,7 +52,7 @@ bool PauseSource::ScriptRunning() const
 bool PauseSource::ReplayAvailable() const
 {
     GameStateInGame* match = Match();
-    return match && match->replay && match->replay->HasFrames();
+    return match && match->replay && match->replay->HasFrames() && IsScreenRegistered(ScreenId::ReplayViewer);
 }
 
 bool PauseSource::HasTeam(int team) const { return TeamOf(team) != nullptr; }
@@ -66,6 +67,12 @@ int PauseSource::TeamPoints(int team) const
 {
     const Team* t = TeamOf(team);
     return t ? static_cast<int>(t->GetPoints()) : 0;
+}
+
+int PauseSource::TeamSetsWon(int team) const
+{
+    const Team* t = TeamOf(team);
+    return t ? static_cast<int>(t->GetSetsWon()) : 0;
 }
 
 const MatchStatistics* PauseSource::Statistics() const
@@ -106,7 +113,7 @@ MenuBase* PauseSource::NewHud()
     return play ? play->NewHud() : nullptr;
 }
 
-MenuBase* PauseSource::NewReplayViewer() { return nullptr; }
+MenuBase* PauseSource::NewReplayViewer() { return CreateRegisteredScreen(ScreenId::ReplayViewer); }
 
 void PauseSource::RestartDrill()
 {

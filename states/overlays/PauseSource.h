@@ -23,6 +23,7 @@ public:
     virtual bool HasTeam(int team) const;
     virtual int TeamSideSign(int team) const;  // -1 at the x < 0 end
     virtual int TeamPoints(int team) const;    // the running set's points
+    virtual int TeamSetsWon(int team) const;   // one each from the start of a one-set match
     virtual const MatchStatistics* Statistics() const;
 
     // The camera

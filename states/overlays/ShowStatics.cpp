@@ -34,31 +34,31 @@ void ReadText(IniFile* texts, const char* section, const char* key, char* out, i
     if (!texts || !texts->GetString(section, key, out, size, "ERROR")) std::snprintf(out, static_cast<size_t>(size), "ERROR");
 }
 
-bool MatchOver(const MatchResult& r) { return r.setsWon[0] >= kSetsToWin || r.setsWon[1] >= kSetsToWin; }
+bool MatchOver(int a, int b) { return a >= kSetsToWin || b >= kSetsToWin; }
 
 }  // namespace
 
-int StaticsFigures::ChoiceCount(const MatchResult& result)
+int StaticsFigures::ChoiceCount(int a, int b)
 {
-    const int sets = result.setsWon[0] + result.setsWon[1];
-    const int count = MatchOver(result) ? sets + 1 : sets + 2;
+    const int sets = a + b;
+    const int count = MatchOver(a, b) ? sets + 1 : sets + 2;
     return count < 1 ? 1 : count > kStaticsChoiceMax ? kStaticsChoiceMax : count;
 }
 
-int StaticsFigures::RunningSet(const MatchResult& result)
+int StaticsFigures::RunningSet(int a, int b)
 {
-    if (MatchOver(result)) return -1;
-    const int set = result.setsWon[0] + result.setsWon[1];
+    if (MatchOver(a, b)) return -1;
+    const int set = a + b;
     return set > kLastSet ? kLastSet : set;
 }
 
 StaticsColumn StaticsFigures::Column(const MatchResult& result, const MatchStatistics* statistics, int team,
-                                     int choice, int livePoints, bool oneSetMatch)
+                                     int choice, int livePoints, int a, int b, bool oneSetMatch)
 {
     StaticsColumn column;
     if (team < 0 || team > 1) return column;
-    const int running = RunningSet(result);
-    const int finished = running < 0 ? result.setsWon[0] + result.setsWon[1] : running;
+    const int running = RunningSet(a, b);
+    const int finished = running < 0 ? a + b : running;
     auto setPoints = [&](int set) { return set == running ? livePoints : result.setScores[set][team]; };
     if (choice <= kStaticsTotal) {
         if (oneSetMatch) {
@@ -100,7 +100,8 @@ ShowStatics::~ShowStatics() { Release(); }
 
 void ShowStatics::Init(Font* font, IniFile* texts)
 {
-    const int count = StaticsFigures::ChoiceCount(g_MatchResult);
+    const PauseSource& play = GetPauseSource();
+    const int count = StaticsFigures::ChoiceCount(play.TeamSetsWon(0), play.TeamSetsWon(1));
     setChoice = new Slider;
     setChoice->Init(static_cast<uint8_t>(count), kActiveSliderStyle);
     setChoice->Layout(220, 87.5f, 420, 112.5f);
@@ -169,8 +170,9 @@ void ShowStatics::Draw(uint8_t alpha, Font* font)
             std::snprintf(bounded, sizeof bounded, "%s", name);
             text(bounded, columnsX[c], kNameY);
         }
-        const StaticsColumn column = StaticsFigures::Column(g_MatchResult, play.Statistics(), team,
-                                                            setChoice->GetValue(), play.TeamPoints(team), oneSet);
+        const StaticsColumn column =
+            StaticsFigures::Column(g_MatchResult, play.Statistics(), team, setChoice->GetValue(), play.TeamPoints(team),
+                                   play.TeamSetsWon(0), play.TeamSetsWon(1), oneSet);
         char figure[32];
         std::snprintf(figure, sizeof figure, "%i", column.points);
         text(figure, columnsX[c], kPointsY);

@@ -22,18 +22,18 @@ struct StaticsColumn {
     int bestRun = 0;
 };
 
-// What the screen shows, from the sets won, the set scores, the live points and the
-// statistics of the match.
+// What the screen shows, from the sets the teams have won (one each from the start
+// of a one-set match), the set scores, the live points and the match statistics.
 struct StaticsFigures {
     // Selector values: the sets so far, the running one included, and TOTAL; one
     // fewer once a team has won two sets. Kept within 1 to 4 whatever the sets say.
-    static int ChoiceCount(const MatchResult& result);
+    static int ChoiceCount(int setsWonA, int setsWonB);
     // The set running (0 to 2), or -1 once a team has won two sets.
-    static int RunningSet(const MatchResult& result);
+    static int RunningSet(int setsWonA, int setsWonB);
     // The column of team (0 team A) for selector value choice. A one-set match plays
     // only its third set, so its TOTAL counts that set alone.
-    static StaticsColumn Column(const MatchResult& result, const MatchStatistics* statistics, int team,
-                                int choice, int livePoints, bool oneSetMatch);
+    static StaticsColumn Column(const MatchResult& result, const MatchStatistics* statistics, int team, int choice,
+                                int livePoints, int setsWonA, int setsWonB, bool oneSetMatch);
 };
 
 class ShowStatics : public MenuBase {
