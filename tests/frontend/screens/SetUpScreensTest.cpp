@@ -44,14 +44,14 @@ TEST_F(MainMenuTest, ButtonsWithoutTheirScreenAreDisabledAndPassedOver)
 {
     MainMenu* menu = Open(new MainMenu);
     EXPECT_TRUE(menu->buttons[kMainExhibition]->IsFocused());
-    for (int i : {kMainGameModes, kMainOnline, kMainOptions, kMainCredits})
-        EXPECT_FALSE(menu->buttons[i]->IsEnabled()) << i;
-    // Down from EXHIBITION skips COMPETITIONS; then past four disabled buttons to QUIT.
-    Run(*menu, Axis(0, 1000), 1);
-    EXPECT_EQ(menu->column.cursor, kMainTraining);
-    Run(*menu, Axis(0, 0), 1);
-    Run(*menu, Axis(0, 1000), 1);
-    EXPECT_EQ(menu->column.cursor, kMainQuit);
+    for (int i : {kMainGameModes, kMainOnline, kMainCredits}) EXPECT_FALSE(menu->buttons[i]->IsEnabled()) << i;
+    EXPECT_TRUE(menu->buttons[kMainOptions]->IsEnabled());
+    // Down from EXHIBITION skips COMPETITIONS, from TRAINING ONLINE, from OPTIONS CREDITS.
+    for (int expected : {kMainTraining, kMainOptions, kMainQuit}) {
+        Run(*menu, Axis(0, 1000), 1);
+        EXPECT_EQ(menu->column.cursor, expected);
+        Run(*menu, Axis(0, 0), 1);
+    }
     Run(*menu, Axis(0, 0), 1);
     EXPECT_TRUE(Run(*menu, Axis(0, 1000), 30).IsStay());  // nothing below QUIT
     EXPECT_EQ(menu->column.cursor, kMainQuit);
