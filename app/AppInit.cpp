@@ -1,12 +1,15 @@
 #include "app/AppInit.h"
 
 #include "app/GameStateTable.h"
+#include "app/QuickStart.h"
 #include "competition/CompetitionManager.h"
 #include "graphics/models/SkinPrograms.h"
 #include "graphics/textures/TextureManager.h"
 #include "sim/teamfiles/TeamInfo.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
+#include "shell/settings/MatchSetupStore.h"
+#include "frontend/framework/ScreenRegistry.h"
 #include "shell/settings/ComputerIni.h"
 #include "shell/input/Controllers.h"
 #include "shell/display/Display.h"
@@ -16,6 +19,19 @@
 #include "shell/maths/Maths.h"
 #include "shell/sound/SoundDevice.h"
 #include "shell/sound/UiSounds.h"
+
+namespace {
+
+// The front end asks the running competition through these; the competition screens
+// add what they need when they are built.
+void InstallCompetitionLink()
+{
+    CompetitionLink link = GetCompetitionLink();
+    link.kind = [] { return g_CompetitionManager ? g_CompetitionManager->kind : -1; };
+    SetCompetitionLink(link);
+}
+
+}  // namespace
 
 bool AppInit()
 {
@@ -51,7 +67,10 @@ bool AppInit()
     g_GameState = new GameState;
     g_GameState->id = kStatePlaceholder;
     SetMatchSetupDefaults();
+    RestoreMatchSetup();
+    InstallCompetitionLink();
     g_RequestedStateId = kStateLoghi;
+    ApplyQuickStart(g_QuickStart);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/input/Controllers.h"
 #include "shell/launcher/Launcher.h"
 #include "app/MainLoop.h"
+#include "app/QuickStart.h"
 #include "shell/display/Display.h"
 #include "shell/display/MainWindow.h"
 
@@ -54,7 +55,7 @@ int WinMain()
     SeedRandom(GetTickCount());
 
     LoadComputerIni();
-    ShowLauncher();
+    if (!g_QuickStart.active) ShowLauncher();
     if (QuitSignalReceived()) {  // interrupted in the launcher: nothing else was started
         SetScreenSaverActive(screenSaverWasActive);
         return 0;

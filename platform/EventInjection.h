@@ -3,7 +3,7 @@
 // window that has the input focus.
 #pragma once
 
-enum class InjectedKey { Return, Escape, Tab, Space, Up, Down };
+enum class InjectedKey { Return, Escape, Tab, Space, Up, Down, Left, Right, A, D, G };
 
 void InjectMouseMove(int x, int y, bool leftHeld);
 void InjectMouseButton(int x, int y, bool pressed);

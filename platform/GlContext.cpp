@@ -30,8 +30,15 @@ void DestroyGlContext()
     g_Context = nullptr;
 }
 
+namespace {
+PresentHook g_PresentHook = nullptr;
+}
+
+void SetPresentHook(PresentHook hook) { g_PresentHook = hook; }
+
 void SwapWindowBuffers(WindowHandle window)
 {
+    if (g_PresentHook) g_PresentHook();
     if (SDL_Window* sdlWindow = SdlWindowOf(window)) SDL_GL_SwapWindow(sdlWindow);
 }
 

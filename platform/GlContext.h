@@ -7,4 +7,8 @@ bool CreateGlContext(WindowHandle window);
 // context for the whole run; tests that make one window after another call this.
 void DestroyGlContext();
 void SwapWindowBuffers(WindowHandle window);
+// Tests look at each finished frame: the hook runs just before the buffers swap,
+// with the context current and the frame in the back buffer. Null removes it.
+using PresentHook = void (*)();
+void SetPresentHook(PresentHook hook);
 void* GetGlProcAddress(const char* name);

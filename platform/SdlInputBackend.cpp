@@ -1,6 +1,7 @@
 // The SDL back end of the input layer: keyboard state through the scan-code table,
 // game controllers through SDL's joystick interface.
 #include "platform/InputBackend.h"
+#include "platform/InjectedKeys.h"
 #include "platform/KeyTable.h"
 
 #include <SDL.h>
@@ -28,7 +29,7 @@ public:
         if (!state) return false;
         for (int code = 0; code < kScanCodeCount; ++code) {
             int sdl = ScanCodeToSdlScancode(code);
-            keys[code] = (sdl != SDL_SCANCODE_UNKNOWN && sdl < count && state[sdl]) ? 0x80 : 0;
+            keys[code] = (sdl != SDL_SCANCODE_UNKNOWN && ((sdl < count && state[sdl]) || InjectedKeyHeld(sdl))) ? 0x80 : 0;
         }
         return true;
     }

@@ -1,4 +1,5 @@
 #include "platform/Window.h"
+#include "platform/InjectedKeys.h"
 
 #include "platform/SdlVideo.h"
 
@@ -69,7 +70,10 @@ void PumpOne()
 {
     if (!g_Queue.empty() || !SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_Event event;
-    if (SDL_PollEvent(&event)) Translate(event);
+    if (SDL_PollEvent(&event)) {
+        NoteInjectedKeyEvent(event);
+        Translate(event);
+    }
 }
 
 }  // namespace

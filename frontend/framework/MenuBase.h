@@ -16,8 +16,8 @@ constexpr int kMenuTitleSize = 25;      // 24 characters and the terminator
 constexpr int kMenuHelpLineCount = 4;
 constexpr int kMenuHelpLineSize = 103;  // 102 characters and the terminator
 constexpr uint8_t kBackdropNone = 255;
-constexpr uint8_t kBackdropLogoBit = 4;  // value bit 2
-constexpr uint8_t kBackdropBandBit = 16; // value bit 4
+constexpr uint8_t kBackdropLogoBit = 2;  // the bit of value 2
+constexpr uint8_t kBackdropBandBit = 4;  // the bit of value 4
 
 class MenuBase;
 

@@ -50,8 +50,7 @@ void CentreMainWindow(WindowHandle window)
 intptr_t MainWindowProc(WindowHandle, const WindowMessage& message)
 {
     switch (message.kind) {
-    case WindowMessageKind::Close:
-        return 0;  // the player cannot close the window; the game quits from its menus
+    case WindowMessageKind::Close:  // the close box, Alt+F4: the game quits and shuts down as usual
     case WindowMessageKind::Destroy:
         PostQuitMessage(0);
         return 0;

@@ -340,6 +340,105 @@ void PollGameController(int slot, float dt)
     UpdateHoldTimes(record, oldX, oldY, oldButtons, dt);
 }
 
+namespace {
+
+constexpr int kEscapeScanCode = 1;
+constexpr int16_t kNoButton16 = -1;
+
+// The remap under way: which slot and binding, and what the binding had before.
+struct RemapCapture {
+    bool active = false;
+    bool keyboard = false;
+    int slot = -1;
+    int binding = -1;
+    int32_t currentKey = -1;                   // keyboards: the binding's key
+    int16_t oldButtons[kControllerButtonCount];  // game controllers: every binding's button
+};
+RemapCapture g_Capture;
+
+bool EscapeHeld()
+{
+    uint8_t keys[kScanCodeCount];
+    if (!Backend().IsForeground(g_MainWindow) || !Backend().ReadKeyboard(keys)) return false;
+    return (keys[kEscapeScanCode] & 0x80) != 0;
+}
+
+// Puts the device of the capture back to reading its bindings.
+void EndCapture()
+{
+    if (!g_Capture.active) return;
+    g_Capture.active = false;
+    ControllerDevice& device = g_ControllerDevices[g_Capture.slot];
+    Unacquire(device);
+    if (g_Capture.keyboard) SetUpKeyboardController(g_Capture.slot, false);
+    else SetUpGameController(g_Capture.slot);
+}
+
+RemapStep PollKeyboardCapture()
+{
+    ControllerDevice& device = g_ControllerDevices[g_Capture.slot];
+    uint8_t keys[kScanCodeCount];
+    if (!ReadKeyboard(device, keys, ControllerDataFormat::FullKeyboard)) {
+        Acquire(device);
+        return RemapStep::Waiting;
+    }
+    if (keys[kEscapeScanCode] & 0x80) return RemapStep::Cancelled;
+    const bool bindingValid = g_Capture.binding >= 0 && g_Capture.binding < kKeyboardBindingCount;
+    char section[24];
+    SectionName(g_Capture.slot, section);
+    bool taken = false;
+    for (int code = 0; code < kScanCodeCount; ++code) {
+        if (!(keys[code] & 0x80)) continue;
+        bool bound = false;
+        for (int32_t key : g_KeyboardKeyTable) bound = bound || key == code;
+        if (bound && code != g_Capture.currentKey) continue;
+        if (bindingValid) g_ComputerIni.SetInt32(section, kBindingKeys[g_Capture.binding], code);
+        taken = true;
+    }
+    return taken ? RemapStep::Taken : RemapStep::Waiting;
+}
+
+RemapStep PollButtonCapture()
+{
+    if (EscapeHeld()) return RemapStep::Cancelled;
+    ControllerDevice& device = g_ControllerDevices[g_Capture.slot];
+    GameControllerReading reading;
+    if (!ReadJoystick(device, reading, ControllerDataFormat::FullJoystick)) {
+        Acquire(device);
+        return RemapStep::Waiting;
+    }
+    int pressed = -1;
+    for (int button = 0; button < kMaxGameControllerButtons && pressed < 0; ++button)
+        if (reading.buttons[button] != 0) pressed = button;
+    if (pressed < 0) return RemapStep::Waiting;
+    char section[24];
+    SectionName(g_Capture.slot, section);
+    const int binding = g_Capture.binding;
+    const int16_t* old = g_Capture.oldButtons;
+    g_ComputerIni.SetInt16(section, kBindingKeys[binding], static_cast<int16_t>(pressed));
+    // The binding that had the button takes this binding's old one.
+    for (int k = 0; k < kControllerButtonCount; ++k) {
+        if (old[k] != pressed) continue;
+        if (k == 0 && old[binding] == kNoButton16) g_ComputerIni.SetInt16(section, kBindingKeys[binding], kNoButton16);
+        else g_ComputerIni.SetInt16(section, kBindingKeys[k], old[binding]);
+    }
+    return RemapStep::Taken;
+}
+
+// Waits for a capture to end, letting the system deliver input meanwhile.
+RemapStep WaitForCapture()
+{
+    RemapStep step = RemapStep::Waiting;
+    while (step == RemapStep::Waiting) {
+        Backend().PumpEvents();
+        step = PollControllerRemap();
+        if (step == RemapStep::Waiting) SleepMilliseconds(kRemapPollSleepMs);
+    }
+    return step;
+}
+
+}  // namespace
+
 void RemapControllerInput(int slot, int binding)
 {
     if (!ValidSlot(slot)) return;
@@ -349,84 +448,64 @@ void RemapControllerInput(int slot, int binding)
 
 void RemapKeyboardKey(int slot, int binding)
 {
-    if (slot < 0 || slot >= kKeyboardControllerCount) return;
-    ControllerDevice& device = g_ControllerDevices[slot];
-    if (!device.exists) return;
-    char section[24];
-    SectionName(slot, section);
-    bool bindingValid = binding >= 0 && binding < kKeyboardBindingCount;
-
-    Unacquire(device);
-    device.format = ControllerDataFormat::FullKeyboard;
-    Acquire(device);
-    int32_t current = bindingValid ? g_KeyboardKeyTable[slot * kKeyboardBindingCount + binding] : -1;
-
-    bool taken = false;
-    while (!taken) {
-        Backend().PumpEvents();
-        uint8_t keys[kScanCodeCount];
-        if (!ReadKeyboard(device, keys, ControllerDataFormat::FullKeyboard)) {
-            Acquire(device);
-            SleepMilliseconds(kRemapPollSleepMs);
-            continue;
-        }
-        for (int code = 0; code < kScanCodeCount; ++code) {
-            if (!(keys[code] & 0x80)) continue;
-            bool bound = false;
-            for (int32_t key : g_KeyboardKeyTable) bound = bound || key == code;
-            if (bound && code != current) continue;
-            if (bindingValid) g_ComputerIni.SetInt32(section, kBindingKeys[binding], code);
-            taken = true;
-        }
-        if (!taken) SleepMilliseconds(kRemapPollSleepMs);
-    }
-    Unacquire(device);
-    SetUpKeyboardController(slot, false);
+    if (slot < 0 || slot >= kKeyboardControllerCount || g_ControllerKinds[slot] != kControllerKeyboard) return;
+    if (!BeginControllerRemap(slot, binding)) return;
+    WaitForCapture();
 }
 
 bool RemapControllerButton(int slot, int binding)
 {
-    if (!ValidSlot(slot) || binding < 0 || binding >= kControllerButtonCount) return false;
-    ControllerDevice& device = g_ControllerDevices[slot];
-    if (!device.exists || device.backendIndex < 0) return false;
-    char section[24];
-    SectionName(slot, section);
-
-    Unacquire(device);
-    device.format = ControllerDataFormat::FullJoystick;
-    Acquire(device);
-    int16_t old[kControllerButtonCount];
-    for (int k = 0; k < kControllerButtonCount; ++k) {
-        old[k] = static_cast<int16_t>(k);
-        g_ComputerIni.GetInt16(section, kBindingKeys[k], old[k], static_cast<int16_t>(k));
-    }
-
-    for (;;) {
-        Backend().PumpEvents();
-        GameControllerReading reading;
-        if (!ReadJoystick(device, reading, ControllerDataFormat::FullJoystick)) {
-            Acquire(device);
-            SleepMilliseconds(kRemapPollSleepMs);
-            continue;
-        }
-        int pressed = -1;
-        for (int button = 0; button < kMaxGameControllerButtons && pressed < 0; ++button)
-            if (reading.buttons[button] != 0) pressed = button;
-        if (pressed < 0) {
-            SleepMilliseconds(kRemapPollSleepMs);
-            continue;
-        }
-        g_ComputerIni.SetInt16(section, kBindingKeys[binding], static_cast<int16_t>(pressed));
-        for (int k = 0; k < kControllerButtonCount; ++k) {
-            if (old[k] != pressed) continue;
-            if (k == 0 && old[binding] == kNoButton) g_ComputerIni.SetInt16(section, kBindingKeys[binding], kNoButton);
-            else g_ComputerIni.SetInt16(section, kBindingKeys[k], old[binding]);
-        }
-        break;
-    }
-    Unacquire(device);
-    return SetUpGameController(slot);
+    if (!ValidSlot(slot) || g_ControllerKinds[slot] != kControllerGame) return false;
+    if (!BeginControllerRemap(slot, binding)) return false;
+    WaitForCapture();
+    return g_ControllerKinds[slot] == kControllerGame && g_ControllerDevices[slot].format == ControllerDataFormat::GameBindings;
 }
+
+bool BeginControllerRemap(int slot, int binding)
+{
+    CancelControllerRemap();
+    if (!ValidSlot(slot)) return false;
+    ControllerDevice& device = g_ControllerDevices[slot];
+    if (!device.exists) return false;
+    RemapCapture capture;
+    capture.slot = slot;
+    capture.binding = binding;
+    if (g_ControllerKinds[slot] == kControllerKeyboard && slot < kKeyboardControllerCount) {
+        capture.keyboard = true;
+        const bool bindingValid = binding >= 0 && binding < kKeyboardBindingCount;
+        capture.currentKey = bindingValid ? g_KeyboardKeyTable[slot * kKeyboardBindingCount + binding] : -1;
+        Unacquire(device);
+        device.format = ControllerDataFormat::FullKeyboard;
+    } else if (g_ControllerKinds[slot] == kControllerGame) {
+        if (device.backendIndex < 0 || binding < 0 || binding >= kControllerButtonCount) return false;
+        char section[24];
+        SectionName(slot, section);
+        for (int k = 0; k < kControllerButtonCount; ++k) {
+            capture.oldButtons[k] = static_cast<int16_t>(k);
+            g_ComputerIni.GetInt16(section, kBindingKeys[k], capture.oldButtons[k], static_cast<int16_t>(k));
+        }
+        Unacquire(device);
+        device.format = ControllerDataFormat::FullJoystick;
+    } else {
+        return false;
+    }
+    capture.active = true;
+    g_Capture = capture;
+    Acquire(device);
+    return true;
+}
+
+RemapStep PollControllerRemap()
+{
+    if (!g_Capture.active) return RemapStep::Cancelled;
+    const RemapStep step = g_Capture.keyboard ? PollKeyboardCapture() : PollButtonCapture();
+    if (step != RemapStep::Waiting) EndCapture();
+    return step;
+}
+
+void CancelControllerRemap() { EndCapture(); }
+
+bool ControllerRemapRunning() { return g_Capture.active; }
 
 void GetControllerInputName(int slot, int binding, char* out, int outSize)
 {

@@ -48,10 +48,24 @@ void PollControllers(float dt);
 bool ControllerHasInput(const ControllerState& state);
 void ClearControllerState(ControllerState& state);
 
-// Bindings. The remaps wait until a key or button is pressed.
+// Bindings. The remaps wait until a key or button is pressed (or Escape cancels).
 void RemapControllerInput(int slot, int binding);
 void RemapKeyboardKey(int slot, int binding);
 bool RemapControllerButton(int slot, int binding);
+// The same remap taken one look at a time, so that the caller's frame loop (and with
+// it the window) keeps running while the player chooses: begin, then poll once a
+// frame until it is no longer waiting. Escape on the keyboard cancels it; a capture
+// that is cancelled or taken puts the device back to its bindings.
+enum class RemapStep : uint8_t {
+    Waiting,
+    Taken,
+    Cancelled,
+};
+// False (nothing begun) for a slot without a device or a binding it cannot remap.
+bool BeginControllerRemap(int slot, int binding);
+RemapStep PollControllerRemap();
+void CancelControllerRemap();
+bool ControllerRemapRunning();
 // Copies the name of the bound key or button; out is left as it is when there is none.
 void GetControllerInputName(int slot, int binding, char* out, int outSize);
 

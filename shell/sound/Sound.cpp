@@ -167,6 +167,8 @@ void Sound::SetVolume(float volume)
     if (g_SoundDevice.available && buffer) buffer->SetVolume(VolumeTableEntry(volume));
 }
 
+bool Sound::IsPlaying() const { return g_SoundDevice.available && buffer && buffer->IsPlaying(); }
+
 bool Sound::Refill()
 {
     if (!buffer || !buffer->IsPlaying()) return false;

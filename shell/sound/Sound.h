@@ -33,6 +33,8 @@ public:
     // Playing. loops: passes of a stream, -1 for ever; a static sound loops only at -1.
     void Start(int8_t loops, bool fade) override;
     void SetVolume(float volume);
+    // False without the device or a buffer; otherwise whether the buffer plays.
+    bool IsPlaying() const;
     // Refills the segment just played; the sound thread calls it under the stream lock.
     // False when nothing was written (stopped, or the cursor is still in that segment).
     bool Refill() override;

@@ -15,16 +15,14 @@
 #include "shell/input/Controllers.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
-#include "sim/athletes/MatchAthleteWorld.h"
-#include "sim/athletes/PlayBank.h"
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
 #include "sim/ball/VenueObstacles.h"
 #include "sim/hooks/RallyHooks.h"
 #include "sim/match/MatchClips.h"
+#include "sim/match/SimulationHookup.h"
 #include "sim/statistics/MatchStatistics.h"
 #include "sim/teamfiles/TeamInfo.h"
-#include "sim/teams/BallRallyBall.h"
 #include "sim/teams/Team.h"
 #include "sim/teams/TeamBallWorld.h"
 #include "sim/tuning/LevelConfig.h"
@@ -315,15 +313,12 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     RefuseMatchWithoutClips(*bank, kAthleteClipFolder, kRefereeClipFolder);
     LevelConfig level;
     level.Load("levelOpt.ini", g_GameOptions.difficult);
-    SetPlayBank(bank.get());
     auto statistics = std::make_unique<MatchStatistics>();
     RallyRecorder recorder(report, statistics.get());
     Referee* referee = GetReferee();
     RecordingBallWorld ballWorld(referee, statistics.get(), recorder);
-    MatchAthleteWorld athleteWorld;
-    SetRallyHooks(&recorder);
-    SetBallWorld(&ballWorld);
-    SetAthleteWorld(&athleteWorld);
+    SimulationHookup hookup;
+    hookup.Install(bank.get(), &recorder, &ballWorld);
 
     // Bodies without textures: they pose, swing and collide as on screen, with no OpenGL.
     BodyLibrary refereeBodies, athleteBodies;
@@ -345,10 +340,8 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
         body->partsOnDemand = true;
     }
     auto ball = std::make_unique<Ball>();
-    g_Ball = ball.get();
+    hookup.InstallBall(ball.get());
     ball->Init(true, referee, &level);
-    BallRallyBall rallyBall(*ball);
-    SetRallyBall(&rallyBall);
     Net net;
     net.InitSimulation();
     VenueObstacles obstacles(&net, nullptr);
@@ -397,14 +390,10 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
             recorder.Fail("the match did not end at two sets");
     }
 
-    SetRallyBall(nullptr);
-    g_Ball = nullptr;
+    hookup.InstallBall(nullptr);
     ball.reset();
     DeleteTeams();
     DeleteReferee();
-    SetRallyHooks(nullptr);
-    SetBallWorld(nullptr);
-    SetAthleteWorld(nullptr);
-    SetPlayBank(nullptr);
+    hookup.Uninstall();
     return true;
 }

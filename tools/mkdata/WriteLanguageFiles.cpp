@@ -63,6 +63,8 @@ bool WriteEnglishIni()
                     fprintf(stderr, "mkdata: the English text of %s/%s is too long\n", english.section, english.key);
                     return false;
                 }
+                // Two parts of the game may read the same key: the first table's text is kept.
+                if (file.FindKey(section, english.key)) continue;
                 file.AddKey(english.key, english.text);
             }
         }

@@ -16,7 +16,7 @@ TEST(MainWindow, TypedCharactersSetTheirUpperCaseEntry)
     for (const Case& c : cases) EXPECT_EQ(TypedCharEntry(static_cast<uint8_t>(c.typed)), c.entry) << c.typed;
 }
 
-TEST(MainWindow, CharMessagesFillTheTableAndCloseIsIgnored)
+TEST(MainWindow, CharMessagesFillTheTableAndCloseQuits)
 {
     memset(g_TypedChars, 0, sizeof g_TypedChars);
     MainWindowProc(nullptr, {WindowMessageKind::Char, 'e'});
@@ -24,7 +24,9 @@ TEST(MainWindow, CharMessagesFillTheTableAndCloseIsIgnored)
     EXPECT_EQ(g_TypedChars['E'], 1);
     EXPECT_EQ(g_TypedChars['['], 0);
     EXPECT_EQ(MainWindowProc(nullptr, {WindowMessageKind::Close, 0}), 0);
-    EXPECT_FALSE(PeekWindowMessage());
+    WindowMessage quit;
+    ASSERT_TRUE(PeekWindowMessage());
+    EXPECT_FALSE(GetWindowMessage(quit)) << "the close request ends the main loop";
 }
 
 TEST(MainWindow, SorryTextsByLowestBit)

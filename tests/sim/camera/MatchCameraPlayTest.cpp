@@ -12,7 +12,7 @@
 #include "sim/ball/Ball.h"
 #include "sim/teamfiles/TeamInfo.h"
 #include "tests/sim/camera/ComputerMatch.h"
-#include "tests/support/CameraPlayInput.h"
+#include "states/scene/CameraPlayInput.h"
 #include "tests/support/GlTestWindow.h"
 
 #include <gtest/gtest.h>

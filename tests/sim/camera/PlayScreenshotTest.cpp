@@ -24,7 +24,7 @@
 #include "sim/teams/Team.h"
 #include "tests/sim/camera/ComputerMatch.h"
 #include "tests/sim/camera/PlayScene.h"
-#include "tests/support/CameraPlayInput.h"
+#include "states/scene/CameraPlayInput.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/RenderSetup.h"
 

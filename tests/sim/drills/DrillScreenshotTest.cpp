@@ -15,7 +15,7 @@
 #include "sim/athletes/Player.h"
 #include "tests/sim/camera/PlayScene.h"
 #include "tests/sim/drills/DrillCourt.h"
-#include "tests/support/CameraPlayInput.h"
+#include "states/scene/CameraPlayInput.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/RenderSetup.h"
 

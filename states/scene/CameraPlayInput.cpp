@@ -1,4 +1,4 @@
-#include "tests/support/CameraPlayInput.h"
+#include "states/scene/CameraPlayInput.h"
 
 #include "shell/session/NetRole.h"
 #include "sim/athletes/Player.h"

@@ -1,6 +1,6 @@
 // Fills the camera director's record of the play from the running simulation: both
 // teams, the ball and its touch slot, the network touch phase and a drill's step.
-// The play states do the same once per frame before the director runs.
+// The play states fill it once per frame before the director runs.
 #pragma once
 #include <cstdint>
 

@@ -1,0 +1,3 @@
+#include "graphics/text/GameFont.h"
+
+Font* g_GameFont = nullptr;

@@ -1,8 +1,0 @@
-#include "states/LoadingOverlay.h"
-
-int g_LoadingOverlayDraws = 0;
-
-void DrawLoadingOverlay()
-{
-    ++g_LoadingOverlayDraws;
-}

@@ -1,0 +1,136 @@
+#include "states/scene/SceneDrawing.h"
+
+#include <GL/gl.h>
+
+#include "graphics/models/Model.h"
+#include "graphics/models/SkinPrograms.h"
+#include "graphics/text/Font.h"
+#include "graphics/text/GameFont.h"
+#include "shell/display/GlExtensions.h"
+#include "shell/maths/Maths.h"
+#include "shell/settings/GameOptions.h"
+#include "sim/ball/Ball.h"
+#include "sim/teams/Team.h"
+#include "states/GameStateParentGame.h"
+#include "world/bodies/BodyModel.h"
+#include "world/net/Net.h"
+#include "world/sand/SandSpurts.h"
+#include "world/venue/Arena.h"
+#include "world/venue/sea/Sea.h"
+
+namespace {
+
+constexpr uint8_t kShadowSimple = 1;
+constexpr uint8_t kShadowComplex = 2;
+
+void UnbindBuffers()
+{
+    if (!glBindBufferARB) return;
+    glBindBufferARB(GL_ELEMENT_ARRAY_BUFFER_ARB, 0);
+    glBindBufferARB(GL_ARRAY_BUFFER_ARB, 0);
+}
+
+}  // namespace
+
+void SceneDrawing::Draw(GameStateParentGame& state, bool bothTeamsHud)
+{
+    Team* const teams[2] = {state.team0, bothTeamsHud ? state.team1 : nullptr};
+    Arena* arena = state.arena;
+    Ball* ball = state.ball;
+    const int count = state.CountSceneModels();
+    const uint8_t shadow = g_GameOptions.shadow;
+
+    glMatrixMode(GL_MODELVIEW);
+    if (arena && arena->sea) arena->sea->DrawDeepWater();
+    if (arena) arena->DrawOpaque();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);
+    EnableLighting();
+
+    const bool hardware = g_GameOptions.useHardware != 0;
+    if (hardware) EnableSkinProgramState();
+    for (int i = 0; i < count; ++i)
+        if (BodyModel* body = state.GetSceneModel(i)) body->Draw();
+    if (hardware) DisableSkinProgramState();
+    for (int i = 0; i < count; ++i)
+        if (BodyModel* body = state.GetSceneModel(i)) body->DrawHair();
+
+    EnableLighting();
+    if (arena && arena->refereeChair) arena->refereeChair->Draw();
+    if (ball) ball->Render();
+
+    DisableLighting();
+    glEnable(GL_BLEND);
+    if (bothTeamsHud)
+        for (Team* team : teams)
+            if (team) team->Hud().DrawOnHeadGauges();
+
+    UnbindBuffers();
+    glEnable(GL_BLEND);
+    if (arena && arena->sea) arena->sea->DrawShore();
+
+    glDepthMask(GL_FALSE);
+    for (Team* team : teams)
+        if (team) team->Hud().DrawMarkers();
+    glEnable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+
+    if (shadow == kShadowComplex) {
+        glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
+        for (int i = 0; i < count; ++i) {
+            BodyModel* body = state.GetSceneModel(i);
+            if (body && body->shadowInView) body->DrawProjectedShadow();
+        }
+    }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (shadow == kShadowSimple && ball) {
+        for (int i = 0; i < count; ++i) {
+            if (i == kRefereeSceneIndex) continue;
+            BodyModel* body = state.GetSceneModel(i);
+            if (body && body->InView()) body->DrawBlobShadow(ball->shadowTexture);
+        }
+    }
+    if ((shadow == kShadowSimple || shadow == kShadowComplex) && ball) ball->DrawShadow(shadow == kShadowComplex);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (shadow == kShadowComplex && arena) arena->DrawShadows();
+
+    glDepthMask(GL_TRUE);
+    glEnable(GL_BLEND);
+    if (arena) arena->DrawTransparent();
+
+    EnableLighting();
+    if (state.net) state.net->Draw();
+    DisableLighting();
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (state.sandSpurts) state.sandSpurts->Draw();
+}
+
+void SceneDrawing::Begin2D()
+{
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    DisableSkinProgramState();
+    DisableLighting();
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_ALWAYS);
+    UnbindBuffers();
+}
+
+void SceneDrawing::End2D()
+{
+    if (g_GameFont) g_GameFont->DrawQueued();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    EnableLighting();
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+}
