@@ -128,7 +128,8 @@ void GameStateInGame::Init()
     g_TextureManager.SetFolder(1, "Palazzetti\\Textures\\");
     net = new Net;
     net->Init();
-    ball->LoadModel();
+    ballDrawing.Load(*ball);
+    for (TeamHudDrawing& drawing : hudDrawings) drawing.LoadArt();
     if (BodyModel* body = referee->GetBodyModel()) body->extraShadowModel = arena->refereeChair;
     arena->BakeChairShadow();
     LoadingStep("net");
@@ -194,7 +195,8 @@ void GameStateInGame::Exit()
     level = nullptr;
     if (wiring) wiring->hookup.InstallBall(nullptr);  // g_Ball is null from here
     if (ball) {
-        ball->UnloadModel();
+        ballDrawing.Unload();
+        for (TeamHudDrawing& drawing : hudDrawings) drawing.Release();
         delete ball;
         ball = nullptr;
     }

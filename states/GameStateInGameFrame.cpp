@@ -119,7 +119,7 @@ void GameStateInGame::StepMatch(float step)
     Team* second = first == team0 ? team1 : team0;
     if (first) first->Update(step);
     if (second && !(scripts && scripts->IsRunning())) second->Update(step);
-    if (ball) ball->Update(ballStep, net, arena);
+    if (ball) ball->Update(ballStep, net, arena ? &arena->collision : nullptr);
     if (replay) replay->Record(step);
 }
 
@@ -153,7 +153,7 @@ void GameStateInGame::StepScriptedSequence(float step)
                 athlete->Step(step);
             }
         }
-        if (ball) ball->Update(ballStep, net, arena);
+        if (ball) ball->Update(ballStep, net, arena ? &arena->collision : nullptr);
     }
     if (scripts) scripts->Update(step);
 

@@ -56,8 +56,8 @@ void GameStateInGame::RenderFrame(float dt)
     SceneDrawing::Begin2D();
     DrawLensFlare(dt);
     DrawSceneFade(dt);
-    for (Team* team : {team0, team1})
-        if (team) team->Hud().DrawPowerMeter();
+    if (team0) hudDrawings[0].DrawPowerMeter(team0->Hud());
+    if (team1) hudDrawings[1].DrawPowerMeter(team1->Hud());
     DrawOverlays();
     // The chat lines and presence notices come with the network session.
     SceneDrawing::End2D();

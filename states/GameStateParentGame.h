@@ -3,6 +3,8 @@
 // slots with their 1 s cross-fade, the scene fade, the HUD message and the ended
 // flag, and the list of the bodies the scene draws. Never created by itself.
 #pragma once
+#include "simdraw/BallDrawing.h"
+#include "simdraw/TeamHudDrawing.h"
 #include <cstdint>
 
 #include "graphics/camera/Camera.h"
@@ -141,6 +143,8 @@ public:
     ScriptHooks* scripts = nullptr;    // cut-scene scripts; never null after BeginLoading
     Net* net = nullptr;
     Arena* arena = nullptr;
+    BallDrawing ballDrawing;           // the ball's mesh and shadow
+    TeamHudDrawing hudDrawings[2];     // the on-court aids of team0 and team1
     Team* team0 = nullptr;             // side -1
     Team* team1 = nullptr;             // side +1; null in drills other than the wall
     AnimationBank* animations = nullptr;

@@ -146,7 +146,8 @@ void GameStateTraining::Init()
     g_TextureManager.SetFolder(0, "Palazzetti\\Textures\\");
     net = new Net;
     net->Init();
-    ball->LoadModel();
+    ballDrawing.Load(*ball);
+    for (TeamHudDrawing& drawing : hudDrawings) drawing.LoadArt();
     LoadingStep("net");
     CreateRenderTarget();
     LoadingStep("render target");
@@ -201,7 +202,8 @@ void GameStateTraining::Exit()
     }
     wiring->hookup.InstallBall(nullptr);
     if (ball) {
-        ball->UnloadModel();
+        ballDrawing.Unload();
+        for (TeamHudDrawing& drawing : hudDrawings) drawing.Release();
         delete ball;
         ball = nullptr;
     }
@@ -286,7 +288,7 @@ void GameStateTraining::StepDrill(float step)
     }
     if (team0) team0->Update(step);
     if (team1) team1->Update(step);
-    if (ball) ball->Update(ballStep, net, arena);
+    if (ball) ball->Update(ballStep, net, arena ? &arena->collision : nullptr);
 }
 
 uint8_t GameStateTraining::SkipButtonsDown() const
@@ -313,7 +315,7 @@ void GameStateTraining::StepScriptedSequence(float step)
         const int count = CountSceneModels();
         for (int i = 0; i < count; ++i)
             if (Player* athlete = GetScenePlayer(i)) athlete->Step(step);
-        if (ball) ball->Update(ballStep, net, arena);
+        if (ball) ball->Update(ballStep, net, arena ? &arena->collision : nullptr);
     }
     if (scripts) scripts->Update(step);
 
@@ -473,8 +475,8 @@ void GameStateTraining::RenderFrame(float dt)
     SceneDrawing::Begin2D();
     DrawLensFlare(dt);
     DrawSceneFade(dt);
-    if (team0) team0->Hud().DrawPowerMeter();
-    if (team1 && team0 && team0->GetStateId() == kTmWallTraining) team1->Hud().DrawPowerMeter();
+    if (team0) hudDrawings[0].DrawPowerMeter(team0->Hud());
+    if (team1 && team0 && team0->GetStateId() == kTmWallTraining) hudDrawings[1].DrawPowerMeter(team1->Hud());
     DrawOverlays();
     if (scripts && scripts->IsRunning()) {
         const uint8_t alpha = overlayFadeTime == kNoFade ? 255 : FadeAlpha(1.0f - overlayFadeTime);

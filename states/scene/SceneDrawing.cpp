@@ -57,21 +57,21 @@ void SceneDrawing::Draw(GameStateParentGame& state, bool bothTeamsHud)
 
     EnableLighting();
     if (arena && arena->refereeChair) arena->refereeChair->Draw();
-    if (ball) ball->Render();
+    if (ball) state.ballDrawing.Draw(*ball);
 
     DisableLighting();
     glEnable(GL_BLEND);
     if (bothTeamsHud)
-        for (Team* team : teams)
-            if (team) team->Hud().DrawOnHeadGauges();
+        for (int t = 0; t < 2; ++t)
+            if (teams[t]) state.hudDrawings[t].DrawOnHeadGauges(teams[t]->Hud());
 
     UnbindBuffers();
     glEnable(GL_BLEND);
     if (arena && arena->sea) arena->sea->DrawShore();
 
     glDepthMask(GL_FALSE);
-    for (Team* team : teams)
-        if (team) team->Hud().DrawMarkers();
+    for (int t = 0; t < 2; ++t)
+        if (teams[t]) state.hudDrawings[t].DrawMarkers(teams[t]->Hud());
     glEnable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
 
@@ -87,10 +87,10 @@ void SceneDrawing::Draw(GameStateParentGame& state, bool bothTeamsHud)
         for (int i = 0; i < count; ++i) {
             if (i == kRefereeSceneIndex) continue;
             BodyModel* body = state.GetSceneModel(i);
-            if (body && body->InView()) body->DrawBlobShadow(ball->shadowTexture);
+            if (body && body->InView()) body->DrawBlobShadow(state.ballDrawing.shadowTexture);
         }
     }
-    if ((shadow == kShadowSimple || shadow == kShadowComplex) && ball) ball->DrawShadow(shadow == kShadowComplex);
+    if ((shadow == kShadowSimple || shadow == kShadowComplex) && ball) state.ballDrawing.DrawShadow(*ball, shadow == kShadowComplex);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (shadow == kShadowComplex && arena) arena->DrawShadows();
 

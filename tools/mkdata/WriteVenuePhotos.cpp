@@ -3,7 +3,7 @@
 // court toward its stands and what stands behind them: buildings, trees, the sea.
 #include "tools/mkdata/DataWriter.h"
 #include "tools/mkdata/VenuePhotoRenderer.h"
-#include "tools/mkdata/VenueStyles.h"
+#include "tools/mkdata/venues/VenueStyles.h"
 #include "world/venue/PitchFile.h"
 
 #include <string>
@@ -28,10 +28,10 @@ bool WriteVenuePhotos()
         view.eye = {70.0f, 60.0f, 210.0f};
         view.target = {-70.0f, 18.0f, -150.0f};
         view.fovDegrees = 62.0f;
-        if (style.kind == VenueKind::LightHouse) {  // up to the lighthouse by the shore
+        if (std::string(style.name) == "Light House") {  // up to the lighthouse by the shore
             view.eye = {-60.0f, 45.0f, 190.0f};
             view.target = {90.0f, 45.0f, -200.0f};
-        } else if (style.kind == VenueKind::Tropical) {  // the huts under the palms
+        } else if (std::string(style.name) == "Tropical island") {  // the huts under the palms
             view.eye = {20.0f, 38.0f, 160.0f};
             view.target = {-10.0f, 16.0f, -200.0f};
         }

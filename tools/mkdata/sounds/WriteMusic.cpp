@@ -6,7 +6,7 @@
 #include "platform/Files.h"
 #include "shell/sound/WavFile.h"
 #include "tools/mkdata/DataWriter.h"
-#include "tools/mkdata/VenueStyles.h"
+#include "tools/mkdata/venues/VenueStyles.h"
 #include "tools/mkdata/sounds/MusicSynth.h"
 #include "tools/mkdata/sounds/SoundSynth.h"
 
