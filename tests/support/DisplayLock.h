@@ -1,7 +1,10 @@
-// Keeps tests that show windows from running beside each other on one X server:
-// a shown window can take the input focus, and the game runs frames only while its
-// window has it. Hold one for as long as the test's windows are shown.
+// Gives a test that shows windows an X server of its own for as long as it holds one,
+// so that its windows never take the input focus from another test's: the game runs
+// frames only while its window has the focus. Where no private server can be started
+// it waits its turn on the shared display instead.
 #pragma once
+#include <string>
+#include <sys/types.h>
 
 class DisplayLock {
 public:
@@ -11,5 +14,11 @@ public:
     DisplayLock& operator=(const DisplayLock&) = delete;
 
 private:
+    bool StartPrivateServer();
+    void LockSharedDisplay();
+
+    pid_t server_ = -1;
     int fd_ = -1;
+    std::string previousDisplay_;
+    bool hadDisplay_ = false;
 };
