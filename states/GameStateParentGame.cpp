@@ -6,6 +6,7 @@
 
 #include "frontend/loading/GameLoading.h"
 #include "graphics/animation/AnimationBank.h"
+#include "sim/match/MatchClips.h"
 #include "graphics/camera/Camera.h"
 #include "graphics/text/Font.h"
 #include "graphics/text/GameFont.h"
@@ -104,8 +105,9 @@ void GameStateParentGame::LoadArena()
 void GameStateParentGame::LoadAnimations()
 {
     animations = new AnimationBank;
-    animations->Load(g_MatchSetup.category != kMenMatch ? "Models\\Woman\\Animation" : "Models\\Man\\Animation",
-                     "Models\\Referee\\Animation");
+    const char* athleteClips = g_MatchSetup.category != kMenMatch ? kAthleteClipFolder : "Models\\Man\\Animation";
+    animations->Load(athleteClips, kRefereeClipFolder);
+    RefuseMatchWithoutClips(*animations, athleteClips, kRefereeClipFolder);
 }
 
 uint16_t GameStateParentGame::RenderTargetSize(int displayHeight, int backBufferWidth, int backBufferHeight)
