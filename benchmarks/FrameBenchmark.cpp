@@ -138,6 +138,10 @@ int main(int argc, char** argv)
         total.overlays += timings.overlays;
         total.shadows += timings.shadows;
         total.scene += timings.scene;
+        total.sceneVenue += timings.sceneVenue;
+        total.sceneBodies += timings.sceneBodies;
+        total.sceneShadows += timings.sceneShadows;
+        total.sceneLate += timings.sceneLate;
         total.twoD += timings.twoD;
         total.present += timings.present;
     }
@@ -164,6 +168,10 @@ int main(int argc, char** argv)
     share("overlays", total.overlays);
     share("skeletons and body shadows", total.shadows);
     share("3D scene passes", total.scene);
+    share("  deep water and opaque venue", total.sceneVenue);
+    share("  bodies, hair, chair and ball", total.sceneBodies);
+    share("  shore, markers and shadows", total.sceneShadows);
+    share("  transparent venue, net, sand", total.sceneLate);
     share("2D (flare, fades, meters, HUD)", total.twoD);
     share("presenting (buffer swap)", total.present);
     std::printf("points played: %d\n", points);

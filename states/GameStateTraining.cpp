@@ -188,11 +188,6 @@ void GameStateTraining::Exit()
         delete *frame;
         *frame = nullptr;
     }
-    if (athleteBodies) {
-        athleteBodies->Free(true);
-        delete athleteBodies;
-        athleteBodies = nullptr;
-    }
     ReleaseShared();
     ReleaseRenderHelpers();
     if (net) {
@@ -212,6 +207,12 @@ void GameStateTraining::Exit()
         *t = nullptr;
     }
     DeleteTeams();
+    // The athletes' bodies share the library's meshes, so it goes after them.
+    if (athleteBodies) {
+        athleteBodies->Free(true);
+        delete athleteBodies;
+        athleteBodies = nullptr;
+    }
     delete level;
     level = nullptr;
     if (animations) {

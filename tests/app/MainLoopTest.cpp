@@ -98,7 +98,7 @@ TEST_F(MainLoopTest, OneMessagePerTurnAndFramesOnlyWhenTheQueueIsEmpty)
 {
     MainLoop loop = MakeLoop();
     PostWindowMessage({WindowMessageKind::Char, 'a'});
-    PostWindowMessage({WindowMessageKind::Paint, 0});
+    PostWindowMessage({WindowMessageKind::Close, 0});
     clock.now += 16;
     loop.Turn();
     loop.Turn();
