@@ -8,6 +8,8 @@
 #include "sim/teamfiles/TeamInfo.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
+#include "shell/settings/MatchSetupStore.h"
+#include "frontend/framework/ScreenRegistry.h"
 #include "shell/settings/ComputerIni.h"
 #include "shell/input/Controllers.h"
 #include "shell/display/Display.h"
@@ -17,6 +19,19 @@
 #include "shell/maths/Maths.h"
 #include "shell/sound/SoundDevice.h"
 #include "shell/sound/UiSounds.h"
+
+namespace {
+
+// The front end asks the running competition through these; the competition screens
+// add what they need when they are built.
+void InstallCompetitionLink()
+{
+    CompetitionLink link = GetCompetitionLink();
+    link.kind = [] { return g_CompetitionManager ? g_CompetitionManager->kind : -1; };
+    SetCompetitionLink(link);
+}
+
+}  // namespace
 
 bool AppInit()
 {
@@ -52,6 +67,8 @@ bool AppInit()
     g_GameState = new GameState;
     g_GameState->id = kStatePlaceholder;
     SetMatchSetupDefaults();
+    RestoreMatchSetup();
+    InstallCompetitionLink();
     g_RequestedStateId = kStateLoghi;
     ApplyQuickStart(g_QuickStart);
     return true;

@@ -7,7 +7,7 @@
 #include "frontend/screens/SelectPitch.h"
 #include "frontend/screens/SelectTeam.h"
 #include "frontend/screens/SelectTraining.h"
-#include "frontend/screens/LoadingHandOff.h"
+#include "frontend/loading/GameLoading.h"
 #include "frontend/texts/MenuTextKeys.h"
 #include "graphics/camera/Camera.h"
 #include "graphics/text/Font.h"
@@ -99,7 +99,7 @@ MenuBase* GameStateMenu::CreateFirstMenu()
         case kNetMenuTeam: screen = new SelectTeam; break;
         case kNetMenuPitch: screen = new SelectPitch; break;
         case kNetMenuControllers: screen = new SelectControllers; break;
-        case kNetMenuLoading: screen = NewLoadingScreen().Next(); break;
+        case kNetMenuLoading: screen = new GameLoading; break;
         case kNetMenuMatch:
         case kNetMenuNone: break;
         default: decided = false; break;

@@ -36,7 +36,10 @@ void DrawStrip(Texture* texture, const VertexT2fV3f* vertices, int count)
 void GameStateMenu::DrawBackdrop(float opacity, uint8_t flags, bool withSea)
 {
     glColor4f(1, 1, 1, opacity);
+    // Fully opaque, the picture replaces what is there: no blending to pay for.
+    if (opacity >= 1.0f) glDisable(GL_BLEND);
     DrawStrip(background, backgroundQuad, 4);
+    glEnable(GL_BLEND);
     if (withSea && sea) {
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();

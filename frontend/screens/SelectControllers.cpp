@@ -1,7 +1,7 @@
 #include "frontend/screens/SelectControllers.h"
 
 #include "frontend/framework/ScreenRegistry.h"
-#include "frontend/screens/LoadingHandOff.h"
+#include "frontend/loading/GameLoading.h"
 #include "frontend/screens/MainMenu.h"
 #include "frontend/screens/SelectPitch.h"
 #include "frontend/screens/SelectTeam.h"
@@ -23,6 +23,7 @@
 #include "shell/session/NetRole.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
+#include "shell/settings/MatchSetupStore.h"
 #include "shell/sound/Sound.h"
 
 #include <cmath>
@@ -292,7 +293,7 @@ MenuUpdateResult SelectControllers::Update(float dt, const MenuInput& input, Sou
                 }
             }
             if (g_NetRole == kNetRoleClient) return MenuUpdateResult::Stay();
-            return NewLoadingScreen();
+            return new GameLoading;
         }
     } else if (input.back && !competition) {
         if (Training()) return new SelectTraining;
@@ -347,6 +348,8 @@ void SelectControllers::Draw(uint8_t alpha, Font* drawFont)
 
 void SelectControllers::Release()
 {
+    // A drill draws its own venue and clears the places: only a match set-up is kept.
+    if (frames[0] && !Training()) KeepMatchSetup();
     for (Texture*& logo : logos) {
         if (logo) g_TextureManager.Release(logo);
         logo = nullptr;

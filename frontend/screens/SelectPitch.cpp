@@ -14,6 +14,7 @@
 #include "shell/settings/GameOptions.h"
 #include "shell/session/NetRole.h"
 #include "shell/settings/MatchSetup.h"
+#include "shell/settings/MatchSetupStore.h"
 #include "shell/sound/Sound.h"
 
 #include <cstdio>
@@ -101,7 +102,10 @@ void SelectPitch::Release()
     for (Texture* photo : photos)
         if (photo) g_TextureManager.Release(photo);
     photos.clear();
-    if (list) g_MatchSetup.arena = list->GetCursor();
+    if (list) {
+        g_MatchSetup.arena = list->GetCursor();
+        KeepMatchSetup();
+    }
     delete frame;
     frame = nullptr;
     delete list;

@@ -16,6 +16,7 @@
 #include "shell/ini/IniFile.h"
 #include "shell/session/NetRole.h"
 #include "shell/settings/MatchSetup.h"
+#include "shell/settings/MatchSetupStore.h"
 #include "shell/sound/Sound.h"
 #include "shell/sound/SoundDevice.h"
 
@@ -189,6 +190,7 @@ void SelectTeam::Draw(uint8_t alpha, Font* font)
 
 void SelectTeam::Release()
 {
+    if (selectors[0]) KeepMatchSetup();
     ReleaseLogo(0);
     ReleaseLogo(1);
     for (FrameBox*& frame : frames) {

@@ -1,4 +1,5 @@
 #include "shell/settings/ComputerIni.h"
+#include "shell/settings/MatchSetupStore.h"
 
 #include "shell/ini/SettingsFile.h"
 
@@ -53,6 +54,7 @@ void BuildDefaultComputerIni(IniFile& file)
         const int* map = slot < 2 ? kKeyboardMaps[slot] : kGameControllerMap;
         for (int binding = 0; binding < kBindingCount; ++binding) AddNumber(file, kBindingKeys[binding], map[binding]);
     }
+    AddMatchSetupDefaults(file);
 }
 
 void LoadComputerIni()

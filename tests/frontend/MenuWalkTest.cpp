@@ -1,5 +1,5 @@
 // The real program walked from the launcher through the logos and the menus to the
-// controller assignment of a match and of a drill, and out by the main menu's QUIT.
+// loading screen and the match, back, to a drill, and out by the main menu's QUIT.
 #include "frontend/GameStateMenu.h"
 #include "frontend/screens/EndLoghi.h"
 #include "frontend/screens/MainMenu.h"
@@ -9,6 +9,7 @@
 #include "frontend/screens/SelectTraining.h"
 #include "shell/GameState.h"
 #include "shell/settings/MatchSetup.h"
+#include "frontend/loading/GameLoading.h"
 #include "states/GameStateLoghi.h"
 #include "tests/support/DataSet.h"
 #include "tests/support/DisplayLock.h"
@@ -36,6 +37,11 @@ std::function<bool()> ScreenShown()
 {
     return [] { return Shown<Screen>() != nullptr; };
 }
+
+bool StateRuns(uint8_t id) { return g_GameState && g_GameState->id == id && g_RequestedStateId == id; }
+
+// The menus are asked for as the pause menu's exit would.
+void BackToTheMenus() { g_RequestedStateId = kStateMenu; }
 
 // The controller icon of keyboard 1 has slid under team A.
 bool KeyboardUnderTeamA()
@@ -71,15 +77,20 @@ TEST(MenuWalk, FromTheLogosThroughTheSetUpScreensAndOut)
          [&] { std::copy(g_MatchSetup.teams, g_MatchSetup.teams + 2, teamsSeen); }},
         {"venue-choice", ScreenShown<SelectPitch>(), {K::Return}, 20, 30.0, true, [&] { venueSeen = g_MatchSetup.arena; }},
         {"controllers", ScreenShown<SelectControllers>(), {K::Left}, 20},
-        {"controllers-team-a", KeyboardUnderTeamA, {K::Escape}, 5},
-        {"back-to-venue", ScreenShown<SelectPitch>(), {K::Escape}, 5, 30.0, false},
-        {"back-to-teams", ScreenShown<SelectTeam>(), {K::Escape}, 5, 30.0, false},
-        {"main-menu-again", ScreenShown<MainMenu>(), {K::Down, K::Return}, 10, 30.0, false},
+        {"controllers-team-a", KeyboardUnderTeamA, {K::Return}, 5},
+        {"loading", ScreenShown<GameLoading>(), {}, 1, 30.0},
+        {"match", [] { return StateRuns(kStateInGame); }, {}, 60, 90.0, true, BackToTheMenus},
+        {"main-menu-after-match", ScreenShown<MainMenu>(), {K::Down, K::Return}, 10},
         {"training-choice", ScreenShown<SelectTraining>(), {K::Down, K::Down, K::Return}, 20},
         {"training-controllers", ScreenShown<SelectControllers>(), {K::Left}, 20, 30.0, true,
          [&] { drillSeen = g_MatchSetup.drill; }},
         {"training-team-a", KeyboardUnderTeamA, {K::Escape}, 5},
-        {"training-again", ScreenShown<SelectTraining>(), {K::Escape}, 5, 30.0, false},
+        {"training-again", ScreenShown<SelectTraining>(), {K::Return}, 5, 30.0, false},
+        {"drill-controllers", ScreenShown<SelectControllers>(), {K::Left}, 5, 30.0, false},
+        {"drill-ready", KeyboardUnderTeamA, {K::Return}, 5, 30.0, false},
+        {"drill-loading", ScreenShown<GameLoading>(), {}, 1},
+        {"drill", [] { return StateRuns(kStateTraining); }, {}, 60, 90.0, true, BackToTheMenus},
+        {"training-after-drill", ScreenShown<SelectTraining>(), {K::Escape}, 10},
         {"quit-focused", ScreenShown<MainMenu>(), {K::Escape}, 5, 30.0, false},
         {"main-menu-quit", [] { return Shown<MainMenu>() && Shown<MainMenu>()->column.cursor == kMainQuit; }, {K::Return},
          5},

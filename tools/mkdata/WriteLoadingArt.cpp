@@ -1,17 +1,14 @@
-// The loading screen's pictures: its backdrop "background", the joypad and the
-// keyboard whose controls it names ("controlli-joypad", "controlli-tastiera", drawn so
-// that the key letters the screen writes sit on their keys), the unknown venue's
-// "bho", each venue's "photo" (its sky, sea and sand) and each team's "logo" emblem.
+// The loading screen's pictures: the joypad and the keyboard whose controls it names
+// ("controlli-joypad", "controlli-tastiera", drawn so that the key letters the screen
+// writes sit on their keys) and the unknown venue's "bho". Its backdrop, the venue
+// photos and the team logos are the menus' pictures.
 #include <cmath>
 #include <string>
 
 #include "frontend/loading/GameLoading.h"
 #include "platform/Files.h"
-#include "shell/data/FolderLists.h"
-#include "sim/teamfiles/TeamInfo.h"
 #include "tools/mkdata/Canvas.h"
 #include "tools/mkdata/DataWriter.h"
-#include "tools/mkdata/VenueStyles.h"
 
 namespace {
 
@@ -21,22 +18,6 @@ const CanvasColour kRim = {235, 240, 255, 255};
 const CanvasColour kBody = {28, 52, 110, 235};
 const CanvasColour kKey = {60, 96, 170, 255};
 const CanvasColour kAccent = {251, 133, 74, 255};
-
-// A deep blue backdrop, lighter toward the top, with soft diagonal bands of light.
-Canvas Background()
-{
-    Canvas canvas(kPictureSize, kPictureSize);
-    for (int y = 0; y < kPictureSize; ++y)
-        for (int x = 0; x < kPictureSize; ++x) {
-            const float t = static_cast<float>(y) / kPictureSize;
-            const float band = 0.5f + 0.5f * std::sin((x + y * 0.6f) * 0.045f);
-            const float light = 0.12f * band * (1.0f - t);
-            canvas.Set(x, y, {static_cast<uint8_t>(20 + 40 * (1 - t) + 255 * light * 0.3f),
-                              static_cast<uint8_t>(40 + 60 * (1 - t) + 255 * light * 0.5f),
-                              static_cast<uint8_t>(90 + 70 * (1 - t) + 255 * light), 255});
-        }
-    return canvas;
-}
 
 // Shapes given in virtual-screen pixels inside a picture's quad.
 struct QuadPainter {
@@ -115,68 +96,11 @@ Canvas UnknownVenue()
     return canvas;
 }
 
-CanvasColour Colour(const VenueColour& c) { return {c.r, c.g, c.b, 255}; }
-
-// A venue: its sky, its sea where it has one, its sand and two posts with the net.
-Canvas VenuePhoto(const VenueStyle& style, int index)
-{
-    Canvas canvas(128, 128);
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x)
-            canvas.Set(x, y, {static_cast<uint8_t>(110 + y / 2), static_cast<uint8_t>(160 + y / 3), 235, 255});
-    const bool sea = style.shoreline < 1000.0f;
-    if (sea) canvas.Fill(RoundedRect(-1, 52, 129, 72, 0), {30, 90 + 10 * index, 150, 255});
-    canvas.Fill(RoundedRect(-1, sea ? 70 : 60, 129, 129, 0), Colour(style.sand));
-    canvas.Fill(RoundedRect(-1, 58, 129, sea ? 52 : 60, 0), Colour(style.ground));
-    canvas.Fill(RoundedRect(24, 58, 28, 100, 1), Colour(style.posts));
-    canvas.Fill(RoundedRect(100, 58, 104, 100, 1), Colour(style.posts));
-    canvas.Fill(RoundedRect(26, 60, 102, 76, 0), {30, 30, 30, 120});
-    canvas.Fill(RoundedRect(26, 59, 102, 62, 0), {245, 245, 245, 255});
-    canvas.Fill(Circle(100 - index * 9, 24, 9), {255, 240, 170, 255});
-    return canvas;
-}
-
-// A team's emblem: a shield in the team's colour with a pattern of its own.
-Canvas TeamLogo(int index)
-{
-    Canvas canvas(128, 128, kClear);
-    const float hue = index * 0.5236f;  // a twelfth of the circle per team
-    auto channel = [&](float phase) {
-        return static_cast<uint8_t>(140 + 110 * std::cos(hue + phase));
-    };
-    const CanvasColour main = {channel(0.0f), channel(2.094f), channel(4.189f), 255};
-    const CanvasColour dark = {static_cast<uint8_t>(main.r / 3), static_cast<uint8_t>(main.g / 3),
-                               static_cast<uint8_t>(main.b / 3), 255};
-    canvas.Fill(Circle(64, 64, 60), kRim);
-    canvas.Fill(Circle(64, 64, 55), main);
-    const int points = 3 + index % 4;
-    for (int i = 0; i < points; ++i) {
-        const float a = 6.2832f * i / points + index * 0.3f;
-        canvas.Fill(Triangle(64, 64, 64 + 48 * std::cos(a - 0.25f), 64 + 48 * std::sin(a - 0.25f),
-                             64 + 48 * std::cos(a + 0.25f), 64 + 48 * std::sin(a + 0.25f)),
-                    dark);
-    }
-    canvas.Fill(Circle(64, 64, 14 + index % 3 * 4), kRim);
-    canvas.Fill(Circle(64, 64, 10 + index % 3 * 4), index % 2 ? kAccent : dark);
-    return canvas;
-}
-
 bool WriteLoadingArt()
 {
     if (!MakeDirectories("textures")) return false;
-    if (!SaveTexture(Background(), "textures\\background.kqt") || !SaveTexture(Joypad(), "textures\\controlli-joypad.kqt") ||
-        !SaveTexture(Keyboard(), "textures\\controlli-tastiera.kqt") || !SaveTexture(UnknownVenue(), "textures\\bho.kqt"))
-        return false;
-    for (int v = 0; v < 6; ++v) {
-        const std::string path = std::string("Palazzetti\\") + g_VenueStyles[v].name + "\\photo.kqt";
-        if (!SaveTexture(VenuePhoto(g_VenueStyles[v], v), path)) return false;
-    }
-    BuildArenaAndTeamLists(ReadTeamTitle);
-    bool ok = true;
-    for (int t = 0; t < g_TeamCounts[1] && ok; ++t)
-        ok = SaveTexture(TeamLogo(t), std::string("Team\\Woman\\") + g_TeamNames[1][t] + "\\logo.kqt");
-    FreeArenaAndTeamLists();
-    return ok;
+    return SaveTexture(Joypad(), "textures\\controlli-joypad.kqt") &&
+           SaveTexture(Keyboard(), "textures\\controlli-tastiera.kqt") && SaveTexture(UnknownVenue(), "textures\\bho.kqt");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(ComputerIniTest, InstalledFileIsTheDefaultsTheGameFillsFrom)
     ASSERT_TRUE(installed.Load());
     IniFile defaults;
     BuildDefaultComputerIni(defaults);
-    EXPECT_EQ(KeyCount(installed), 9 + 8 * 14);
+    EXPECT_EQ(KeyCount(installed), 9 + 8 * 14 + 8);
     EXPECT_EQ(KeyCount(defaults), KeyCount(installed));
     EXPECT_FALSE(installed.FillMissing(defaults));
 }
@@ -54,7 +54,7 @@ TEST_F(ComputerIniTest, LaunchersChoicesHaveKeysEvenInAFileThatLacksThem)
     ASSERT_TRUE(saved.Load());
     EXPECT_STREQ(saved.GetValue("GRAPHICS", "Frequency"), "60");
     EXPECT_STREQ(saved.GetValue("ENGINE", "TEXTUREQ"), "2");
-    EXPECT_EQ(KeyCount(saved), 9 + 8 * 14);
+    EXPECT_EQ(KeyCount(saved), 9 + 8 * 14 + 8);
 }
 
 TEST_F(ComputerIniTest, UnreadableOrMissingFileGivesTheDefaults)
@@ -69,6 +69,6 @@ TEST_F(ComputerIniTest, UnreadableOrMissingFileGivesTheDefaults)
     folder.WriteBytes("computer.ini.bad", "older");
     std::remove("computer.ini");
     LoadComputerIni();
-    EXPECT_EQ(KeyCount(g_ComputerIni), 9 + 8 * 14);
+    EXPECT_EQ(KeyCount(g_ComputerIni), 9 + 8 * 14 + 8);
     EXPECT_EQ(folder.ReadBytes("computer.ini.bad"), "older") << "a missing file is not a damaged one";
 }

@@ -1,3 +1,0 @@
-#include "frontend/screens/LoadingHandOff.h"
-
-MenuUpdateResult NewLoadingScreen() { return MenuUpdateResult::Stay(); }

@@ -1,0 +1,105 @@
+// What the menu screens need to run in a test: the installed data set as the
+// working directory, its venue and team lists, its UI texts, a GL window and the
+// font. The screens then build, update and draw as in the game.
+#pragma once
+#include "frontend/framework/MenuBase.h"
+#include "graphics/text/Font.h"
+#include "graphics/textures/TextureManager.h"
+#include "sim/teamfiles/TeamInfo.h"
+#include "shell/data/FolderLists.h"
+#include "shell/ini/LanguageIni.h"
+#include "shell/input/Controllers.h"
+#include "shell/settings/GameOptions.h"
+#include "shell/settings/MatchSetup.h"
+#include "tests/support/GlTestWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+
+class MenuTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        char here[4096];
+        ASSERT_NE(getcwd(here, sizeof here), nullptr);
+        Previous() = here;
+        ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
+        ASSERT_EQ(BuildArenaAndTeamLists(ReadTeamTitle), 0);
+        g_LanguageIni = new IniFile;
+        g_LanguageIni->SetFile("languages\\english.ini");
+        ASSERT_TRUE(g_LanguageIni->Load());
+    }
+    static void TearDownTestSuite()
+    {
+        delete g_LanguageIni;
+        g_LanguageIni = nullptr;
+        FreeArenaAndTeamLists();
+        ASSERT_EQ(chdir(Previous().c_str()), 0);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(window.Ok());
+        g_TextureManager.folderCount = 1;
+        g_TextureManager.SetFolder(0, "font\\");
+        ASSERT_TRUE(font.Load("font\\txt1.qfn"));
+        g_GameOptions = InstalledGameOptions();
+        SetMatchSetupDefaults();
+        g_MatchSetup.teams[0] = 0;
+        g_MatchSetup.teams[1] = 3;
+        g_ControllerCount = 2;
+        g_ControllerKinds[0] = g_ControllerKinds[1] = kControllerKeyboard;
+        for (ControllerState& state : g_Controllers) ClearControllerState(state);
+    }
+    void TearDown() override
+    {
+        font.ClearQueue();
+        font.Release();
+        g_TextureManager.Clear();
+    }
+
+    // Builds a screen as its owner does.
+    template <class Screen>
+    Screen* Open(Screen* screen)
+    {
+        screen->Init(&font, g_LanguageIni);
+        return screen;
+    }
+    // Runs frames of dt with the input, returning the first result other than stay.
+    static MenuUpdateResult Run(MenuBase& screen, const MenuInput& input, int frames, float dt = 0.02f)
+    {
+        for (int i = 0; i < frames; ++i) {
+            MenuUpdateResult result = screen.Update(dt, input, nullptr);
+            if (!result.IsStay()) return result;
+        }
+        return MenuUpdateResult::Stay();
+    }
+    // One press and release of confirm: the focused button clicks on the release.
+    static MenuUpdateResult Click(MenuBase& screen)
+    {
+        MenuInput held;
+        held.confirm = 1;
+        MenuUpdateResult result = Run(screen, held, 2);
+        if (!result.IsStay()) return result;
+        return Run(screen, MenuInput(), 1);
+    }
+    template <class Expected>
+    static bool Is(const MenuUpdateResult& result)
+    {
+        MenuBase* next = result.Next();
+        const bool matches = next && dynamic_cast<Expected*>(next);
+        delete next;
+        return matches;
+    }
+
+    static std::string& Previous()
+    {
+        static std::string path;
+        return path;
+    }
+
+    GlTestWindow window;
+    Font font;
+};
