@@ -1,5 +1,6 @@
 // The match state's frame: the play gate, the fixed steps of play or of a cut-scene,
 // the camera, the overlays, the bodies' skeletons and shadows, and the drawing.
+#include <GL/gl.h>
 #include <strings.h>
 
 #include "frontend/framework/MenuBase.h"
@@ -12,6 +13,7 @@
 #include "sim/teams/Team.h"
 #include "sim/tuning/LevelConfig.h"
 #include "states/FixedStep.h"
+#include "states/FrameTimings.h"
 #include "states/GameStateInGame.h"
 #include "states/hooks/ReplayHooks.h"
 #include "states/hooks/ScriptHooks.h"
@@ -34,6 +36,7 @@ bool NameBegins(const char* name, const char* prefix) { return strncasecmp(name,
 bool GameStateInGame::Update(float dt)
 {
     if (dt == 0.0f) return true;
+    FrameTimer timer;
 
     bool gate = true;
     if (currentOverlay) gate = currentOverlay->live != 0;
@@ -58,8 +61,10 @@ bool GameStateInGame::Update(float dt)
     if (plan.directorBeforeView && gate) RunCameraDirector(dt);
     if (plan.updateSpurts && sandSpurts) sandSpurts->Update(dt);
     if (plan.updatePartBoxes) UpdatePartBoxesExceptReferee();
+    timer.Mark(&FrameTimings::steps);
 
     UpdateOverlays(dt);
+    timer.Mark(&FrameTimings::overlays);
 
     const bool viewShown = noLocalHuman && viewReplay && viewReplay->IsPlaying();
     if (viewShown) {
@@ -68,6 +73,8 @@ bool GameStateInGame::Update(float dt)
     }
     UpdateSkeletons();
     RefreshShadows();
+    if (g_FrameTimings) glFinish();
+    timer.Mark(&FrameTimings::shadows);
     RenderFrame(dt);
     if (viewReplay && viewReplay->IsPlaying()) viewReplay->RestoreLive();
     return true;

@@ -18,6 +18,7 @@
 #include "sim/ball/Ball.h"
 #include "sim/referee/Referee.h"
 #include "sim/teams/Team.h"
+#include "states/FrameTimings.h"
 #include "states/GameStateInGame.h"
 #include "states/scene/SceneDrawing.h"
 #include "world/net/Net.h"
@@ -46,9 +47,12 @@ void GameStateInGame::DrawLensFlare(float dt)
 void GameStateInGame::RenderFrame(float dt)
 {
     if (!camera) return;
+    FrameTimer timer;
     camera->BeginFrame();
     camera->Apply(camera->view);
     RenderScene(dt);
+    if (g_FrameTimings) glFinish();  // measured: the renderer's work goes to the pass that asked for it
+    timer.Mark(&FrameTimings::scene);
     SceneDrawing::Begin2D();
     DrawLensFlare(dt);
     DrawSceneFade(dt);
@@ -57,5 +61,8 @@ void GameStateInGame::RenderFrame(float dt)
     DrawOverlays();
     // The chat lines and presence notices come with the network session.
     SceneDrawing::End2D();
+    if (g_FrameTimings) glFinish();
+    timer.Mark(&FrameTimings::twoD);
     camera->EndFrame();
+    timer.Mark(&FrameTimings::present);
 }

@@ -222,10 +222,10 @@ void GameStateParentGame::ReleaseCamerasAndArena()
     for (Camera** c : {&camera, &offscreenCamera}) {
         if (!*c) continue;
         (*c)->ReleaseTarget();
-        if (g_CurrentCamera == *c) g_CurrentCamera = nullptr;
         delete *c;
         *c = nullptr;
     }
+    g_CurrentCamera = nullptr;  // no camera of this state may be used after it
     delete arena;
     arena = nullptr;
     if (g_LoadingOverlay) {  // a load that ended early

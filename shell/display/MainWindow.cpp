@@ -1,6 +1,7 @@
 #include "shell/display/MainWindow.h"
 
 #include "shell/display/DisplayMode.h"
+#include "shell/GameState.h"
 
 #include <cstring>
 
@@ -51,7 +52,10 @@ intptr_t MainWindowProc(WindowHandle, const WindowMessage& message)
 {
     switch (message.kind) {
     case WindowMessageKind::Close:
-        return 0;  // the player cannot close the window; the game quits from its menus
+        // The close box and Alt+F4 end a match or a drill as the game's own quit does
+        // (shutdown and saved options); elsewhere the game quits from its menus.
+        if (g_GameState && (g_GameState->id == kStateInGame || g_GameState->id == kStateTraining)) PostQuitMessage(0);
+        return 0;
     case WindowMessageKind::Destroy:
         PostQuitMessage(0);
         return 0;

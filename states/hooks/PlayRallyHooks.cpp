@@ -12,11 +12,14 @@
 namespace {
 
 constexpr int kPointKindNone = 4;
+constexpr int kLastGameMessage = 12;
 
 }  // namespace
 
 void PlayRallyHooks::SetGameMessage(int message)
 {
+    // Only the twelve GAMEMESS numbers (and none) reach the HUD.
+    if (message < 0 || message > kLastGameMessage) message = 0;
     RallyHooks::SetGameMessage(message);
     state_.hudMessage = message;
 }

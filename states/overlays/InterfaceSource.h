@@ -2,7 +2,7 @@
 // message, its match statistics, the training counters and the network session's
 // rally flags. The default reads the running play state (GetPlayState): the match,
 // its HUD message and statistics, no drill counters and no network session; the
-// training state and the network session install sources that tell more.
+// play states install one that also tells the drill's counters and the cut-scenes.
 #pragma once
 #include <cstdint>
 

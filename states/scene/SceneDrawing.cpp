@@ -11,6 +11,7 @@
 #include "shell/settings/GameOptions.h"
 #include "sim/ball/Ball.h"
 #include "sim/teams/Team.h"
+#include "states/FrameTimings.h"
 #include "states/GameStateParentGame.h"
 #include "world/bodies/BodyModel.h"
 #include "world/net/Net.h"
@@ -40,9 +41,16 @@ void SceneDrawing::Draw(GameStateParentGame& state, bool bothTeamsHud)
     const int count = state.CountSceneModels();
     const uint8_t shadow = g_GameOptions.shadow;
 
+    FrameTimer timer;
+    auto mark = [&timer](double FrameTimings::*field) {
+        if (!g_FrameTimings) return;
+        glFinish();  // measured: the renderer's work goes to the pass that asked for it
+        timer.Mark(field);
+    };
     glMatrixMode(GL_MODELVIEW);
     if (arena && arena->sea) arena->sea->DrawDeepWater();
     if (arena) arena->DrawOpaque();
+    mark(&FrameTimings::sceneVenue);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_BLEND);
     EnableLighting();
@@ -58,6 +66,7 @@ void SceneDrawing::Draw(GameStateParentGame& state, bool bothTeamsHud)
     EnableLighting();
     if (arena && arena->refereeChair) arena->refereeChair->Draw();
     if (ball) ball->Render();
+    mark(&FrameTimings::sceneBodies);
 
     DisableLighting();
     glEnable(GL_BLEND);
@@ -94,6 +103,7 @@ void SceneDrawing::Draw(GameStateParentGame& state, bool bothTeamsHud)
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (shadow == kShadowComplex && arena) arena->DrawShadows();
 
+    mark(&FrameTimings::sceneShadows);
     glDepthMask(GL_TRUE);
     glEnable(GL_BLEND);
     if (arena) arena->DrawTransparent();
@@ -105,6 +115,7 @@ void SceneDrawing::Draw(GameStateParentGame& state, bool bothTeamsHud)
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (state.sandSpurts) state.sandSpurts->Draw();
+    mark(&FrameTimings::sceneLate);
 }
 
 void SceneDrawing::Begin2D()

@@ -143,6 +143,11 @@ void BodyModel::RenderPortrait()
     glGenTextures(1, &portrait->glId);
     glBindTexture(GL_TEXTURE_2D, portrait->glId);
     glClearColor(99.0f / 255.0f, 169.0f / 255.0f, 46.0f / 255.0f, 1.0f);
+    // The loading screen between the steps that build bodies leaves depth writes off,
+    // which would keep the clear from reaching the depth buffer and hide the body.
+    GLboolean depthWrites = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     // The portrait poses the body; afterwards it is put back as it was, so that a body
@@ -194,6 +199,7 @@ void BodyModel::RenderPortrait()
     glReadPixels(0, 0, kPortraitSize, kPortraitSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     Texture::UploadMipmaps(GL_RGBA8, GL_RGBA, 4, kPortraitSize, kPortraitSize, pixels.data());
 
+    glDepthMask(depthWrites);
     RestoreState(saved);
     sandSpurts = spurts;
     camera->Set(Vec3{101.0f, 101.0f, 101.0f}, Vec3{100.0f, 100.0f, 100.0f}, 45.0f, 1.0f, 5000.0f);

@@ -1,6 +1,8 @@
 #include "shell/display/MainWindow.h"
 #include "app/WinMain.h"
 
+#include "shell/GameState.h"
+
 #include <gtest/gtest.h>
 
 TEST(MainWindow, TypedCharactersSetTheirUpperCaseEntry)
@@ -16,7 +18,7 @@ TEST(MainWindow, TypedCharactersSetTheirUpperCaseEntry)
     for (const Case& c : cases) EXPECT_EQ(TypedCharEntry(static_cast<uint8_t>(c.typed)), c.entry) << c.typed;
 }
 
-TEST(MainWindow, CharMessagesFillTheTableAndCloseIsIgnored)
+TEST(MainWindow, CharMessagesFillTheTableAndCloseIsIgnoredOutsidePlay)
 {
     memset(g_TypedChars, 0, sizeof g_TypedChars);
     MainWindowProc(nullptr, {WindowMessageKind::Char, 'e'});
@@ -25,6 +27,20 @@ TEST(MainWindow, CharMessagesFillTheTableAndCloseIsIgnored)
     EXPECT_EQ(g_TypedChars['['], 0);
     EXPECT_EQ(MainWindowProc(nullptr, {WindowMessageKind::Close, 0}), 0);
     EXPECT_FALSE(PeekWindowMessage());
+}
+
+TEST(MainWindow, CloseDuringAMatchOrADrillQuits)
+{
+    for (uint8_t id : {kStateInGame, kStateTraining}) {
+        GameState play;
+        play.id = id;
+        g_GameState = &play;
+        EXPECT_EQ(MainWindowProc(nullptr, {WindowMessageKind::Close, 0}), 0);
+        g_GameState = nullptr;
+        WindowMessage quit;
+        ASSERT_TRUE(PeekWindowMessage());
+        EXPECT_FALSE(GetWindowMessage(quit)) << "the close request ends the main loop";
+    }
 }
 
 TEST(MainWindow, SorryTextsByLowestBit)

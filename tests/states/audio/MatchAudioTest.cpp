@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -380,6 +381,39 @@ TEST_F(MatchAudioTest, WithoutADeviceNothingIsLoadedAndNothingFails)
     audio.PlayCrowd(3);
     for (int n = 0; n < kSoundSlotCount; ++n) EXPECT_EQ(audio.Slot(n), nullptr);
     EXPECT_EQ(audio.ExcitedCrowdSound(), nullptr);
+}
+
+// The installed data set has every sound a match opens, at every venue, and the two
+// tracks stream.
+TEST(InstalledMatchSounds, EveryVenueHasEverySoundAndStreamsItsMusic)
+{
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
+    VirtualOutput output;
+    SetAudioOutputSource(&output);
+    g_SoundDevice.Create();
+    ASSERT_TRUE(g_SoundDevice.available);
+    for (const char* venue : {"CAMPING", "CITY", "COUNTRYSIDE", "LIGHT HOUSE", "MANSION", "TROPICAL ISLAND"}) {
+        SCOPED_TRACE(venue);
+        MatchAudio audio;
+        audio.LoadSounds(venue, false);
+        for (int i = 0; i < kEffectSoundCount; ++i) EXPECT_NE(audio.effects[i]->buffer, nullptr) << "effect " << i;
+        for (int call = 0; call < kVoiceCallCount; ++call)
+            for (int voice = 0; voice < kVoiceCount; ++voice)
+                EXPECT_NE(audio.voices[call][voice]->buffer, nullptr) << "call " << call << " voice " << voice;
+        for (int slot = 0; slot < kVenueSoundCount; ++slot) {
+            ASSERT_NE(audio.venue[slot], nullptr) << "venue sound " << slot;
+            EXPECT_NE(audio.venue[slot]->buffer, nullptr) << "venue sound " << slot;
+        }
+        audio.StartMusic();
+        EXPECT_TRUE(audio.arenaMusic->streamed);
+        EXPECT_TRUE(audio.menuMusic->streamed);
+        EXPECT_LE(g_StreamCount, kMaxStreams);
+    }
+    g_SoundDevice.Release();
+    SetAudioOutputSource(nullptr);
+    ASSERT_EQ(chdir(here), 0);
 }
 
 }  // namespace

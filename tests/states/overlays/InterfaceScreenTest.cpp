@@ -24,6 +24,7 @@
 #include "sim/teams/TeamStateId.h"
 #include "states/overlays/Interface.h"
 #include "states/overlays/InterfaceSource.h"
+#include "states/overlays/ReplayScript.h"
 #include "tests/sim/camera/ComputerMatch.h"
 #include "tests/sim/camera/PlayScene.h"
 #include "states/scene/CameraPlayInput.h"
@@ -50,7 +51,8 @@ public:
     MatchStatistics statistics;
 };
 
-void Draw2D(Interface& hud, Font& font)
+// The 2D pass over the scene: the overlays then their queued texts.
+void Draw2D(std::initializer_list<MenuBase*> overlays, Font& font)
 {
     glViewport(0, 0, kWidth, kHeight);
     glMatrixMode(GL_PROJECTION);
@@ -63,7 +65,7 @@ void Draw2D(Interface& hud, Font& font)
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    hud.Draw(255, &font);
+    for (MenuBase* overlay : overlays) overlay->Draw(255, &font);
     font.DrawQueued();
 }
 
@@ -153,7 +155,7 @@ TEST(InterfaceScreen, TheHudAtAServeAPointAndTheTimeOutPause)
             const uint8_t allCpu = team0->control.allCpu;
             if (timeoutShot && std::string(shot) == "hud_timeout_caption") team0->control.allCpu = 0;
             scene.Draw(camera, ball);
-            Draw2D(hud, font);
+            Draw2D({&hud}, font);
             team0->control.allCpu = allCpu;
             EXPECT_TRUE(window.SaveScreenshot(shot));
             SCOPED_TRACE(shot);
@@ -176,6 +178,19 @@ TEST(InterfaceScreen, TheHudAtAServeAPointAndTheTimeOutPause)
         EXPECT_TRUE(servedShot);
         EXPECT_TRUE(pointShot);
         EXPECT_TRUE(timeoutShot);
+
+        // The cut-scene overlays in the HUD's place: the replay's "R" and the venue caption.
+        ReplayScript marker(kReplayScriptMarker), caption(kReplayScriptCaption);
+        marker.Init(&font, &texts);
+        caption.Init(&font, &texts);
+        ASSERT_NE(caption.panel->texture, nullptr);
+        scene.Draw(camera, ball);
+        Draw2D({&marker, &caption}, font);
+        EXPECT_TRUE(window.SaveScreenshot("hud_cut_scene_captions"));
+        EXPECT_GT(WhiteShare(15, 15, 40, 45), 0.05);
+        EXPECT_GT(WhiteShare(220, 22, 420, 45), 0.03);
+        marker.Release();
+        caption.Release();
 
         for (const Player* athlete : scene.athletes) const_cast<Player*>(athlete)->portrait = nullptr;
         hud.Release();

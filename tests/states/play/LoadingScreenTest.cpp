@@ -2,6 +2,7 @@
 // loading steps of the play states with a progress that never falls.
 #include <GL/gl.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ protected:
         for (int y = 8; y < 40; ++y) {
             unsigned char p[3];
             glReadPixels(static_cast<int>(x), kHeight - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
-            best = std::max(best, p[0] - std::max<int>(p[1], p[2]));
+            best = std::max(best, p[0] - p[1]);
         }
         return best;
     }
@@ -71,18 +72,29 @@ TEST_F(LoadingScreen, TheTitleTurnsRedFromTheLeftAsTheProgressGrows)
     int redLeft = 0, redRight = 0;
     for (float x = x0; x < x0 + titleWidth * 0.45f; x += 1) redLeft = std::max(redLeft, RedAt(x));
     for (float x = x0 + titleWidth * 0.55f; x < x0 + titleWidth; x += 1) redRight = std::max(redRight, RedAt(x));
-    EXPECT_GT(redLeft, 120) << "the loaded half is red";
-    EXPECT_LT(redRight, 60) << "the rest is white";
+    EXPECT_GT(redLeft, 150) << "the loaded half is red";
+    EXPECT_LT(redRight, 100) << "the rest is white";
 }
 
 TEST_F(LoadingScreen, ADrillShowsOnlyTeamA)
 {
+    // The boxes of team A's logo (112..208 across, 95..191 down) and of team B's.
+    auto box = [](int x0) {
+        std::vector<unsigned char> pixels(96 * 96 * 3);
+        glReadPixels(x0, kHeight - 191, 96, 96, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    auto difference = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+        long sum = 0;
+        for (size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i] - b[i]);
+        return sum / static_cast<long>(a.size());
+    };
+    DrawAt(0.0f, "loading_screen_match");
+    const auto matchA = box(112), matchB = box(432);
     g_MatchSetup.drill = 14;
     DrawAt(0.0f, "loading_screen_drill");
-    // Team B's logo panel (432..528 across, 95..191 down) is the backdrop's blue only.
-    unsigned char p[3];
-    glReadPixels(480, kHeight - 1 - 143, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
-    EXPECT_GT(p[2], p[0] + 40);
+    EXPECT_LT(difference(box(112), matchA), 2) << "team A's box stays";
+    EXPECT_GT(difference(box(432), matchB), 20) << "team B's box and logo are gone";
 }
 
 TEST_F(LoadingScreen, TheMatchLoadsInTwelveStepsWhoseProgressNeverFalls)

@@ -6,6 +6,8 @@
 
 #include "graphics/camera/Camera.h"
 #include "shell/settings/GameOptions.h"
+#include "shell/sound/SoundDevice.h"
+#include "states/audio/MatchAudio.h"
 #include "sim/ball/Ball.h"
 #include "sim/match/MatchResult.h"
 #include "sim/referee/Referee.h"
@@ -23,12 +25,26 @@ GameStateInGame* Match() { return dynamic_cast<GameStateInGame*>(g_GameState); }
 
 }  // namespace
 
-TEST_F(MatchState, ShowsPlay)
+TEST_F(MatchState, PlaysWithTheVenuesSoundsAndMusic)
 {
+    g_SoundDevice.SetSoundSwitch(&g_GameOptions.sound);
+    g_SoundDevice.Create();
+    if (!g_SoundDevice.available) GTEST_SKIP() << "no audio device";
+    g_GameOptions.sound = 1;
+    g_GameOptions.music = 80;
+    g_GameOptions.fx = 80;
     Start(kStateInGame);
-    ASSERT_NE(Match(), nullptr);
+    GameStateInGame* match = Match();
+    ASSERT_NE(match, nullptr);
+    ASSERT_NE(match->audio, nullptr);
     for (int i = 0; i < 240; ++i) Frame();
     Screenshot("match_play");
+    EXPECT_NE(match->audio->arenaMusic, nullptr) << "the venue's music was loaded with the first overlays";
+    EXPECT_NE(match->audio->Slot(kEffectWhistle), nullptr);
+    g_GameState->Exit();
+    delete g_GameState;
+    g_GameState = nullptr;
+    g_SoundDevice.Release();
 }
 
 namespace {

@@ -376,6 +376,28 @@ TEST_F(BodyDrawingTest, PortraitRestoresTheRenderStateAndShowsTheHead)
     EXPECT_EQ(official.sharedMain, nullptr);
 }
 
+// Bodies are built between the loading screen's frames, which leave depth writes off
+// over a depth buffer full of the screen: the portrait still shows the head.
+TEST_F(BodyDrawingTest, PortraitShowsTheHeadAfterAFrameThatLeftDepthWritesOff)
+{
+    glDepthMask(GL_TRUE);
+    glClearDepth(0.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepth(1.0);
+    glDepthMask(GL_FALSE);
+    PlayerInfo record = MakeRecord({.hair1 = 2, .skin = 3});
+    BodyModel& body = Build(&record, true);
+    ASSERT_NE(body.portrait, nullptr);
+    int w = 0, h = 0;
+    const std::vector<uint8_t> pixels = TexturePixels(body.portrait->glId, w, h, GL_RGBA, 4);
+    const uint8_t* middle = &pixels[(64 * w + 64) * 4];
+    EXPECT_GT(std::abs(middle[1] - 169) + std::abs(middle[0] - 99), 40);
+    GLboolean depthWrites = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    EXPECT_EQ(depthWrites, GL_FALSE);
+    glDepthMask(GL_TRUE);
+}
+
 TEST_F(BodyDrawingTest, ShadowRendersEveryTwentyFourthCallAndFallsOnTheSand)
 {
     PlayerInfo record = MakeRecord({});
