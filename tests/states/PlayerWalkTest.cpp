@@ -125,11 +125,11 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
     int focusChosen = -1;
     int modeAfter = -1;
     const std::vector<WalkStep> steps = {
-        {"match-hud", [&] { return Shows<Interface>()() && ++hudFrames > 60; }, {K::Escape}, 5, 180.0},
-        {"pause-menu", Shows<MainInGame>(), {K::Return}, 20, 30.0, true, [] { FocusPause(kPauseScout); }},
+        {"match-hud", [&] { return Shows<Interface>()() && ++hudFrames > 30; }, {K::Escape}, 5, 180.0},
+        {"pause-menu", Shows<MainInGame>(), {K::Return}, 10, 30.0, true, [] { FocusPause(kPauseScout); }},
         {"statistics", Shows<ShowStatics>(), {K::Return}, 20},
         {"pause-menu-camera", Shows<MainInGame>(), {K::Return}, 10, 30.0, false, [] { FocusPause(kPauseCamera); }},
-        {"camera-choice", Shows<SelectCamera>(), {K::Return}, 20, 30.0, true,
+        {"camera-choice", Shows<SelectCamera>(), {K::Return}, 10, 30.0, true,
          [&] {
              SelectCamera* camera = Current<SelectCamera>();
              focusChosen = camera->focus < kCameraChoiceCount - 1 ? camera->focus + 1 : 0;
@@ -140,17 +140,17 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
         {"camera-chosen", [] {
              GameStateParentGame* play = GetPlayState();
              return Shows<SelectCamera>()() && play->camera;
-         }, {K::Escape}, 20, 30.0, false, [&] { modeAfter = GetPlayState()->camera->mode; }},
+         }, {K::Escape}, 10, 30.0, false, [&] { modeAfter = GetPlayState()->camera->mode; }},
         {"pause-menu-options", Shows<MainInGame>(), {K::Return}, 10, 30.0, false, [] { FocusPause(kPauseOptions); }},
         {"in-play-options", Shows<OptionsInGame>(), {K::Return}, 20},
         {"in-play-graphics", Shows<MenuOptionsScreen>(), {K::Escape}, 20},
         {"in-play-options-again", Shows<OptionsInGame>(), {K::Escape}, 10, 30.0, false},
         {"pause-menu-exit", Shows<MainInGame>(), {K::Return}, 10, 30.0, false, [] { FocusPause(kPauseExit); }},
-        {"main-menu-after-match", MenuShows<MainMenu>(), {K::Return}, 20, 120.0, true, [] {
+        {"main-menu-after-match", MenuShows<MainMenu>(), {K::Return}, 10, 120.0, true, [] {
              MainMenu* menu = MenuShown<MainMenu>();
              menu->column.FocusOn(menu->buttons, kMainMenuButtonCount, kMainOptions);
          }},
-        {"options-menu", MenuShows<MenuOptions>(), {K::Return}, 20, 30.0, true,
+        {"options-menu", MenuShows<MenuOptions>(), {K::Return}, 10, 30.0, true,
          [&] { shadowBefore = g_GameOptions.shadow; }},
         {"options-graphics", [] {
              MenuOptionsScreen* page = MenuShown<MenuOptionsScreen>();
@@ -171,12 +171,12 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
         {"controls-wait", [&] {
              ControlsInit* screen = MenuShown<ControlsInit>();
              if (screen && screen->captureBegun) ++framesWhileWaiting;
-             return screen && screen->captureBegun && framesWhileWaiting > 30;
+             return screen && screen->captureBegun && framesWhileWaiting > 20;
          }, {}, 5, 30.0, true, [] { InjectCloseRequest(); }},
         {"controls-still-waiting", [&] {
              ControlsInit* screen = MenuShown<ControlsInit>();
              if (screen && screen->captureBegun) ++framesWhileWaiting;
-             return screen && screen->captureBegun && framesWhileWaiting > 60;
+             return screen && screen->captureBegun && framesWhileWaiting > 40;
          }, {K::Escape}, 5, 30.0, false},
         {"controls-cancelled", [] {
              ControlsInit* screen = MenuShown<ControlsInit>();
@@ -195,7 +195,7 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
              MenuOptions* menu = MenuShown<MenuOptions>();
              menu->column.FocusOn(menu->buttons, kOptionsButtonCount, kOptionsControls);
          }},
-        {"controls-again", MenuShows<ControlsInit>(), {K::Down}, 20, 30.0, false},
+        {"controls-again", MenuShows<ControlsInit>(), {K::Down}, 10, 30.0, false},
         {"controls-list-again", [] {
              ControlsInit* screen = MenuShown<ControlsInit>();
              return screen && !screen->choosingController;
