@@ -27,7 +27,7 @@ constexpr uint8_t kMenCategory = 0;
 constexpr uint8_t kWomenCategory = 1;
 
 constexpr uint8_t kNoController = 255;  // an entry played by the computer
-constexpr int kScoreBytes = 10;          // five sets, first team's score first
+constexpr int kScoreBytes = 10;         // five sets, first team's score first
 constexpr int kSetSlots = 5;
 constexpr int kSetsToWin = 2;
 

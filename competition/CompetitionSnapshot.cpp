@@ -74,7 +74,8 @@ void DescribeTable(std::string& out, const char* label, Standings& table)
         memcpy(&bits, &quotient, sizeof bits);
         Append(out, " %d:%d/%d/%d/%d q%08x", TeamOf(record->team), record->GetWins(0), record->GetWins(1),
                record->GetLosses(0), record->GetLosses(1), bits);
-        if (auto* italian = dynamic_cast<const ItalianResultRecord*>(record)) Append(out, " pt%d", italian->GetPoints());
+        if (auto* italian = dynamic_cast<const ItalianResultRecord*>(record))
+            Append(out, " pt%d", italian->GetPoints());
         if (auto* olympic = dynamic_cast<const OlympicResultRecord*>(record))
             Append(out, " pf%d pa%d", olympic->GetPointsFor(), olympic->GetPointsAgainst());
     }
@@ -201,7 +202,8 @@ int CountGamesPlayed(Tournament& tournament)
 {
     if (auto* knockout = dynamic_cast<DirectEliminationTournament*>(&tournament)) {
         int games = 0;
-        for (int k = 0; k < knockout->GetDayCount(); ++k) games += PlayedMatches(knockout->GetDay(static_cast<uint8_t>(k)));
+        for (int k = 0; k < knockout->GetDayCount(); ++k)
+            games += PlayedMatches(knockout->GetDay(static_cast<uint8_t>(k)));
         return games;
     }
     if (auto* championship = dynamic_cast<ItalianCompleteTournament*>(&tournament)) {

@@ -37,8 +37,8 @@ public:
         SaveHeader header;
         std::vector<SavedRecord> table;
         int32_t day = 0;
-        std::vector<SavedResult> results;        // the day in use, before the play-off
-        PlayOff::SaveImage playOff;                    // in the play-off phase
+        std::vector<SavedResult> results;  // the day in use, before the play-off
+        PlayOff::SaveImage playOff;        // in the play-off phase
     };
     // Reads the championship's own file; false when short or inconsistent.
     static bool Parse(ByteReader& in, uint8_t gender, SaveImage& image);

@@ -68,8 +68,7 @@ void OlympicTournament::Setup(const uint8_t teams[], const uint8_t controllers[]
         const uint8_t venueA = DrawVenue();
         const uint8_t venueB = DrawVenue();
         first.GetMatch(static_cast<uint8_t>(j))->SetTeams(entries[j].get(), entries[j + q].get(), venueA);
-        first.GetMatch(static_cast<uint8_t>(q + j))
-            ->SetTeams(entries[p + j].get(), entries[p + q + j].get(), venueB);
+        first.GetMatch(static_cast<uint8_t>(q + j))->SetTeams(entries[p + j].get(), entries[p + q + j].get(), venueB);
     }
 }
 
@@ -174,9 +173,8 @@ PlayNextResult OlympicTournament::PlayNext()
     if (days.empty()) return kPlayNextOver;
     if (IsFinalPhase()) return final.PlayNext();
     const int q = PoolSize() / 2;
-    const DayStep step = StandardDayStep(*GetCurrentDay(), [&](Match& match, uint8_t index, bool) {
-        (index < q ? poolA : poolB).AddMatch(match);
-    });
+    const DayStep step = StandardDayStep(
+        *GetCurrentDay(), [&](Match& match, uint8_t index, bool) { (index < q ? poolA : poolB).AddMatch(match); });
     if (step.result != kPlayNextNothing) return step.result;
     if (!step.complete) return kPlayNextNothing;
     if (!step.simulated) AdvanceDay();
@@ -220,8 +218,7 @@ bool OlympicTournament::Parse(ByteReader& in, uint8_t gender, SaveImage& image)
     image.header.Teams(teams, controllers);
     if (!Standings::Parse(in, kStandingsOlympic, p, image.poolA) || !Standings::CoversTeams(image.poolA, teams, p))
         return false;
-    if (!Standings::Parse(in, kStandingsOlympic, p, image.poolB) ||
-        !Standings::CoversTeams(image.poolB, teams + p, p))
+    if (!Standings::Parse(in, kStandingsOlympic, p, image.poolB) || !Standings::CoversTeams(image.poolB, teams + p, p))
         return false;
     image.day = static_cast<int32_t>(in.U32());
     if (!in.Ok() || image.day < 0 || image.day > p - 1) return false;

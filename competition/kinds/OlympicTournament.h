@@ -37,7 +37,7 @@ public:
         std::vector<SavedRecord> poolA;
         std::vector<SavedRecord> poolB;
         int32_t day = 0;
-        std::vector<SavedResult> results;     // the pool day in use
+        std::vector<SavedResult> results;         // the pool day in use
         OlympicFinalTournament::SaveImage final;  // in the final phase
     };
     // Reads the tournament's own file; false when short or inconsistent.

@@ -82,10 +82,7 @@ void PlayOff::Clear()
 
 Day* PlayOff::GetCurrentDay() { return GetDay(static_cast<uint8_t>(currentDay)); }
 
-Day* PlayOff::GetDay(uint8_t index)
-{
-    return currentDay >= 0 && index < days.size() ? &days[index] : nullptr;
-}
+Day* PlayOff::GetDay(uint8_t index) { return currentDay >= 0 && index < days.size() ? &days[index] : nullptr; }
 
 bool PlayOff::IsFinished() const
 {

@@ -51,10 +51,7 @@ void Match::SetResult(const uint8_t newScores[kScoreBytes])
     played = 1;
 }
 
-bool Match::InvolvesHuman() const
-{
-    return (first && first->IsHuman()) || (second && second->IsHuman());
-}
+bool Match::InvolvesHuman() const { return (first && first->IsHuman()) || (second && second->IsHuman()); }
 
 void Match::GetSetScores(uint8_t out[kScoreBytes]) const { memcpy(out, scores, sizeof scores); }
 

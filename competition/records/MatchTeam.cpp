@@ -16,9 +16,6 @@ void MatchTeam::Release()
     record.reset();
 }
 
-PlayerInfo* MatchTeam::GetPlayer(uint8_t i)
-{
-    return record ? &record->players[(i + serverToggle) % 2] : nullptr;
-}
+PlayerInfo* MatchTeam::GetPlayer(uint8_t i) { return record ? &record->players[(i + serverToggle) % 2] : nullptr; }
 
 PlayerInfo* MatchTeam::GetRecordPlayer(uint8_t i) { return record ? &record->players[i % 2] : nullptr; }

@@ -56,8 +56,7 @@ void Tournament::AnnounceHumanMatch(Match& match, int index)
     currentMatch = index;
 }
 
-Tournament::DayStep Tournament::StandardDayStep(Day& day, const ResultAddition& addition, uint8_t first,
-                                                uint8_t last)
+Tournament::DayStep Tournament::StandardDayStep(Day& day, const ResultAddition& addition, uint8_t first, uint8_t last)
 {
     DayStep step;
     if (currentMatch != -1) {

@@ -45,8 +45,9 @@ struct Options {
 
 void Usage()
 {
-    std::fprintf(stderr, "usage: compsim DATADIR --kind 0|1|2|4|5 [--seed N] [--runs 1..100000] [--quiet]\n"
-                         "  kinds: 0 knockout, 1 championship, 2 play-off, 4 Olympic tournament, 5 Olympic final\n");
+    std::fprintf(stderr,
+                 "usage: compsim DATADIR --kind 0|1|2|4|5 [--seed N] [--runs 1..100000] [--quiet]\n"
+                 "  kinds: 0 knockout, 1 championship, 2 play-off, 4 Olympic tournament, 5 Olympic final\n");
 }
 
 bool ParseNumber(const char* text, long low, long high, long& out)
@@ -309,11 +310,12 @@ int main(int argc, char** argv)
         if (!PlayRun(options, static_cast<uint32_t>(options.seed + run), totals)) ++totals.failures;
     std::filesystem::remove_all(scratch, error);
 
-    std::printf("total: kind %d, %ld runs, %ld finished with one winner, %ld failed; %ld saves reloaded, %ld "
-                "differed; %.1f days and %.1f games a run\n",
-                options.kind, options.runs, totals.finished, totals.failures, totals.reloads, totals.mismatches,
-                totals.finished ? static_cast<double>(totals.days) / totals.finished : 0.0,
-                totals.finished ? static_cast<double>(totals.games) / totals.finished : 0.0);
+    std::printf(
+        "total: kind %d, %ld runs, %ld finished with one winner, %ld failed; %ld saves reloaded, %ld "
+        "differed; %.1f days and %.1f games a run\n",
+        options.kind, options.runs, totals.finished, totals.failures, totals.reloads, totals.mismatches,
+        totals.finished ? static_cast<double>(totals.days) / totals.finished : 0.0,
+        totals.finished ? static_cast<double>(totals.games) / totals.finished : 0.0);
     std::printf("cups:");
     for (uint8_t team = 0; team < g_TeamCounts[kWomenCategory]; ++team)
         if (totals.wins[team]) std::printf(" %s %d", g_TeamNames[kWomenCategory][team], totals.wins[team]);
