@@ -8,7 +8,9 @@
 
 float Quotient(int won, int lost)
 {
-    return lost != 0 ? static_cast<float>(won) / static_cast<float>(lost) : -static_cast<float>(won);
+    if (lost != 0) return static_cast<float>(won) / static_cast<float>(lost);
+    // Nothing won either: the 0 of a new record, not a negative zero.
+    return won != 0 ? -static_cast<float>(won) : 0.0f;
 }
 
 namespace {
