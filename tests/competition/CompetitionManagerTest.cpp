@@ -1,5 +1,6 @@
 #include "competition/CompetitionManager.h"
 
+#include "competition/CompetitionMatchLink.h"
 #include "competition/CompetitionNotices.h"
 #include "competition/records/Match.h"
 #include "competition/records/Tournament.h"
@@ -128,7 +129,8 @@ TEST(CompetitionManager, AForfeitGivesTheMatchToTheOtherSideWithItsSetsOnly)
         EXPECT_EQ(g_MatchResult.setsWon[1 - side], 0);
         EXPECT_EQ(g_MatchResult.setScores[0][side], 21);
         EXPECT_EQ(g_MatchResult.setScores[1][side], 21);
-        for (int set = 2; set < 5; ++set) EXPECT_EQ(g_MatchResult.setScores[set][0] + g_MatchResult.setScores[set][1], 0);
+        for (int set = 2; set < 5; ++set)
+            EXPECT_EQ(g_MatchResult.setScores[set][0] + g_MatchResult.setScores[set][1], 0);
     }
 }
 
@@ -175,4 +177,48 @@ TEST(CompetitionManager, AHumanInTheFinalPhaseUnlocksAVenueUpToTheLast)
     }
     EXPECT_EQ(notices.venues, 1);
     SetCompetitionNotices(nullptr);
+}
+
+TEST(CompetitionManager, TheMatchStateHandsTheResultBackThroughItsThreeCalls)
+{
+    CompetitionFolder folder;
+    EXPECT_FALSE(CompetitionMatchRunning());
+    CompetitionMatchEnded();  // nothing runs: nothing happens
+    CompetitionManager manager;
+    g_CompetitionManager = &manager;
+    manager.SetKind(kCompetitionKnockout);
+    uint8_t teams[4], controllers[4];
+    MakeEntries(4, teams, controllers, 0b1);
+    ASSERT_TRUE(manager.Create(teams, controllers, 0, 4));
+    UntilHumanMatch(manager);
+    EXPECT_TRUE(CompetitionMatchRunning());
+    Match* match = manager.GetCurrentMatch();
+    ASSERT_NE(match, nullptr);
+    // The player leaves the match: the computer side gets it, stored when the match state ends.
+    CompetitionMatchForfeit();
+    CompetitionMatchEnded();
+    EXPECT_EQ(manager.GetCurrentMatch(), nullptr);
+    EXPECT_TRUE(match->IsPlayed());
+    EXPECT_FALSE(match->GetWinner()->IsHuman());
+    g_CompetitionManager = nullptr;
+}
+
+TEST(CompetitionManager, AnAnnouncedHumanMatchIsSavedAsStillToPlay)
+{
+    CompetitionFolder folder;
+    CompetitionManager manager;
+    manager.SetKind(kCompetitionKnockout);
+    uint8_t teams[4], controllers[4];
+    MakeEntries(4, teams, controllers, 0b1);
+    ASSERT_TRUE(manager.Create(teams, controllers, 0, 4));
+    UntilHumanMatch(manager);
+    const int index = manager.GetTournament()->GetCurrentMatchIndex();
+    ASSERT_TRUE(manager.Save());
+    CompetitionManager resumed;
+    resumed.SetKind(kCompetitionKnockout);
+    ASSERT_TRUE(resumed.Load());
+    EXPECT_FALSE(resumed.GetCurrentDay()->GetMatch(static_cast<uint8_t>(index))->IsPlayed());
+    // Resumed, the same match is announced again rather than booked 0-0.
+    UntilHumanMatch(resumed);
+    EXPECT_EQ(resumed.GetTournament()->GetCurrentMatchIndex(), index);
 }

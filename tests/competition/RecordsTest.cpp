@@ -25,7 +25,7 @@ TEST(CompetitionRecords, SetResultRecountsTheSetsFromTheScores)
     MatchTeam a(kWomenCategory, 0, kNoController, nullptr), b(kWomenCategory, 1, kNoController, nullptr);
     const ResultCase cases[] = {
         {{21, 15, 18, 21, 15, 9, 0, 0, 0, 0}, 2, 1, true},
-        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, false},  // played, 0-0: the second team
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, false},     // played, 0-0: the second team
         {{10, 10, 5, 21, 0, 0, 0, 0, 0, 0}, 0, 2, false},  // a level set counts for the second team
         {{21, 0, 21, 0, 0, 0, 0, 0, 0, 0}, 2, 0, true},
     };

@@ -56,7 +56,8 @@ TEST(CompetitionSchedule, TheChampionshipTurnsTheCircleAndPlaysTheReturnLeg)
 {
     CompetitionFolder folder;
     Drawn<ItalianCompleteTournament> championship;
-    EXPECT_EQ(Pairs(championship.GetCurrentDay()), (std::vector<Pair>{{0, 6}, {1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}}));
+    EXPECT_EQ(Pairs(championship.GetCurrentDay()),
+              (std::vector<Pair>{{0, 6}, {1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}}));
     std::set<Pair> met;
     std::vector<std::vector<Pair>> firstLeg;
     for (int day = 0; day < 11; ++day) {
@@ -206,7 +207,8 @@ TEST(CompetitionSchedule, OnlyTheFinalsWinGivesTheCup)
         uint32_t humans;
     };
     // The human team wins every match it plays (it has the lowest index).
-    for (const Case c : {Case{kCompetitionKnockout, 1}, Case{kCompetitionOlympicFinal, 1}, Case{kCompetitionPlayOff, 1}}) {
+    for (const Case c :
+         {Case{kCompetitionKnockout, 1}, Case{kCompetitionOlympicFinal, 1}, Case{kCompetitionPlayOff, 1}}) {
         SCOPED_TRACE(c.kind);
         CompetitionManager manager;
         manager.SetKind(c.kind);
