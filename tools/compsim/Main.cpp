@@ -1,7 +1,8 @@
 // compsim: plays competitions of one kind with computer teams only, from the entry
 // to the cup, saving after every step and resuming the save in a new manager, which
 // must hold the same competition; then plays on with the resumed one. Usage:
-//   compsim DATADIR --kind 0|1|2|4|5 [--seed N] [--runs N] [--quiet]
+//   compsim DATADIR --kind 0|1|2|4|5 [--seed N] [--runs N] [--sets 1|3] [--start 0|5|10|15] [--quiet]
+// The options are the installed ones (one set from 0) unless --sets and --start say.
 // It prints each run's winner, days, games and standings, and a summary; the exit
 // status is 0 only when every run ended with one winner and every save reloaded.
 #include <unistd.h>
@@ -40,14 +41,18 @@ struct Options {
     int kind = -1;
     long seed = 1;
     long runs = 1;
+    long sets = -1;
+    long start = -1;
     bool quiet = false;
 };
 
 void Usage()
 {
-    std::fprintf(stderr,
-                 "usage: compsim DATADIR --kind 0|1|2|4|5 [--seed N] [--runs 1..100000] [--quiet]\n"
-                 "  kinds: 0 knockout, 1 championship, 2 play-off, 4 Olympic tournament, 5 Olympic final\n");
+    std::fprintf(
+        stderr,
+        "usage: compsim DATADIR --kind 0|1|2|4|5 [--seed N] [--runs 1..100000] [--sets 1|3] [--start 0|5|10|15] "
+        "[--quiet]\n"
+        "  kinds: 0 knockout, 1 championship, 2 play-off, 4 Olympic tournament, 5 Olympic final\n");
 }
 
 bool ParseNumber(const char* text, long low, long high, long& out)
@@ -83,6 +88,12 @@ bool ParseOptions(int argc, char** argv, Options& options)
         } else if (!std::strcmp(name, "--runs")) {
             if (!ParseNumber(text, 1, 100000, value)) return false;
             options.runs = value;
+        } else if (!std::strcmp(name, "--sets")) {
+            if (!ParseNumber(text, 1, 3, value) || value == 2) return false;
+            options.sets = value;
+        } else if (!std::strcmp(name, "--start")) {
+            if (!ParseNumber(text, 0, 15, value) || value % 5) return false;
+            options.start = value;
         } else {
             return false;
         }
@@ -296,6 +307,8 @@ int main(int argc, char** argv)
     BuildArenaAndTeamLists(ReadTeamTitle);
     g_GameOptions = InstalledGameOptions();
     g_GameOptions.pitch = g_ArenaCount;
+    if (options.sets > 0) g_GameOptions.numset = static_cast<uint8_t>(options.sets);
+    if (options.start >= 0) g_GameOptions.startpoint = static_cast<uint8_t>(options.start);
     if (g_TeamCounts[kWomenCategory] < EntryCount(options.kind)) {
         std::fprintf(stderr, "compsim: the data set has too few teams\n");
         return 2;
