@@ -25,6 +25,8 @@
 #include "states/audio/MatchAudio.h"
 #include "states/hooks/CompetitionHooks.h"
 #include "states/hooks/ScriptHooks.h"
+#include "states/replay/ReplayRecorder.h"
+#include "states/scripts/ScriptManager.h"
 #include "states/overlays/Interface.h"
 #include "states/overlays/MainInGame.h"
 #include "states/overlays/ReplayScript.h"
@@ -50,6 +52,8 @@ void GameStateParentGame::BeginLoading()
 {
     hudMessage = 0;
     ended = 0;
+    InstallScriptManager();
+    InstallReplayRecorder();
     camera = new Camera;
     g_CurrentCamera = camera;
     camera->Init();
