@@ -25,6 +25,7 @@
 #include "states/audio/MatchAudio.h"
 #include "states/hooks/CompetitionHooks.h"
 #include "states/hooks/ScriptHooks.h"
+#include "states/overlays/ReplayMenu.h"
 #include "states/replay/ReplayRecorder.h"
 #include "states/scripts/ScriptManager.h"
 #include "states/overlays/Interface.h"
@@ -54,6 +55,7 @@ void GameStateParentGame::BeginLoading()
     ended = 0;
     InstallScriptManager();
     InstallReplayRecorder();
+    RegisterReplayMenu();
     camera = new Camera;
     g_CurrentCamera = camera;
     camera->Init();
