@@ -20,18 +20,24 @@ int16_t FindClip(const AnimationBank* bank, const char* name, int first, int end
 
 }  // namespace
 
-Player* ScriptAthleteByOrder(ScriptStage& stage, int athlete, int team)
+Player* ScriptStage::AthleteByOrder(int athlete, int team)
 {
     if (athlete < 1 || athlete > 4) return nullptr;
-    Team* t = stage.ResolveTeam(team);
+    Team* t = ResolveTeam(team);
     return t ? t->PlayerByOrder(athlete - 1) : nullptr;
 }
 
-Player* ScriptAthleteByIndex(ScriptStage& stage, int athlete, int team)
+Player* ScriptStage::AthleteByIndex(int athlete, int team)
 {
     if (athlete < 1 || athlete > 2) return nullptr;
-    Team* t = stage.ResolveTeam(team);
+    Team* t = ResolveTeam(team);
     return t ? t->PlayerByIndex(athlete - 1) : nullptr;
+}
+
+int ScriptStage::TeamSide(int team)
+{
+    Team* t = ResolveTeam(team);
+    return t ? t->GetSideSign() : 0;
 }
 
 int16_t FindPlayerAnimation(const AnimationBank* bank, const char* name)

@@ -38,9 +38,9 @@ int HeightClass(const char* word, bool second)
 
 // The forms with a team-relative point: positions are written for the team at +x and
 // facings for the team at -x; whichever does not fit the athlete's team is mirrored.
-void Mirror(const Player& p, Vec3& point, Facing& facing, bool mirrorZ)
+void Mirror(int side, Vec3& point, Facing& facing, bool mirrorZ)
 {
-    if (p.team && p.team->GetSideSign() == 1) {
+    if (side == 1) {
         facing.x = -facing.x;
     } else {
         point.x = -point.x;
@@ -77,7 +77,7 @@ public:
         if (!p) return true;
         Vec3 target = point;
         Facing facing = FacingOf(heading);
-        if (form == Form::Move2 || form == Form::SetPos2) Mirror(*p, target, facing, form == Form::SetPos2 && mirrorZ);
+        if (form == Form::Move2 || form == Form::SetPos2) Mirror(stage.TeamSide(team), target, facing, form == Form::SetPos2 && mirrorZ);
         CommandRequest request;
         request.point = &target;
         request.facing = &facing;

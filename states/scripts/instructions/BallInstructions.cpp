@@ -97,10 +97,10 @@ public:
     bool Start(ScriptManager& manager) override
     {
         Ball* ball = manager.Stage().GetBall();
-        Team* t = manager.Stage().ResolveTeam(team);
-        if (!ball || !t) return true;
+        const int side = manager.Stage().TeamSide(team);
+        if (!ball || side == 0) return true;
         Vec3 p = point;
-        if (t->GetSideSign() == -1) p.x = -p.x;
+        if (side == -1) p.x = -p.x;
         PlaceBall(*ball, p);
         ball->velocity.Clear();
         ball->spin.Clear();

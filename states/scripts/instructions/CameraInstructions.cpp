@@ -56,10 +56,8 @@ bool Resolve(ScriptStage& stage, Anchor anchor, int athlete, int team, Resolved&
         return true;
     }
     case Anchor::Team: {
-        Team* t = stage.ResolveTeam(team);
-        if (!t) return false;
-        out.sideSign = t->GetSideSign();
-        return true;
+        out.sideSign = stage.TeamSide(team);
+        return out.sideSign != 0;
     }
     }
     return false;
