@@ -11,17 +11,29 @@
 #include "world/venue/sea/Sea.h"
 #include "world/venue/sky/Cloud.h"
 
+namespace {
+
+constexpr float kUnitTolerance = 1e-4f;  // squared axis lengths this close to 1 need no rescaling
+
+}  // namespace
+
 void PackedTransform::Pack(const Matrix4& m)
 {
     // The rotation of a matrix that may carry a scale: each axis is taken at unit length.
-    Matrix4 unit = m;
-    for (int c = 0; c < 3; ++c) {
-        float* axis = &unit.m[4 * c];
-        const float length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
-        if (length > 0.0f)
-            for (int r = 0; r < 3; ++r) axis[r] /= length;
+    const float* x = m.m;
+    const float lengthSquared = x[0] * x[0] + x[1] * x[1] + x[2] * x[2];
+    if (std::fabs(lengthSquared - 1.0f) < kUnitTolerance) {
+        rotation.FromMatrix(m);
+    } else {
+        Matrix4 unit = m;
+        for (int c = 0; c < 3; ++c) {
+            float* axis = &unit.m[4 * c];
+            const float length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
+            if (length > 0.0f)
+                for (int r = 0; r < 3; ++r) axis[r] /= length;
+        }
+        rotation.FromMatrix(unit);
     }
-    rotation.FromMatrix(unit);
     m.GetTranslation(position);
 }
 
@@ -49,7 +61,7 @@ void Replay::Capture(ReplayFrame& frame) const
     for (int b = 0; b < kReplayBodies; ++b) {
         BodyModel* body = bodies[b];
         if (!body) continue;
-        body->animator.EnsureLimbs();
+        // Limbs that wait for a query (headless bodies only) are taken as they stand.
         PackedTransform* out = frame.bodies[b];
         out[0].Pack(body->animator.world);
         for (int bone = 0; bone < kSkeletonBoneCount; ++bone) out[1 + bone].Pack(body->animator.boneMatrices[bone]);
