@@ -26,6 +26,9 @@
 #include "states/audio/MatchAudio.h"
 #include "states/hooks/CompetitionHooks.h"
 #include "states/hooks/ScriptHooks.h"
+#include "states/overlays/ReplayMenu.h"
+#include "states/replay/ReplayRecorder.h"
+#include "states/scripts/ScriptManager.h"
 #include "states/overlays/Interface.h"
 #include "states/overlays/MainInGame.h"
 #include "states/overlays/ReplayScript.h"
@@ -51,6 +54,9 @@ void GameStateParentGame::BeginLoading()
 {
     hudMessage = 0;
     ended = 0;
+    InstallScriptManager();
+    InstallReplayRecorder();
+    RegisterReplayMenu();
     camera = new Camera;
     g_CurrentCamera = camera;
     camera->Init();

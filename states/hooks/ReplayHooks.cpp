@@ -8,3 +8,4 @@ ReplayHooksFactory g_ReplayFactory = nullptr;
 
 ReplayHooks* CreateReplayHooks() { return g_ReplayFactory ? g_ReplayFactory() : new ReplayHooks; }
 void SetReplayHooksFactory(ReplayHooksFactory factory) { g_ReplayFactory = factory; }
+ReplayHooksFactory GetReplayHooksFactory() { return g_ReplayFactory; }

@@ -37,4 +37,5 @@ public:
 
 using ReplayHooksFactory = ReplayHooks* (*)();
 ReplayHooks* CreateReplayHooks();
-void SetReplayHooksFactory(ReplayHooksFactory factory);  // null restores the base
+void SetReplayHooksFactory(ReplayHooksFactory factory);
+ReplayHooksFactory GetReplayHooksFactory();  // null when none is installed  // null restores the base

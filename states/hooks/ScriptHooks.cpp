@@ -8,3 +8,4 @@ ScriptHooksFactory g_ScriptFactory = nullptr;
 
 ScriptHooks* CreateScriptHooks() { return g_ScriptFactory ? g_ScriptFactory() : new ScriptHooks; }
 void SetScriptHooksFactory(ScriptHooksFactory factory) { g_ScriptFactory = factory; }
+ScriptHooksFactory GetScriptHooksFactory() { return g_ScriptFactory; }

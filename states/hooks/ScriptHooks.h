@@ -36,4 +36,5 @@ public:
 // Makes the script manager of a play state: the installed factory's, or the base.
 using ScriptHooksFactory = ScriptHooks* (*)();
 ScriptHooks* CreateScriptHooks();
-void SetScriptHooksFactory(ScriptHooksFactory factory);  // null restores the base
+void SetScriptHooksFactory(ScriptHooksFactory factory);
+ScriptHooksFactory GetScriptHooksFactory();  // null when none is installed  // null restores the base
