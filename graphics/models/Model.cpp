@@ -2,10 +2,9 @@
 
 #include "shell/settings/GameOptions.h"
 #include "shell/io/ByteReader.h"
-#include "graphics/models/MeshDrawing.h"
 #include "graphics/models/ModelFile.h"
 #include "graphics/textures/TextureManager.h"
-#include "shell/display/GlExtensions.h"
+#include "shell/display/GlEntryPoints.h"
 #include "shell/display/RenderSwitches.h"
 
 #include <strings.h>
@@ -14,18 +13,7 @@
 
 namespace {
 
-constexpr float kShininess = 96.0f;
 constexpr GLsizei kVertexStride = sizeof(ModelVertex);
-
-void SetVertexArrays(const ModelSubmesh& submesh)
-{
-    if (g_UseVertexBuffers) {
-        glBindBufferARB(GL_ARRAY_BUFFER_ARB, submesh.vertexBuffer);
-        glBindBufferARB(GL_ELEMENT_ARRAY_BUFFER_ARB, submesh.indexBuffer);
-    }
-    const void* vertices = submesh.vertexBuffer ? nullptr : submesh.vertices.data();
-    glInterleavedArrays(GL_T2F_N3F_V3F, kVertexStride, vertices);
-}
 
 }  // namespace
 
@@ -129,32 +117,4 @@ void Model::UploadVertices(int index)
     if (!submesh.vertexBuffer || submesh.vertices.size() < submesh.vertexCount) return;
     glBindBufferARB(GL_ARRAY_BUFFER_ARB, submesh.vertexBuffer);
     glBufferSubDataARB(GL_ARRAY_BUFFER_ARB, 0, submesh.vertexCount * kVertexStride, submesh.vertices.data());
-}
-
-void Model::Draw()
-{
-    static const float kBlack[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    const bool specular = g_GameOptions.specular != 0;
-    for (ModelSubmesh& submesh : submeshes) {
-        BindSubmeshTexture(submesh.texture);
-        glColor4fv(submesh.diffuse);
-        glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, submesh.diffuse);
-        glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular ? submesh.specular : kBlack);
-        glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, kShininess);
-        SetSubmeshBlending(submesh.texture, submesh.diffuse[3]);
-        SetVertexArrays(submesh);
-        DrawTriangleList(submesh.indexBuffer, submesh.indices.data(), submesh.indexCount, submesh.vertexCount);
-    }
-}
-
-void Model::DrawSilhouette()
-{
-    for (ModelSubmesh& submesh : submeshes) {
-        BindSubmeshTexture(submesh.texture);
-        const float black[4] = {0.0f, 0.0f, 0.0f, submesh.diffuse[3]};
-        glColor4fv(black);
-        glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, black);
-        SetVertexArrays(submesh);
-        DrawTriangleList(submesh.indexBuffer, submesh.indices.data(), submesh.indexCount, submesh.vertexCount);
-    }
 }

@@ -5,23 +5,6 @@
 
 #include <cstring>
 
-PFNGLBINDBUFFERARBPROC glBindBufferARB = nullptr;
-PFNGLGENBUFFERSARBPROC glGenBuffersARB = nullptr;
-PFNGLBUFFERDATAARBPROC glBufferDataARB = nullptr;
-PFNGLDELETEBUFFERSARBPROC glDeleteBuffersARB = nullptr;
-PFNGLBUFFERSUBDATAARBPROC glBufferSubDataARB = nullptr;
-PFNGLVERTEXATTRIBPOINTERARBPROC glVertexAttribPointerARB = nullptr;
-PFNGLENABLEVERTEXATTRIBARRAYARBPROC glEnableVertexAttribArrayARB = nullptr;
-PFNGLDISABLEVERTEXATTRIBARRAYARBPROC glDisableVertexAttribArrayARB = nullptr;
-PFNGLPROGRAMSTRINGARBPROC glProgramStringARB = nullptr;
-PFNGLBINDPROGRAMARBPROC glBindProgramARB = nullptr;
-PFNGLDELETEPROGRAMSARBPROC glDeleteProgramsARB = nullptr;
-PFNGLGENPROGRAMSARBPROC glGenProgramsARB = nullptr;
-PFNGLPROGRAMENVPARAMETER4FARBPROC glProgramEnvParameter4fARB = nullptr;
-PFNGLPROGRAMLOCALPARAMETER4FARBPROC glProgramLocalParameter4fARB = nullptr;
-PFNGLGETPROGRAMIVARBPROC glGetProgramivARB = nullptr;
-PFNGLDRAWRANGEELEMENTSEXTPROC glDrawRangeElementsEXT = nullptr;
-
 namespace {
 
 template <typename Pointer>
