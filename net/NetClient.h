@@ -27,7 +27,7 @@ struct HostListEntry {
     int64_t stampMs = 0;
 };
 
-class NetClient : private session::SessionClientHandler {
+class NetClient : public session::SessionClientHandler {
 public:
     NetClient();
     ~NetClient() override;
@@ -87,11 +87,15 @@ public:
     bool hostMenusAllowed = true;
     bool scriptStop = false;
 
-private:
+    // The session's notices (its threads): the receive path checks every message and
+    // queues it for Pump.
     void OnHostFound(const session::FoundHost& found) override;
     void OnConnectComplete(bool connected, uint32_t ownId) override;
     void OnReceive(const uint8_t* data, size_t size) override;
     void OnSessionTerminated() override;
+    uint64_t BytesReceived() { return client_.BytesReceived(); }
+
+private:
     void Apply(const NetMessage& message);
     int Send(NetMessageBuilder& builder);
 

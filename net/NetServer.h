@@ -31,7 +31,7 @@ struct RemotePad {
     PadState pad;              // the last pad state received
 };
 
-class NetServer : private session::SessionHostHandler {
+class NetServer : public session::SessionHostHandler {
 public:
     NetServer();
     ~NetServer() override;
@@ -98,10 +98,14 @@ public:
     bool menusAllowed = true;
     bool scriptStop = false;
 
-private:
+    // The session's notices (its threads): the receive path checks every message and
+    // queues it for Pump.
     void OnPlayerCreated(uint32_t id) override;
     void OnPlayerDestroyed(uint32_t id, void* context) override;
     void OnReceive(uint32_t id, void* context, const uint8_t* data, size_t size) override;
+    ChatFilter& Filter() { return filter_; }
+
+private:
     void Apply(const NetMessage& message);
     void ApplySelController(const NetMessage& message);
     void PlayerLeft(uint32_t id, const std::string& name);

@@ -70,7 +70,8 @@ void SessionClient::SearchLoop(std::string address, uint16_t port, Guid applicat
 
 bool SessionClient::Connect(const std::string& address, uint16_t port, const std::string& playerName)
 {
-    if (!handler_ || connectionThread_.joinable()) return false;
+    if (!handler_ || connected_) return false;
+    if (connectionThread_.joinable()) connectionThread_.join();  // an attempt that failed
     stopping_ = false;
     connectionThread_ = std::thread([this, address, port, playerName] { ConnectionLoop(address, port, playerName); });
     return true;
@@ -137,6 +138,12 @@ void SessionClient::Close()
     if (connectionThread_.joinable()) connectionThread_.join();
     std::lock_guard<std::mutex> hold(linkLock_);
     link_.reset();
+}
+
+uint64_t SessionClient::BytesReceived()
+{
+    std::lock_guard<std::mutex> hold(linkLock_);
+    return link_ ? link_->BytesReceived() : 0;
 }
 
 } // namespace session

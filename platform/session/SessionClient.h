@@ -57,6 +57,7 @@ public:
     // Stops the search and the connection and joins their threads. Never call it
     // holding a lock that the handler takes.
     void Close();
+    uint64_t BytesReceived();
 
     static constexpr int kQueryIntervalMs = 1500;
 

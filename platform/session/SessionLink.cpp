@@ -20,6 +20,7 @@ bool SessionLink::Send(FrameKind kind, const void* payload, size_t size)
         return false;
     }
     lastSent_ = NowMs();
+    bytesSent_ += 5 + size;
     return true;
 }
 
@@ -44,6 +45,7 @@ bool SessionLink::Pump(const FrameHandler& handler)
         }
         if (n > 0) {
             inbox_.insert(inbox_.end(), chunk, chunk + n);
+            bytesReceived_ += static_cast<uint64_t>(n);
             lastHeard_ = now;
         }
     }

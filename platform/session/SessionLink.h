@@ -32,6 +32,9 @@ public:
     // Any thread: wakes the reader, which then reports the link dead.
     void Shutdown();
     bool Dead() const { return dead_; }
+    // Bytes on the wire, frame headers included.
+    uint64_t BytesSent() const { return bytesSent_; }
+    uint64_t BytesReceived() const { return bytesReceived_; }
 
 private:
     int fd_;
@@ -40,6 +43,8 @@ private:
     int64_t lastHeard_;
     std::atomic<int64_t> lastSent_;
     std::atomic<bool> dead_{false};
+    std::atomic<uint64_t> bytesSent_{0};
+    std::atomic<uint64_t> bytesReceived_{0};
 };
 
 } // namespace session
