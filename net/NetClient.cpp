@@ -21,6 +21,8 @@ namespace {
 constexpr size_t kChatField = 122;
 constexpr size_t kPresenceNameField = 100;
 constexpr int kBarrierPollMs = 10;
+// Longer than the host's own wait, after which the host releases the players it kept.
+constexpr int kClientBarrierTimeoutMs = kBarrierTimeoutMs + 5000;
 } // namespace
 
 NetClient::NetClient() { Reset(); }
@@ -147,7 +149,9 @@ void NetClient::OnReceive(const uint8_t* data, size_t size)
     }
     NetMessage message;
     message.bytes.assign(data, data + size);
-    if (message.Type() >= kFirstMatchMsgType && !inMatch) return;
+    // Presence notices are shown in the menus too; the other match messages only count
+    // inside a match.
+    if (message.Type() >= kFirstMatchMsgType && message.Type() != MENUINGAMEAV && !inMatch) return;
     if (!inbox_.Push(std::move(message))) ++dropped_;
 }
 
@@ -277,7 +281,7 @@ bool NetClient::WaitSync()
     SendSyncSig();
     auto start = std::chrono::steady_clock::now();
     while (!syncReceived_ && !sessionEnded_) {
-        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kBarrierTimeoutMs)) return false;
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(kClientBarrierTimeoutMs)) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(kBarrierPollMs));
         Pump();
     }
