@@ -101,7 +101,9 @@ void NetServer::OnPlayerCreated(uint32_t id)
     std::string name;
     session_.GetClientInfo(id, name);
     node.name = name.substr(0, kNetNameField - 1);
-    SendCreatePlayer(node, 0);
+    // Everyone else learns of the new player; it learns of them from the roster.
+    for (uint32_t other : session_.Players())
+        if (other != id) SendCreatePlayer(node, other);
     {
         std::lock_guard<std::recursive_mutex> hold(playersLock_);
         players_.push_back(node);

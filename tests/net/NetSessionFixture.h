@@ -80,6 +80,11 @@ protected:
         return false;
     }
 
+public:
+    bool Wait(const std::function<bool()>& done, int timeoutMs = 5000) { return WaitFor(done, timeoutMs); }
+    RecordingHooks& ClientHooks(size_t i) { return clientHooks[i]; }
+
+protected:
     NetClient& AddClient(const std::string& name)
     {
         clients.push_back(std::make_unique<NetClient>());

@@ -36,7 +36,7 @@ TEST_F(NetSession, SearchFindsTheHostAndPlayersJoinWithUniqueIdsAndTheRoster)
 
     NetClient& second = AddClient("BEA");
     ASSERT_TRUE(Join(second));
-    ASSERT_TRUE(WaitFor([&] { return first.PlayersCopy().size() == 2 && second.PlayersCopy().size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return first.PlayersCopy().size() == 1 && second.PlayersCopy().size() == 1; }));
     EXPECT_NE(second.OwnId(), first.OwnId());
     EXPECT_EQ(hostHooks.connected, (std::vector<std::string>{"ANNA", "BEA"}));
     bool secondKnowsFirst = false;
@@ -46,7 +46,7 @@ TEST_F(NetSession, SearchFindsTheHostAndPlayersJoinWithUniqueIdsAndTheRoster)
     // A player who leaves is gone everywhere; the next one never gets an old id.
     uint32_t secondId = second.OwnId();
     second.Close();
-    ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 1 && first.PlayersCopy().size() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 1 && first.PlayersCopy().empty(); }));
     EXPECT_EQ(hostHooks.disconnected, (std::vector<std::string>{"BEA"}));
     NetClient& third = AddClient("CARLA");
     ASSERT_TRUE(Join(third));
