@@ -290,6 +290,27 @@ bool NetClient::WaitSync()
     return released && !sessionEnded_;
 }
 
+uint16_t NetClient::EncodePad(int team, bool drivesAthlete1, const ControllerState& controller, const Vec3& view)
+{
+    constexpr int kStickThreshold = 128;
+    constexpr float kDiagonal = 0.70710677f;
+    PadState pad;
+    int x = controller.x > kStickThreshold ? 1 : controller.x < -kStickThreshold ? -1 : 0;
+    int y = controller.y > kStickThreshold ? 1 : controller.y < -kStickThreshold ? -1 : 0;
+    if (x || y) {
+        Vec3 stick;
+        stick.Set(static_cast<float>(x), 0.0f, static_cast<float>(-y));
+        Vec3 r;
+        stick.RotateY(r, Facing().Set(view.x, view.z));
+        pad.dx = r.x >= kDiagonal ? 1 : r.x <= -kDiagonal ? -1 : 0;
+        pad.dz = r.z >= kDiagonal ? 1 : r.z <= -kDiagonal ? -1 : 0;
+    }
+    for (int i = 0; i < kPadButtonCount; ++i) pad.buttons[i] = controller.button[i] > 0;
+    pad.team = team;
+    pad.athlete = drivesAthlete1 ? 1 : 0;
+    return EncodePadBits(pad);
+}
+
 // --- Sending ----------------------------------------------------------------------------
 
 int NetClient::Send(NetMessageBuilder& builder)

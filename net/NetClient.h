@@ -14,6 +14,7 @@
 #include "net/NetPlayerNode.h"
 #include "net/protocol/NetMessage.h"
 #include "platform/session/SessionClient.h"
+#include "shell/input/ControllerState.h"
 #include "shell/settings/GameOptions.h"
 
 // One session found by the search.
@@ -68,6 +69,10 @@ public:
     uint32_t SlotOwner(int team, int athlete) const { return slotOwners_[team][athlete]; }
     const std::string& SlotName(int team, int athlete) const { return slotNames_[team][athlete]; }
     void SetSlot(int team, int athlete, uint32_t owner, const std::string& name);
+
+    // The pad bits of a local controller: its stick turned by the client camera's view
+    // direction into world directions, its buttons, and which athlete slot it drives.
+    static uint16_t EncodePad(int team, bool drivesAthlete1, const ControllerState& controller, const Vec3& view);
 
     // Sends: 0, or -1 when the message could not be handed over.
     int SendChat(const std::string& text);

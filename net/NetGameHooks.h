@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/maths/Maths.h"
+
 struct NetMessage;
 
 enum NetRunningState : int { kNetNoState = 0, kNetMenuState = 2, kNetMatchState = 3 };
@@ -30,6 +32,9 @@ public:
     virtual int VenueCount() { return 0; }
     // A match message (types 14 and above) for the client's mirror of the match.
     virtual void ApplyMatchMessage(const NetMessage&) {}
+    // Host: the view direction of the play state's camera by its mode, in which a
+    // remote pad's world directions are turned back into stick axes.
+    virtual Vec3 PadViewDirection() { return Vec3().Set(0.0f, 0.0f, 1.0f); }
     // Host: a remote player's slot went back to computer control.
     virtual void DropRemoteDevice(int /*team*/, uint8_t /*controller*/) {}
 };

@@ -9,6 +9,7 @@
 #include "net/protocol/NetMsgCheck.h"
 #include "net/protocol/NetMsgType.h"
 #include "net/protocol/NetSequence.h"
+#include "shell/input/Controllers.h"
 #include "shell/session/NetRole.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
@@ -263,6 +264,7 @@ void NetServer::Apply(const NetMessage& m)
             remote.controller >= kNetControllerFirst + 4)
             break;
         remote.pad = pad;
+        DecodePad(m.U16(5), g_Controllers[remote.controller], hooks.PadViewDirection());
         remote.quietTime = 0.0f;
         remote.active = 1;
         break;
@@ -274,6 +276,7 @@ void NetServer::Apply(const NetMessage& m)
             remote.controller >= kNetControllerFirst + 4)
             break;
         remote.pad = PadState();
+        ClearControllerState(g_Controllers[remote.controller]);
         remote.quietTime = 0.0f;
         remote.active = 0;
         break;
@@ -371,10 +374,42 @@ void NetServer::UpdateRemotePads(float dt)
             pad.quietTime += dt;
             if (pad.quietTime > kRemotePadQuietSeconds) {
                 pad.pad = PadState();
+                if (pad.controller < kControllerRecordCount) ClearControllerState(g_Controllers[pad.controller]);
                 pad.quietTime = 0.0f;
                 pad.active = 0;
             }
         }
+    for (int i = 0; i < 4; ++i) {
+        ControllerState& controller = g_Controllers[kNetControllerFirst + i];
+        for (int b = 0; b < kPadButtonCount; ++b) {
+            bool down = controller.button[b] >= 1;
+            bool wasDown = previousButtons_[i][b] >= 1;
+            controller.buttonHoldTime[b] = down == wasDown ? controller.buttonHoldTime[b] + dt : 0.0f;
+            previousButtons_[i][b] = controller.button[b];
+        }
+    }
+}
+
+void NetServer::DecodePad(uint16_t bits, ControllerState& controller, const Vec3& view)
+{
+    controller.x = controller.y = 0;
+    controller.xHoldTime = controller.yHoldTime = 0.0f;
+    PadState pad;
+    if (!DecodePadBits(bits, pad)) return;
+    if (pad.dx || pad.dz) {
+        constexpr float kDiagonal = 0.70710677f;
+        constexpr int kFullAxis = 255;
+        Vec3 f = view;
+        f.x = -f.x;
+        Vec3 move;
+        move.Set(static_cast<float>(pad.dx), 0.0f, static_cast<float>(pad.dz));
+        Vec3 r;
+        move.RotateY(r, Facing().Set(f.x, f.z));
+        r.z = -r.z;
+        controller.x = r.x > kDiagonal ? kFullAxis : r.x < -kDiagonal ? -kFullAxis : 0;
+        controller.y = r.z > kDiagonal ? kFullAxis : r.z < -kDiagonal ? -kFullAxis : 0;
+    }
+    for (int i = 0; i < kPadButtonCount; ++i) controller.button[i] = pad.buttons[i] ? 1 : 0;
 }
 
 bool NetServer::UpdateConfirmTimers(float dt, const Vec3& velocity, const Vec3& position, float value, uint8_t flags)

@@ -16,6 +16,7 @@
 #include "net/protocol/NetMessage.h"
 #include "net/protocol/PadBits.h"
 #include "platform/session/SessionHost.h"
+#include "shell/input/ControllerState.h"
 
 constexpr int kNetControllerFirst = 8;
 constexpr float kRemotePadQuietSeconds = 0.36f;
@@ -89,6 +90,10 @@ public:
     // Returns true when resends went out.
     bool UpdateConfirmTimers(float dt, const Vec3& velocity, const Vec3& position, float value, uint8_t flags);
     const RemotePad& GetRemotePad(int team, int athlete) const { return remotePads_[team][athlete]; }
+    // A remote pad's world directions and buttons as a controller record, turned by
+    // the host camera's view direction so that the stick moves the athlete the way it
+    // did on the client's screen.
+    static void DecodePad(uint16_t bits, ControllerState& controller, const Vec3& view);
 
     // Slots (8.106's tables)
     uint32_t SlotOwner(int team, int athlete) const { return slotOwners_[team][athlete]; }
@@ -130,6 +135,7 @@ private:
     uint8_t collisionSequence_ = 0;
     float hitConfirmTimer_ = -1.0f;
     float collisionConfirmTimer_ = -1.0f;
+    uint8_t previousButtons_[4][kPadButtonCount] = {};
     std::atomic<uint32_t> dropped_{0};
 };
 

@@ -142,13 +142,16 @@ TEST_F(NetPeerFault, AClientKilledInAnotherProcessIsGoneFromTheHostWithinFiveSec
     ASSERT_EQ(server->Host(), 0);
     NetClient& a = AddClient("ANNA");
     ASSERT_TRUE(Join(a));
-    bool joined = WaitFor([&] { return server->PlayersCopy().size() == 2; }, 8000);
+    bool joined = WaitFor([&] { return server->PlayersCopy().size() == 2 && a.PlayersCopy().size() == 1; }, 8000);
     if (!joined) kill(child, SIGKILL);
     ASSERT_TRUE(joined);
     auto start = Clock::now();
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    bool gone = WaitFor([&] { return server->PlayersCopy().size() == 1 && a.PlayersCopy().empty(); });
+    bool gone = WaitFor([&] {
+        return server->PlayersCopy().size() == 1 && !hostHooks.disconnected.empty() &&
+               !ClientHooks(0).disconnected.empty();
+    });
     ASSERT_TRUE(gone) << server->PlayersCopy().size() << " " << a.PlayersCopy().size();
     EXPECT_LT(SecondsSince(start), 5.0);
     EXPECT_EQ(hostHooks.disconnected, (std::vector<std::string>{"DOOMED"}));

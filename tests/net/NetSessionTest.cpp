@@ -8,6 +8,8 @@
 
 #include "net/protocol/MatchOptionsWord.h"
 #include "net/protocol/NetMsgType.h"
+#include "net/protocol/PadBits.h"
+#include "shell/input/Controllers.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
 #include "tests/net/NetSessionFixture.h"
@@ -88,22 +90,23 @@ TEST_F(NetSession, AClientJoiningLateInTheHostsCountStillTakesTheHostsMessages)
 TEST_F(NetSession, AClientMayTakeOnlyFreeSlotsOrGiveUpItsOwn)
 {
     ASSERT_EQ(server->Host(), 0);
-    server->SetSlot(0, 0, server->HostId(), "HOST");
-    g_MatchSetup.controllers[0] = 0;  // the host plays that athlete on its keyboard
     NetClient& a = AddClient("ANNA");
     NetClient& b = AddClient("BEA");
     ASSERT_TRUE(Join(a));
     ASSERT_TRUE(Join(b));
-    server->SetSlot(1, 1, b.OwnId(), "BEA");
-    // ANNA claims the host's slot, BEA's slot and a free one.
+    // Host and clients share one set-up record in this process, so the host's own
+    // slots are left out here: BEA holds two.
+    server->SetSlot(0, 0, b.OwnId(), "BEA");
+    server->SetSlot(1, 1, b.OwnId(), "BEA2");
+    // ANNA claims both of BEA's slots and a free one.
     a.SetSlot(0, 0, a.OwnId(), "ANNA");
     a.SetSlot(1, 1, a.OwnId(), "ANNA");
     a.SetSlot(1, 0, a.OwnId(), "ANNA");
     ASSERT_EQ(a.SendSelController(), 0);
     ASSERT_TRUE(WaitFor([&] { return server->SlotOwner(1, 0) == a.OwnId() && b.SlotOwner(1, 0) == a.OwnId(); }));
-    EXPECT_EQ(server->SlotOwner(0, 0), server->HostId());
+    EXPECT_EQ(server->SlotOwner(0, 0), b.OwnId());
     EXPECT_EQ(server->SlotOwner(1, 1), b.OwnId());
-    EXPECT_EQ(b.SlotOwner(0, 0), server->HostId());
+    EXPECT_EQ(b.SlotOwner(0, 0), b.OwnId());
     EXPECT_EQ(b.SlotName(1, 0), "ANNA");
     EXPECT_EQ(g_MatchSetup.controllers[2], kRemoteController);  // the host sees ANNA's slot as remote
     // Giving up its own slot frees it.
@@ -212,6 +215,66 @@ TEST_F(NetSession, MatchMessagesReachTheMirrorOnlyInAMatch)
     again.U8(4).U8(0).U8(5).U8(1);
     server->SendBuilt(again);
     ASSERT_TRUE(WaitFor([&] { return clientHooks[0].matchMessages == 1; }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NetSession, ARemotePadDrivesOnlyTheSlotItsSenderOwnsAndGoesQuiet)
+{
+    ASSERT_EQ(server->Host(), 0);
+    NetClient& a = AddClient("ANNA");
+    NetClient& b = AddClient("BEA");
+    ASSERT_TRUE(Join(a));
+    ASSERT_TRUE(Join(b));
+    server->SetSlot(0, 0, a.OwnId(), "ANNA");
+    server->SetSlot(1, 0, b.OwnId(), "BEA");
+    const uint8_t controllers[4] = {kRemoteController, 0, kRemoteController, kComputerController};
+    server->InitRemotePads(controllers);
+    EXPECT_EQ(server->GetRemotePad(0, 0).controller, 8);
+    EXPECT_EQ(server->GetRemotePad(0, 1).controller, 0);
+    EXPECT_EQ(server->GetRemotePad(1, 0).controller, 9);
+    EXPECT_EQ(server->GetRemotePad(1, 1).controller, 255);
+
+    ControllerState stick;
+    stick.x = 1000;
+    stick.button[0] = 0x80;
+    Vec3 ahead;
+    ahead.Set(0.0f, 0.0f, 1.0f);
+    // BEA aims a pad at ANNA's slot: the host ignores it.
+    ASSERT_EQ(b.SendPadStatus(NetClient::EncodePad(0, false, stick, ahead)), 0);
+    ASSERT_EQ(a.SendPadStatus(NetClient::EncodePad(0, false, stick, ahead)), 0);
+    ASSERT_TRUE(WaitFor([&] { return server->GetRemotePad(0, 0).active == 1; }));
+    EXPECT_EQ(g_Controllers[8].x, 255);
+    EXPECT_EQ(g_Controllers[8].y, 0);
+    EXPECT_EQ(g_Controllers[8].button[0], 1);
+    EXPECT_EQ(server->GetRemotePad(1, 0).active, 0);
+    server->UpdateRemotePads(0.2f);
+    EXPECT_EQ(g_Controllers[8].x, 255);
+    server->UpdateRemotePads(0.2f);  // 0.4 s without a pad message
+    EXPECT_EQ(server->GetRemotePad(0, 0).active, 0);
+    EXPECT_EQ(g_Controllers[8].x, 0);
+    EXPECT_EQ(g_Controllers[8].button[0], 0);
+}
+
+TEST(NetPad, TheStickTurnsWithTheCameraOnBothSides)
+{
+    ControllerState stick;
+    stick.y = -1000;  // up on the client's screen
+    Vec3 view;
+    view.Set(1.0f, 0.0f, 0.0f);  // the client's camera looks along +x
+    uint16_t bits = NetClient::EncodePad(1, true, stick, view);
+    EXPECT_EQ(bits & (kPadPlusX | kPadMinusX | kPadPlusZ | kPadMinusZ), kPadPlusX);
+    EXPECT_EQ(bits & kPadAthlete1, kPadAthlete1);
+    EXPECT_EQ(bits & kPadTeam0, 0);
+    ControllerState decoded;
+    Vec3 ahead;
+    ahead.Set(0.0f, 0.0f, 1.0f);
+    NetServer::DecodePad(kPadPlusZ | 0x0100, decoded, ahead);
+    EXPECT_EQ(decoded.x, 0);
+    EXPECT_EQ(decoded.y, -255);
+    EXPECT_EQ(decoded.button[5], 1);
 }
 
 } // namespace
