@@ -2,6 +2,7 @@
 
 #include "shell/display/DisplayMode.h"
 #include "shell/GameState.h"
+#include "shell/input/TypedQueue.h"
 
 #include <cstring>
 
@@ -61,7 +62,10 @@ intptr_t MainWindowProc(WindowHandle, const WindowMessage& message)
         return 0;
     case WindowMessageKind::Char: {
         int entry = TypedCharEntry(static_cast<uint8_t>(message.wParam & 0xFF));
-        if (entry >= 0) g_TypedChars[entry] = 1;
+        if (entry >= 0) {
+            g_TypedChars[entry] = 1;
+            PushTypedChar(static_cast<uint8_t>(entry));
+        }
         return 0;
     }
     default:

@@ -1,0 +1,197 @@
+// Peers that fail or misbehave: a client killed in another process, a host killed
+// under its client, and peers that send garbage, flood, or connect and say nothing,
+// while the host goes on serving the others.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "net/protocol/NetMsgType.h"
+#include "platform/session/SessionLink.h"
+#include "tests/net/NetSessionFixture.h"
+
+namespace {
+
+using NetPeerFault = NetSessionFixture;
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A peer that speaks the session's framing by hand.
+struct RawPeer {
+    explicit RawPeer(uint16_t port) : fd(session::ConnectTcp("127.0.0.1", port, 2000)), link(fd) {}
+    bool Hello(const char* name) { return link.Send(session::kFrameHello, name, strlen(name) + 1); }
+    int fd;
+    session::SessionLink link;
+};
+
+// The host still relays a line from a well-behaved client to another.
+void ExpectChatStillServed(NetPeerFault* test, NetClient& from, size_t listener)
+{
+    size_t before = test->ClientHooks(listener).chat.size();
+    ASSERT_EQ(from.SendChat("still here"), 0);
+    EXPECT_TRUE(test->Wait([&] { return test->ClientHooks(listener).chat.size() > before; }));
+}
+
+TEST_F(NetPeerFault, GarbageFramesAreDroppedAndCountedAndTheOthersAreServed)
+{
+    ASSERT_EQ(server->Host(), 0);
+    NetClient& a = AddClient("ANNA");
+    NetClient& b = AddClient("BEA");
+    ASSERT_TRUE(Join(a));
+    ASSERT_TRUE(Join(b));
+    RawPeer peer(port);
+    ASSERT_TRUE(peer.Hello("NOISE"));
+    ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 3; }));
+    std::mt19937 random(25);
+    for (int i = 0; i < 2000; ++i) {
+        uint8_t junk[300];
+        size_t size = random() % sizeof junk;
+        for (size_t k = 0; k < size; ++k) junk[k] = static_cast<uint8_t>(random());
+        if (size >= 4 && i % 2) junk[0] = static_cast<uint8_t>(random() % kNetMsgTypeCount), junk[1] = junk[2] = junk[3] = 0;
+        peer.link.Send(session::kFrameData, junk, size);
+    }
+    ExpectChatStillServed(this, a, 1);
+    EXPECT_GT(server->DroppedCount(), 1000u);
+    // A frame longer than any message ends that peer's link, and only that one.
+    uint8_t header[4] = {0xFF, 0xFF, 0xFF, 0x7F};
+    session::WriteFrame(peer.fd, session::kFrameData, header, 0);
+    ::write(peer.fd, header, sizeof header);
+    ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 2; }));
+    ExpectChatStillServed(this, b, 0);
+}
+
+TEST_F(NetPeerFault, AFloodingPeerLosesItsOwnMessagesNotTheOthers)
+{
+    ASSERT_EQ(server->Host(), 0);
+    NetClient& a = AddClient("ANNA");
+    NetClient& b = AddClient("BEA");
+    ASSERT_TRUE(Join(a));
+    ASSERT_TRUE(Join(b));
+    RawPeer peer(port);
+    ASSERT_TRUE(peer.Hello("FLOOD"));
+    ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 3; }));
+    std::atomic<bool> stop{false};
+    std::thread flood([&] {
+        uint8_t sequence = 0;
+        for (int i = 0; i < 200000 && !stop; ++i) {
+            NetMessageBuilder m(REQ_SERVERINFO);
+            m.U32(0);
+            std::vector<uint8_t> bytes = m.Finish(++sequence);
+            if (!peer.link.Send(session::kFrameData, bytes.data(), bytes.size())) break;
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ExpectChatStillServed(this, a, 1);
+    stop = true;
+    flood.join();
+    EXPECT_GT(server->DroppedCount(), 0u);
+}
+
+TEST_F(NetPeerFault, APeerThatConnectsAndSaysNothingIsDropped)
+{
+    ASSERT_EQ(server->Host(), 0);
+    NetClient& a = AddClient("ANNA");
+    NetClient& b = AddClient("BEA");
+    ASSERT_TRUE(Join(a));
+    ASSERT_TRUE(Join(b));
+    RawPeer mute(port);       // never says hello
+    RawPeer quiet(port);      // says hello, then not even a heartbeat
+    ASSERT_TRUE(quiet.Hello("QUIET"));
+    ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 3; }));
+    auto start = Clock::now();
+    ExpectChatStillServed(this, a, 1);
+    ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 2; }, 8000));
+    EXPECT_LT(SecondsSince(start), 5.0);
+    EXPECT_EQ(hostHooks.disconnected, (std::vector<std::string>{"QUIET"}));
+    // The mute peer's link is closed by the host: reading it ends.
+    bool closed = false;
+    for (int i = 0; i < 100 && !closed; ++i) closed = !mute.link.Pump([](auto, auto, auto) { return true; });
+    EXPECT_TRUE(closed);
+    ExpectChatStillServed(this, b, 0);
+}
+
+TEST_F(NetPeerFault, AClientKilledInAnotherProcessIsGoneFromTheHostWithinFiveSeconds)
+{
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        NetClient client;
+        client.SetPlayerName("DOOMED");
+        client.Create();
+        HostListEntry entry;
+        entry.address = "127.0.0.1";
+        entry.port = port;
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            client.Connect(&entry);
+            for (int i = 0; i < 20 && client.ConnectState() < 0; ++i) usleep(10000);
+            if (client.ConnectState() == 1) break;
+            usleep(100000);
+        }
+        sleep(30);
+        _exit(0);
+    }
+    ASSERT_EQ(server->Host(), 0);
+    NetClient& a = AddClient("ANNA");
+    ASSERT_TRUE(Join(a));
+    bool joined = WaitFor([&] { return server->PlayersCopy().size() == 2 && a.PlayersCopy().size() == 1; }, 8000);
+    if (!joined) kill(child, SIGKILL);
+    ASSERT_TRUE(joined);
+    auto start = Clock::now();
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    bool gone = WaitFor([&] {
+        return server->PlayersCopy().size() == 1 && !hostHooks.disconnected.empty() &&
+               !ClientHooks(0).disconnected.empty();
+    });
+    ASSERT_TRUE(gone) << server->PlayersCopy().size() << " " << a.PlayersCopy().size();
+    EXPECT_LT(SecondsSince(start), 5.0);
+    EXPECT_EQ(hostHooks.disconnected, (std::vector<std::string>{"DOOMED"}));
+    EXPECT_EQ(ClientHooks(0).disconnected, (std::vector<std::string>{"DOOMED"}));
+}
+
+TEST_F(NetPeerFault, AClientWhoseHostIsKilledSeesTheSessionEndWithinFiveSeconds)
+{
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        NetServer host;
+        host.SetBindAddress("127.0.0.1");
+        host.SetPort(port);
+        host.SetPlayerName("HOST");
+        if (host.Host() != 0) _exit(1);
+        for (int i = 0; i < 3000; ++i) {
+            host.Pump();
+            usleep(10000);
+        }
+        _exit(0);
+    }
+    NetClient& a = AddClient("ANNA");
+    bool joined = false;
+    for (int attempt = 0; attempt < 50 && !joined; ++attempt) {
+        HostListEntry entry;
+        entry.address = "127.0.0.1";
+        entry.port = port;
+        a.Connect(&entry);
+        joined = WaitFor([&] { return a.ConnectState() >= 0; }, 1000) && a.ConnectState() == 1 &&
+                 WaitFor([&] { return a.HostName() == "HOST"; }, 2000);
+        if (!joined) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!joined) kill(child, SIGKILL);
+    ASSERT_TRUE(joined);
+    auto start = Clock::now();
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(WaitFor([&] { return a.SessionEnded(); }));
+    EXPECT_LT(SecondsSince(start), 5.0);
+}
+
+} // namespace
