@@ -55,6 +55,7 @@ struct Rally {
     RallyRecord record;
     int attackTeam = -1;  // the team of the last attack still in the air, or -1
     bool attackTouchDue = false;  // the attack's own touch is reported after its launch
+    bool blockedBallLoose = false;  // a block was the last contact
     bool faultWithoutReason = false;
     int64_t firstStep = 0;
 };
@@ -251,6 +252,7 @@ public:
                 const bool launched = recorder.rally.attackTouchDue && team->GetIndex() == recorder.rally.attackTeam;
                 const bool attack = !block && (launched || ClipKindOf(clip) == kClipKindAttack);
                 recorder.CountTouch(team->GetIndex(), toucher->index, block, attack);
+                recorder.rally.blockedBallLoose = block;
                 if (recorder.rally.attackTouchDue && team->GetIndex() == recorder.rally.attackTeam) {
                     recorder.rally.attackTouchDue = false;
                 } else if (recorder.rally.attackTeam >= 0) {
@@ -258,6 +260,10 @@ public:
                     recorder.rally.attackTeam = -1;
                 }
             }
+        }
+        if ((message == kRefTapeToLeft || message == kRefTapeToRight) && recorder.rally.blockedBallLoose) {
+            ++recorder.report.blocksOntoTape;
+            recorder.rally.blockedBallLoose = false;
         }
         if (message == kRefFault && !data)
             recorder.rally.faultWithoutReason = true;

@@ -46,6 +46,7 @@ struct HeadlessMatchReport {
     int sideOutAttacks = 0;        // an attack of the receivers after their reception
     int sideOutKills = 0;
     int blocks = 0;
+    int blocksOntoTape = 0;        // blocked balls whose next contact was the net's tape
     int digs = 0;
     int counterAttackRallies = 0;  // the servers attacked after the receivers had
     int breakPoints = 0;           // rallies won by the serving team

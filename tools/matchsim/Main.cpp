@@ -114,6 +114,7 @@ void Add(HeadlessMatchReport& total, const HeadlessMatchReport& r)
     total.sideOutAttacks += r.sideOutAttacks;
     total.sideOutKills += r.sideOutKills;
     total.blocks += r.blocks;
+    total.blocksOntoTape += r.blocksOntoTape;
     total.digs += r.digs;
     total.counterAttackRallies += r.counterAttackRallies;
     total.breakPoints += r.breakPoints;
@@ -152,6 +153,8 @@ void Print(const char* title, const HeadlessMatchReport& r, const SetTotals& set
     std::printf("  attacks %d, kills %d (%.1f%%), into the net %d (%.1f%% of rallies), blocks %d, digs %d\n", r.attacks,
                 r.kills, Percent(r.kills, r.attacks), r.attacksIntoNet, Percent(r.attacksIntoNet, r.points), r.blocks,
                 r.digs);
+    std::printf("  blocked balls onto the tape %d (%.1f%% of blocks)\n", r.blocksOntoTape,
+                Percent(r.blocksOntoTape, r.blocks));
     std::printf("  rallies with a counter-attack %d (%.1f%%), with two attacks or more %.1f%%\n", r.counterAttackRallies,
                 Percent(r.counterAttackRallies, r.points), Percent(r.ralliesWithTwoAttacks, r.points));
     std::printf("  actions per rally %.2f, break points %d (%.1f%%)\n", Ratio(r.rallyTouches, r.points), r.breakPoints,
