@@ -22,6 +22,7 @@ class Referee;
 constexpr float kBallRadius = 1.0f;
 constexpr float kGravity = 98.1f;
 constexpr float kHalfGravity = 49.05f;
+constexpr float kNetTapeHeight = 21.0f;  // the top of the net
 constexpr float kMinBallScale = 0.2f;
 constexpr float kMaxBallScale = 5.0f;
 

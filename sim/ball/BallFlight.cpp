@@ -34,7 +34,6 @@ constexpr float kPostRadius = 0.62f;
 
 constexpr float kBodyAreaX = 188.0f, kBodyAreaZ = 103.0f, kBodyAreaTop = 25.0f;
 
-constexpr float kNetTapeHeight = 21.0f;
 constexpr float kAntennaZ = 41.5f;
 constexpr float kNetMeshHalfWidth = 40.0f;
 constexpr float kDoubleTouchMs = 500.0f;

@@ -1,4 +1,5 @@
 // Launches, the ball scale they adjust, and the landing prediction.
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/animation/AnimationClip.h"
@@ -13,6 +14,23 @@ namespace {
 
 constexpr float kDefaultBallScale = 1.4f;
 constexpr float kLowestTarget = 1.0f;
+constexpr float kTapeClearance = 1.0f;  // units above the ball's radius over the tape
+
+// The shortest flight time of a throw from 'from' to 'to' that passes over the tape
+// with the ball's radius and a margin to spare: a flight of time T sags above the
+// straight line by half gravity * T^2 * f * (1 - f) where it crosses the net. 0 when
+// the flight does not cross the net.
+float TimeOverTape(const Vec3& from, const Vec3& to)
+{
+    if (from.x * to.x >= 0.0f)
+        return 0.0f;
+    const float f = from.x / (from.x - to.x);
+    const float lineAtNet = from.y + f * ((to.y < kLowestTarget ? kLowestTarget : to.y) - from.y);
+    const float lift = kNetTapeHeight + kBallRadius + kTapeClearance - lineAtNet;
+    if (lift <= 0.0f)
+        return 0.0f;
+    return std::sqrt(lift / (kHalfGravity * f * (1.0f - f)));
+}
 constexpr float kAboveNetHeight = 21.5f;  // a line to the target over this clears the net
 constexpr float kHardAttackHeight = 17.0f;
 constexpr float kFastViaHeight = 22.0f;
@@ -173,6 +191,9 @@ void Ball::LaunchShot(const Vec3& target, int shot, float power)
         }
         float time = fast + (slow - fast) * (1.0f - p);
         if (!(time >= kShortestAttack)) time = kShortestAttack;
+        // Struck from deep or low, a hard straight line drops into the net: the ball
+        // goes higher and slower, enough to clear the tape.
+        time = std::max(time, TimeOverTape(from, target));
         LaunchToPoint(target, time * GetBallScale());
         if (!world.IsTeamHitter(*athlete)) {
             if (hN < kHardAttackHeight) {
@@ -188,7 +209,7 @@ void Ball::LaunchShot(const Vec3& target, int shot, float power)
         const float distance = std::sqrt(d.x * d.x + d.z * d.z);
         const float t0 = ActionTime(kShotDink, distance);
         const float used = std::fabs(from.x) <= kDinkFromNet ? p : 1.0f;
-        const float time = t0 - 0.3f * t0 * used;
+        const float time = std::max(t0 - 0.3f * t0 * used, TimeOverTape(from, target));
         ReduceBallScale(LobScaleVariation() * used);
         LaunchToPoint(target, time * GetBallScale());
     } else {

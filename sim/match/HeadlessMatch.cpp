@@ -50,15 +50,14 @@ const char* const kAttackOutcomeNames[5] = {"touched by the defence", "touched a
                                             "out", "down on the attackers' side"};
 
 
-// What a rally was made of: the team of each touch, from the serve on.
+// What a rally was made of: each touch from the serve on.
 struct Rally {
-    std::vector<int> touchTeams;
-    std::vector<bool> blockTouches;  // beside touchTeams: whether the touch was a block
-    int attacks = 0;
+    RallyRecord record;
     int attackTeam = -1;  // the team of the last attack still in the air, or -1
     bool attackTouchDue = false;  // the attack's own touch is reported after its launch
-    int blocks = 0;
+    bool blockedBallLoose = false;  // a block was the last contact
     bool faultWithoutReason = false;
+    int64_t firstStep = 0;
 };
 
 class RallyRecorder : public RallyHooks {
@@ -82,11 +81,18 @@ public:
             Fail("a point ended without a reason");
         // The serving flags still stand as they were for the rally.
         const int server = w->IsServing() ? winner : 1 - winner;
+        RallyRecord& rec = rally.record;
+        rec.set = setIndex;
+        rec.scoreBefore[winner] = w->GetPoints() - 1;
+        rec.scoreBefore[1 - winner] = l->GetPoints();
+        rec.server = server;
+        rec.reason = reason;
+        rec.winner = winner;
+        rec.steps = report.steps - rally.firstStep;
         ++report.serves;
-        const int touches = static_cast<int>(rally.touchTeams.size());
+        const int touches = static_cast<int>(rec.touches.size());
         report.rallyTouches += touches;
-        const bool fault = reason == kReasonServeZone || reason == kReasonServeTime || (touches <= 1 && winner != server);
-        if (fault) {
+        if (rec.ServeFault()) {
             ++report.serveFaults;
             if (Diagnose()) {
                 const Player* sv = FindTeam(server) ? FindTeam(server)->PlayerByOrder(0) : nullptr;
@@ -96,23 +102,34 @@ public:
         } else {
             ++report.servesIn;
             ++report.servesInByTeam[server];
-            if (touches >= 2 && rally.touchTeams[1] != server)
-                ++report.receptions;
+            report.receptions += rec.Reception() ? 1 : 0;
+            report.aces += rec.Ace() ? 1 : 0;
         }
+        const int sideOut = rec.SideOutAttack();
+        if (sideOut >= 0) {
+            ++report.sideOutAttacks;
+            report.sideOutKills += sideOut + 1 == touches && winner != server ? 1 : 0;
+        }
+        report.kills += rec.EndedByKill() ? 1 : 0;
+        report.attacksIntoNet += rec.AttackIntoNet() ? 1 : 0;
+        report.counterAttackRallies += rec.CounterAttack() ? 1 : 0;
+        report.breakPoints += winner == server ? 1 : 0;
+        const int attacks = rec.Count(kTouchAttack);
+        report.attacks += attacks;
+        report.blocks += rec.Count(kTouchBlock);
+        report.digs += rec.Count(kTouchDig);
+        if (attacks >= 2)
+            ++report.ralliesWithTwoAttacks;
         if (rally.attackTeam >= 0) {
             const bool landedOwnSide = (reason == kReasonRightCourt || reason == kReasonLeftCourt) &&
                                        winner != rally.attackTeam;
             ++g_AttackOutcomes[reason == kReasonBallOut ? 3 : landedOwnSide ? 4 : 2];
         }
-        report.attacks += rally.attacks;
-        report.blocks += rally.blocks;
-        if (rally.attacks >= 2)
-            ++report.ralliesWithTwoAttacks;
         if (Diagnose() && (reason == kReasonRightCourt || reason == kReasonLeftCourt) && g_Ball) {
             const Vec3 b = g_Ball->position;
             const Player* r = l->GetReceiver();
             std::fprintf(stderr, "landed touches %d attacks %d lastteam %d loser %d ball (%.0f %.0f) recv %d", touches,
-                         rally.attacks, touches ? rally.touchTeams.back() : -1, l->GetIndex(), b.x, b.z, r ? r->index : -1);
+                         attacks, touches ? rec.touches.back().team : -1, l->GetIndex(), b.x, b.z, r ? r->index : -1);
             for (int slot = 0; slot < 2; ++slot) {
                 const Player* p = l->PlayerByIndex(slot);
                 const float dx = p->Position().x - b.x, dz = p->Position().z - b.z;
@@ -120,10 +137,13 @@ public:
                              p->animator.current.clip ? p->animator.current.clip->slot : -1);
             }
             std::fprintf(stderr, " step %lld seq ", static_cast<long long>(report.steps));
-            for (int t : rally.touchTeams) std::fprintf(stderr, "%c", t == l->GetIndex() ? 'L' : 'W');
+            for (const RallyTouch& t : rec.touches) std::fprintf(stderr, "%c", t.team == l->GetIndex() ? 'L' : 'W');
             std::fprintf(stderr, "\n");
         }
+        if (onRally)
+            onRally(rec);
         rally = Rally{};
+        rally.firstStep = report.steps;
         expectSetEnd = IsSetWon(w->GetPoints(), l->GetPoints(), referee->GetPointsToWin());
         const int toWin = referee->IsDecidingSet() ? 15 : 21;
         if (referee->GetPointsToWin() != toWin)
@@ -145,26 +165,49 @@ public:
     }
 
     void ResetRuns() override { statistics->ResetRuns(); }
-    void StartRally() override { statistics->StartRally(); }
-    void StartSet(int setIndex) override { statistics->SetSetIndex(setIndex); }
+    void StartRally() override
+    {
+        statistics->StartRally();
+        rally.firstStep = report.steps;
+    }
+    void StartSet(int index) override
+    {
+        statistics->SetSetIndex(index);
+        setIndex = index;
+    }
     void NoteLateStroke() override { ++report.lateStrokes; }
 
-    // A touch after the serve: a block, or the next touch of its team's run.
-    void CountTouch(int team, bool block)
+    // A touch: the serve, a block, an attack, or what it was in its team's run.
+    void CountTouch(int team, int athlete, bool block, bool attack)
     {
-        const bool serve = rally.touchTeams.empty();
-        if (!serve && block) {
-            ++rally.blocks;
+        std::vector<RallyTouch>& touches = rally.record.touches;
+        RallyTouch touch{team, athlete, kTouchOther};
+        const bool serve = touches.empty();
+        int run = 0;
+        for (size_t i = touches.size(); i-- > 1 && touches[i].team == team;)
+            if (touches[i].kind != kTouchBlock)
+                ++run;
+        if (serve) {
+            touch.kind = kTouchServe;
+        } else if (block) {
+            touch.kind = kTouchBlock;
             ++report.blocksByTeam[team];
-        } else if (!serve) {
-            int run = 0;
-            for (size_t i = rally.touchTeams.size(); i-- > 1 && rally.touchTeams[i] == team;)
-                if (!rally.blockTouches[i])
-                    ++run;
+        } else {
             ++report.touchesByTeam[team][run < 2 ? run : 2];
+            if (attack) {
+                touch.kind = kTouchAttack;
+            } else if (run == 1) {
+                touch.kind = kTouchSet;
+            } else if (run == 0) {
+                const bool first = touches.size() == 1 && team != touches[0].team;
+                const RallyTouch* across = nullptr;
+                for (size_t i = touches.size(); i-- > 0 && !across;)
+                    if (touches[i].team != team)
+                        across = &touches[i];
+                touch.kind = first ? kTouchReception : across && across->kind == kTouchAttack ? kTouchDig : kTouchOther;
+            }
         }
-        rally.touchTeams.push_back(team);
-        rally.blockTouches.push_back(block);
+        touches.push_back(touch);
     }
 
     void Fail(const char* what)
@@ -175,7 +218,9 @@ public:
 
     HeadlessMatchReport& report;
     MatchStatistics* statistics;
+    std::function<void(const RallyRecord&)> onRally;
     Rally rally;
+    int setIndex = 0;
     bool expectSetEnd = false;
     int storedScores = 0;
 };
@@ -204,7 +249,10 @@ public:
                 (FindReferee()->GetStateId() == kRfPlay || FindReferee()->GetStateId() == kRfStartPoint)) {
                 const AnimationClip* clip = toucher->animator.current.clip;
                 const bool block = ClipKindOf(clip) == kClipKindBlock;
-                recorder.CountTouch(team->GetIndex(), block);
+                const bool launched = recorder.rally.attackTouchDue && team->GetIndex() == recorder.rally.attackTeam;
+                const bool attack = !block && (launched || ClipKindOf(clip) == kClipKindAttack);
+                recorder.CountTouch(team->GetIndex(), toucher->index, block, attack);
+                recorder.rally.blockedBallLoose = block;
                 if (recorder.rally.attackTouchDue && team->GetIndex() == recorder.rally.attackTeam) {
                     recorder.rally.attackTouchDue = false;
                 } else if (recorder.rally.attackTeam >= 0) {
@@ -212,6 +260,10 @@ public:
                     recorder.rally.attackTeam = -1;
                 }
             }
+        }
+        if ((message == kRefTapeToLeft || message == kRefTapeToRight) && recorder.rally.blockedBallLoose) {
+            ++recorder.report.blocksOntoTape;
+            recorder.rally.blockedBallLoose = false;
         }
         if (message == kRefFault && !data)
             recorder.rally.faultWithoutReason = true;
@@ -221,8 +273,7 @@ public:
     void CountTeamShot(Player& athlete, int shot) override
     {
         TeamBallWorld::CountTeamShot(athlete, shot);
-        if (shot == 0 || shot == 4) {
-            ++recorder.rally.attacks;
+        if (shot == kShotAttack || shot == kShotDink) {
             if (const Team* team = TeamOfAthlete(athlete)) {
                 ++recorder.report.attacksByTeam[team->GetIndex()];
                 recorder.rally.attackTeam = team->GetIndex();
@@ -315,6 +366,7 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     level.Load("levelOpt.ini", g_GameOptions.difficult);
     auto statistics = std::make_unique<MatchStatistics>();
     RallyRecorder recorder(report, statistics.get());
+    recorder.onRally = config.onRally;
     Referee* referee = GetReferee();
     RecordingBallWorld ballWorld(referee, statistics.get(), recorder);
     SimulationHookup hookup;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "sim/match/RallyRecord.h"
 #include "sim/referee/Referee.h"
 
 struct HeadlessMatchConfig {
@@ -19,6 +20,7 @@ struct HeadlessMatchConfig {
     int64_t maxSteps = 200000;  // a hang ends the match unfinished
     int humanPad = -1;          // controller record of team 0's first athlete, or -1 for the computer
     std::function<void()> beforeStep;  // runs before every step (a scripted pad)
+    std::function<void(const RallyRecord&)> onRally;  // runs as each point is awarded
 };
 
 struct HeadlessMatchReport {
@@ -37,8 +39,17 @@ struct HeadlessMatchReport {
     int serveFaults = 0;
     int servesIn = 0;              // serves that crossed and were not faults
     int receptions = 0;            // such serves touched by the receiving team
-    int attacks = 0;
+    int aces = 0;                  // serves won with no touch but the reception
+    int attacks = 0;               // every attack touch, those into a set block too
+    int kills = 0;                 // attacks that were the last touch and won the point
+    int attacksIntoNet = 0;        // attacks that came down on their own side
+    int sideOutAttacks = 0;        // an attack of the receivers after their reception
+    int sideOutKills = 0;
     int blocks = 0;
+    int blocksOntoTape = 0;        // blocked balls whose next contact was the net's tape
+    int digs = 0;
+    int counterAttackRallies = 0;  // the servers attacked after the receivers had
+    int breakPoints = 0;           // rallies won by the serving team
     int lateStrokes = 0;
     // By team: serves that crossed, the first, second and third touches of a team's run
     // (a block is counted apart and not in the run), attacks (dinks included) and blocks

@@ -12,6 +12,7 @@
 #include "shell/session/NetRole.h"
 #include "sim/athletes/Player.h"
 #include "sim/athletes/PlayerGeometry.h"
+#include "sim/ball/Ball.h"
 #include "sim/ball/BallKinds.h"
 #include "sim/teams/AthleteOrders.h"
 #include "sim/teams/RallyBall.h"
@@ -664,6 +665,13 @@ int Team::BlockReturn(Vec3& v)
         dir.Normalize();
         const float speed = kBlockReturnSpeed * std::hypot(ballVelocity.x, ballVelocity.y);
         v.Set(dir.x * speed, dir.y * speed, kBlockReturnSpeed * ballVelocity.z);
+        // The hands press the ball over the tape, not down into it: it rises enough
+        // to cross the net with the ball's radius to spare.
+        if (ballAt.x * s > 0.0f && std::fabs(v.x) > 1e-3f) {
+            const float toNet = std::fabs(ballAt.x) / std::fabs(v.x);
+            const float over = kNetTapeHeight + kBallRadius + kBlockTapeClearance;
+            v.y = std::max(v.y, (over - ballAt.y + kHalfGravity * toNet * toNet) / toNet);
+        }
         if (!control.IsAllCpu())
             control.SteerBlockReturn(v);
     } else {
