@@ -3,6 +3,8 @@
 #include "app/GameStateTable.h"
 #include "app/QuickStart.h"
 #include "competition/CompetitionManager.h"
+#include "competition/CompetitionMatchLink.h"
+#include "states/hooks/CompetitionHooks.h"
 #include "graphics/models/SkinPrograms.h"
 #include "graphics/textures/TextureManager.h"
 #include "sim/teamfiles/TeamInfo.h"
@@ -30,6 +32,14 @@ void InstallCompetitionLink()
     link.kind = [] { return g_CompetitionManager ? g_CompetitionManager->kind : -1; };
     SetCompetitionLink(link);
 }
+
+// The match state's calls into the running competition.
+struct ManagerCompetitionHooks : CompetitionHooks {
+    bool Running() const override { return CompetitionMatchRunning(); }
+    void Forfeit() override { CompetitionMatchForfeit(); }
+    void PlayNext() override { CompetitionMatchEnded(); }
+};
+ManagerCompetitionHooks g_ManagerCompetitionHooks;
 
 }  // namespace
 
@@ -69,6 +79,7 @@ bool AppInit()
     SetMatchSetupDefaults();
     RestoreMatchSetup();
     InstallCompetitionLink();
+    SetCompetitionHooks(&g_ManagerCompetitionHooks);
     g_RequestedStateId = kStateLoghi;
     ApplyQuickStart(g_QuickStart);
     return true;
@@ -88,6 +99,7 @@ void AppShutdown()
     SaveGameOptions();
     g_SoundDevice.Release();
 
+    SetCompetitionHooks(nullptr);
     if (g_CompetitionManager) {
         g_CompetitionManager->End();
         delete g_CompetitionManager;
