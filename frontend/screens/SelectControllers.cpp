@@ -348,7 +348,8 @@ void SelectControllers::Draw(uint8_t alpha, Font* drawFont)
 
 void SelectControllers::Release()
 {
-    if (frames[0]) KeepMatchSetup();
+    // A drill draws its own venue and clears the places: only a match set-up is kept.
+    if (frames[0] && !Training()) KeepMatchSetup();
     for (Texture*& logo : logos) {
         if (logo) g_TextureManager.Release(logo);
         logo = nullptr;

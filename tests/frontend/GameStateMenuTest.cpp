@@ -55,6 +55,17 @@ protected:
     }
 };
 
+class LeavesTheWorkingFolder : public MainMenu {
+public:
+    static MenuBase* Make() { return new LeavesTheWorkingFolder; }
+    void Init(Font* font, IniFile* texts) override
+    {
+        MainMenu::Init(font, texts);
+        g_TextureManager.folderCount = 1;
+        g_TextureManager.SetFolder(0, "");
+    }
+};
+
 constexpr int kEnter = 28, kEscape = 1, kLeft = 203, kRight = 205, kDown = 208;
 
 }  // namespace
@@ -205,4 +216,27 @@ TEST_F(GameStateMenuTest, EndLoghiGlidesInHalfASecondOrAtConfirm)
     EXPECT_FLOAT_EQ(screen->LogoRect().x0, -0.06875f);
     screen->Release();
     delete screen;
+}
+
+TEST_F(GameStateMenuTest, TheBackdropIsFoundWhateverFolderTheFirstScreenLeaves)
+{
+    FakeInputBackend fake;
+    SetInputBackend(&fake);
+    g_ComputerIni.Clear();
+    InitControllers();
+    // A competition's first screen whose set-up ends on the working directory's folder.
+    RegisterScreen(ScreenId::KnockoutMenu, LeavesTheWorkingFolder::Make);
+    CompetitionLink link;
+    link.kind = [] { return int32_t{0}; };
+    SetCompetitionLink(link);
+    GameStateMenu state;
+    state.Init();
+    RegisterScreen(ScreenId::KnockoutMenu, nullptr);
+    ASSERT_NE(dynamic_cast<LeavesTheWorkingFolder*>(state.current), nullptr);
+    EXPECT_NE(state.background, nullptr);
+    EXPECT_NE(state.leaves[0], nullptr);
+    EXPECT_NE(state.logo, nullptr);
+    state.Exit();
+    ReleaseControllers();
+    SetInputBackend(nullptr);
 }

@@ -33,6 +33,9 @@ Figures Measure(std::vector<double> seconds)
 
 TEST_F(MenuFrameTimeTest, MainMenuAndACrossFadeAt1280x1024)
 {
+    // The state loads its own font and pictures in the big window's context.
+    font.Release();
+    g_TextureManager.Clear();
     GlTestWindow big(1280, 1024);
     ASSERT_TRUE(big.Ok());
     FakeInputBackend fake;

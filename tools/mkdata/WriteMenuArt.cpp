@@ -104,18 +104,23 @@ Canvas TitleLogo()
     return canvas;
 }
 
-// The menus' ground, behind the sea: warm sand with faint ripples and grain.
+// The ground behind the menus' sea and the loading screen: deep water, lighter toward
+// the top, with the net of light that the waves cast on the sea floor. Dark enough
+// that white titles and texts read on it.
 Canvas Background()
 {
-    Canvas canvas(256, 256, kSand);
+    Canvas canvas(256, 256, kSea);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
-            const float ripple = 0.5f + 0.5f * std::sin((x * 0.3f + y * 0.9f) * 0.35f + std::sin(x * 0.05f) * 2);
-            const float grain = (NextRandom() % 32) / 255.0f;
-            const float shade = 0.9f + 0.07f * ripple + grain * 0.3f;
-            canvas.Set(x, y, {static_cast<uint8_t>(std::min(255.0f, 236 * shade)),
-                              static_cast<uint8_t>(std::min(255.0f, 208 * shade)),
-                              static_cast<uint8_t>(std::min(255.0f, 150 * shade)), 255});
+            const float t = y / 255.0f;
+            const float a = std::sin(x * 0.11f + std::sin(y * 0.07f) * 2.2f);
+            const float b = std::sin(y * 0.13f + std::sin(x * 0.05f) * 2.6f);
+            const float caustic = std::pow(std::max(0.0f, 1.0f - std::fabs(a + b) * 0.9f), 3.0f);
+            const float grain = (NextRandom() % 16) / 255.0f;
+            const float light = 0.55f * caustic + grain;
+            canvas.Set(x, y, {static_cast<uint8_t>(std::min(255.0f, 18 + 20 * (1 - t) + 60 * light)),
+                              static_cast<uint8_t>(std::min(255.0f, 70 + 50 * (1 - t) + 90 * light)),
+                              static_cast<uint8_t>(std::min(255.0f, 115 + 55 * (1 - t) + 90 * light)), 255});
         }
     return canvas;
 }

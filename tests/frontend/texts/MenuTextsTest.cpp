@@ -36,6 +36,8 @@ Room RoomOf(const MenuTextKey& key)
 
 TEST_F(MenuTextsTest, EveryTextIsInstalledDrawableAndFitsItsBox)
 {
+    // The button pictures that the help lines' glyph letters B, L, S and U stand for.
+    for (char glyph : {']', '}', '[', '{'}) EXPECT_TRUE(font.HasGlyph(static_cast<uint8_t>(glyph))) << glyph;
     for (const MenuTextKey& key : MenuTextKeys()) {
         SCOPED_TRACE(std::string(key.section) + "/" + key.key);
         const char* text = g_LanguageIni->GetValue(key.section, key.key);
