@@ -44,6 +44,13 @@ protected:
         SetCompetitionLink(CompetitionLink());
         MenuTest::TearDown();
     }
+    // The state loads its own font and clears the texture cache when it ends.
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        font.Release();
+        g_TextureManager.Clear();
+    }
     // Runs the state with the input held for the frames.
     static bool Frames(GameStateMenu& state, FakeInputBackend& fake, int scanCode, int frames)
     {

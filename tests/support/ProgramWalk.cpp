@@ -3,6 +3,7 @@
 #include "app/WinMain.h"
 #include "platform/Clock.h"
 #include "platform/GlContext.h"
+#include "platform/Window.h"
 #include "shell/GameState.h"
 #include "shell/display/DisplayMode.h"
 #include "shell/launcher/Launcher.h"
@@ -57,21 +58,13 @@ void Screenshot(const std::string& path)
     if (WritePng(path, width, height, topDown)) g_Walk->result.screenshots.push_back(path);
 }
 
-// The window cannot be closed: a failed walk backs out of the menus with Escape
-// until the main menu quits.
+// The player cannot close the window: a failed walk ends the main loop as the
+// window's destruction would.
 void Fail(const std::string& why)
 {
     if (g_Walk->result.failure.empty()) g_Walk->result.failure = why;
+    if (!g_Walk->closing) PostQuitMessage(1);
     g_Walk->closing = true;
-    g_Walk->keyFrame = 0;
-}
-
-void BackOut()
-{
-    Walk& walk = *g_Walk;
-    if (walk.keyFrame == 0) InjectKey(InjectedKey::Escape, true);
-    if (walk.keyFrame == kTapHoldFrames) InjectKey(InjectedKey::Escape, false);
-    if (++walk.keyFrame >= kTapHoldFrames + kTapGapFrames) walk.keyFrame = 0;
 }
 
 // Once a frame of the game, just before it is shown.
@@ -79,10 +72,7 @@ void OnPresent()
 {
     Walk& walk = *g_Walk;
     if (!g_GameState) return;
-    if (walk.closing) {
-        BackOut();
-        return;
-    }
+    if (walk.closing) return;
     const uint64_t now = ReadPerformanceCounter();
     if (walk.lastFrame != 0) walk.result.frameSeconds.push_back(Seconds(walk.lastFrame, now));
     walk.lastFrame = now;
@@ -98,11 +88,14 @@ void OnPresent()
         walk.frameRanges[walk.step].first = walk.result.frameSeconds.size();
     }
     if (walk.readyFrames < 0) {
-        if (step.ready()) walk.readyFrames = 0;
-        else if (Seconds(walk.stepStart, now) > step.timeoutSeconds) Fail("timed out waiting for " + step.name);
-        return;
+        if (!step.ready()) {
+            if (Seconds(walk.stepStart, now) > step.timeoutSeconds) Fail("timed out waiting for " + step.name);
+            return;
+        }
+        walk.readyFrames = 0;  // a step that settles in no frames is taken in this one
+    } else {
+        ++walk.readyFrames;
     }
-    ++walk.readyFrames;
     if (walk.readyFrames == step.settleFrames) {
         if (!step.ready()) {
             walk.readyFrames = -1;  // it was passing through: wait again

@@ -1,7 +1,7 @@
 // Runs the real program in this process (WinMain: launcher, window, start-up, main
 // loop) and walks it like a player: each step waits until the screen it names is
 // shown, saves a screenshot of it under the artefacts, then taps keys through SDL's
-// event queue. A step that waits too long fails the walk and closes the window.
+// event queue. A step that waits too long fails the walk and ends the program.
 #pragma once
 #include <functional>
 #include <string>
@@ -13,7 +13,7 @@ struct WalkStep {
     std::string name;                // what the step waits for; also the screenshot's name
     std::function<bool()> ready;     // the screen is the expected one and settled
     std::vector<InjectedKey> keys;   // tapped one after another once it is ready
-    int settleFrames = 10;           // frames to wait after ready before the screenshot
+    int settleFrames = 10;           // frames to wait after ready before the screenshot (0: at once)
     double timeoutSeconds = 30.0;
     bool screenshot = true;
     std::function<void()> onReady;   // runs after the screenshot, before the keys

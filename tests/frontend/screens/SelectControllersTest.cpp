@@ -190,7 +190,9 @@ TEST_F(SelectControllersTest, CompetitionPlacesComeFromTheMatchAndClashesAreClea
     SelectControllers* screen = Open(new SelectControllers);
     EXPECT_EQ(slots[kSlotA0], 0);
     EXPECT_EQ(slots[kSlotB0], 1);
-    screen->Update(0.02f, Confirm(), nullptr);
+    MenuUpdateResult loading = screen->Update(0.02f, Confirm(), nullptr);
+    EXPECT_NE(loading.Next(), nullptr);
+    delete loading.Next();
     EXPECT_EQ(CompetitionFake::bytes[0], 0xF0);
     EXPECT_EQ(CompetitionFake::bytes[1], 0xF1);
     screen->Release();
