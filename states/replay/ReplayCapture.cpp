@@ -77,7 +77,8 @@ void Replay::Capture(ReplayFrame& frame) const
         std::copy(&net->antennas[0][0], &net->antennas[0][0] + 2 * kAntennaPoints,
                   frame.netPoints + kNetRows * kNetColumns);
     }
-    if (spurts) std::copy(std::begin(spurts->slots), std::end(spurts->slots), std::begin(frame.spurts));
+    if (spurts && spurts == GetSandSpurts())
+        std::copy(std::begin(spurts->slots), std::end(spurts->slots), std::begin(frame.spurts));
     if (arena) {
         frame.crowdFrame = arena->crowdClock;
         frame.crowdMood = static_cast<float>(arena->crowdMood);

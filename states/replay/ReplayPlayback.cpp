@@ -252,8 +252,15 @@ void Replay::WriteArena(const ReplayFrame& a, const ReplayFrame& b, float t, boo
     }
 }
 
+SandSpurts* Replay::LiveSpurts() const
+{
+    // The play state deletes its spurts before its overlays: a viewer closed then finds none.
+    return spurts && spurts == GetSandSpurts() ? spurts : nullptr;
+}
+
 void Replay::WriteSpurts(const ReplayFrame& a, const ReplayFrame& b, float t)
 {
+    SandSpurts* spurts = LiveSpurts();
     if (!spurts) return;
     if (t < kNearStart) {
         std::copy(std::begin(a.spurts), std::end(a.spurts), std::begin(spurts->slots));
@@ -296,7 +303,7 @@ void Replay::RestoreLive()
         net->animating = live.netMoving;
     }
     WriteArena(live, live, 0.0f, false);
-    if (spurts) {
+    if (SandSpurts* spurts = LiveSpurts()) {
         std::copy(std::begin(live.spurts), std::end(live.spurts), std::begin(spurts->slots));
         for (SpurtSlot& slot : spurts->slots)
             if (slot.active) spurts->EvaluateSpurt(slot);
