@@ -122,6 +122,8 @@ void Replay::WriteBody(int index, const ReplayFrame* a, const ReplayFrame* b, fl
     targets[2 + kSkeletonBoneCount] = &body->breastBones[1];
     const ReplayFrame* single = t < kNearStart ? a : (t > kNearEnd ? b : nullptr);
     std::vector<Vec3>& nodes = body->hairNodes;
+    a->PackBodies();
+    b->PackBodies();
     if (single) {
         for (int i = 0; i < kReplayBodyTransforms; ++i) single->bodies[index][i].Unpack(*targets[i]);
         const size_t n = std::min(nodes.size(), single->hair[index].size());
