@@ -89,8 +89,34 @@ void FullMatch(benchmark::State& state, int level, bool recorded)
     if (recorded) state.counters["ring"] = static_cast<double>(frames);
 }
 
+// One capture of the ring (five bodies, the ball and a net), the price the recorded match
+// pays about every fourth step.
+void Capture(benchmark::State& state)
+{
+    BodyModel bodies[kReplayBodies];
+    BodyModel* list[kReplayBodies];
+    for (int i = 0; i < kReplayBodies; ++i) {
+        bodies[i].animator.world.SetIdentity();
+        for (Matrix4& m : bodies[i].animator.boneMatrices) m.SetIdentity();
+        list[i] = &bodies[i];
+    }
+    Ball ball;
+    Net net;
+    net.InitSimulation();
+    Replay replay;
+    replay.SetBodies(list);
+    replay.ball = &ball;
+    replay.net = &net;
+    replay.Allocate(kReplayFrames);
+    for (auto _ : state) {
+        replay.SetPendingMark(2);
+        replay.Record(kStep);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(Capture)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FullMatch, level2, 2, false)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(FullMatch, level2_recorded, 2, true)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(FullMatch, level4, 4, false)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

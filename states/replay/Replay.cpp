@@ -113,7 +113,9 @@ void Replay::CopyFrom(const Replay& other)
         const ReplayFrame& from = other.frames[(first + i) % other.capacity];
         ReplayFrame& to = frames[i];
         to.duration = from.duration;
-        std::copy(&from.bodies[0][0], &from.bodies[0][0] + kReplayBodies * kReplayBodyTransforms, &to.bodies[0][0]);
+        std::copy(&from.capturedBodies[0][0], &from.capturedBodies[0][0] + kReplayBodies * kReplayBodyTransforms,
+                  &to.capturedBodies[0][0]);
+        to.bodiesPacked = false;
         for (int b = 0; b < kReplayBodies; ++b) {
             const size_t n = std::min(to.hair[b].size(), from.hair[b].size());
             std::copy(from.hair[b].begin(), from.hair[b].begin() + n, to.hair[b].begin());

@@ -98,4 +98,5 @@ private:
     void WriteNet(const ReplayFrame* a, const ReplayFrame* b, float t);
     void WriteArena(const ReplayFrame& a, const ReplayFrame& b, float t, bool rebuildClouds);
     void WriteSpurts(const ReplayFrame& a, const ReplayFrame& b, float t);
+    SandSpurts* LiveSpurts() const;
 };

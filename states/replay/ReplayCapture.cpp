@@ -49,6 +49,14 @@ void PackedTransform::Blend(const PackedTransform& a, const PackedTransform& b, 
     position.WeightedSum(a.position, 1.0f - t, b.position, t);
 }
 
+void ReplayFrame::PackBodies() const
+{
+    if (bodiesPacked) return;
+    for (int b = 0; b < kReplayBodies; ++b)
+        for (int i = 0; i < kReplayBodyTransforms; ++i) bodies[b][i].Pack(capturedBodies[b][i]);
+    bodiesPacked = true;
+}
+
 void Replay::SizeFrame(ReplayFrame& frame) const
 {
     for (int b = 0; b < kReplayBodies; ++b)
@@ -58,15 +66,16 @@ void Replay::SizeFrame(ReplayFrame& frame) const
 
 void Replay::Capture(ReplayFrame& frame) const
 {
+    frame.bodiesPacked = false;
     for (int b = 0; b < kReplayBodies; ++b) {
         BodyModel* body = bodies[b];
         if (!body) continue;
         // Limbs that wait for a query (headless bodies only) are taken as they stand.
-        PackedTransform* out = frame.bodies[b];
-        out[0].Pack(body->animator.world);
-        for (int bone = 0; bone < kSkeletonBoneCount; ++bone) out[1 + bone].Pack(body->animator.boneMatrices[bone]);
-        out[1 + kSkeletonBoneCount].Pack(body->breastBones[0]);
-        out[2 + kSkeletonBoneCount].Pack(body->breastBones[1]);
+        Matrix4* out = frame.capturedBodies[b];
+        out[0] = body->animator.world;
+        std::copy(body->animator.boneMatrices.begin(), body->animator.boneMatrices.end(), out + 1);
+        out[1 + kSkeletonBoneCount] = body->breastBones[0];
+        out[2 + kSkeletonBoneCount] = body->breastBones[1];
         const size_t n = std::min(frame.hair[b].size(), body->hairNodes.size());
         std::copy(body->hairNodes.begin(), body->hairNodes.begin() + n, frame.hair[b].begin());
     }
@@ -77,7 +86,8 @@ void Replay::Capture(ReplayFrame& frame) const
         std::copy(&net->antennas[0][0], &net->antennas[0][0] + 2 * kAntennaPoints,
                   frame.netPoints + kNetRows * kNetColumns);
     }
-    if (spurts) std::copy(std::begin(spurts->slots), std::end(spurts->slots), std::begin(frame.spurts));
+    if (spurts && spurts == GetSandSpurts())
+        std::copy(std::begin(spurts->slots), std::end(spurts->slots), std::begin(frame.spurts));
     if (arena) {
         frame.crowdFrame = arena->crowdClock;
         frame.crowdMood = static_cast<float>(arena->crowdMood);

@@ -25,8 +25,14 @@ struct PackedTransform {
 };
 
 struct ReplayFrame {
+    // The bodies as captured; packed into transforms the first time a playback reads them,
+    // so that recording only copies.
+    void PackBodies() const;
+
     float duration = 0.0f;  // seconds since the capture before
-    PackedTransform bodies[kReplayBodies][kReplayBodyTransforms];
+    Matrix4 capturedBodies[kReplayBodies][kReplayBodyTransforms];
+    mutable bool bodiesPacked = false;
+    mutable PackedTransform bodies[kReplayBodies][kReplayBodyTransforms];
     std::vector<Vec3> hair[kReplayBodies];  // the chain's nodes; empty without a chain
     PackedTransform ball;
     uint8_t netMoving = 0;

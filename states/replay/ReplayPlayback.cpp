@@ -122,6 +122,8 @@ void Replay::WriteBody(int index, const ReplayFrame* a, const ReplayFrame* b, fl
     targets[2 + kSkeletonBoneCount] = &body->breastBones[1];
     const ReplayFrame* single = t < kNearStart ? a : (t > kNearEnd ? b : nullptr);
     std::vector<Vec3>& nodes = body->hairNodes;
+    a->PackBodies();
+    b->PackBodies();
     if (single) {
         for (int i = 0; i < kReplayBodyTransforms; ++i) single->bodies[index][i].Unpack(*targets[i]);
         const size_t n = std::min(nodes.size(), single->hair[index].size());
@@ -252,8 +254,15 @@ void Replay::WriteArena(const ReplayFrame& a, const ReplayFrame& b, float t, boo
     }
 }
 
+SandSpurts* Replay::LiveSpurts() const
+{
+    // The play state deletes its spurts before its overlays: a viewer closed then finds none.
+    return spurts && spurts == GetSandSpurts() ? spurts : nullptr;
+}
+
 void Replay::WriteSpurts(const ReplayFrame& a, const ReplayFrame& b, float t)
 {
+    SandSpurts* spurts = LiveSpurts();
     if (!spurts) return;
     if (t < kNearStart) {
         std::copy(std::begin(a.spurts), std::end(a.spurts), std::begin(spurts->slots));
@@ -296,7 +305,7 @@ void Replay::RestoreLive()
         net->animating = live.netMoving;
     }
     WriteArena(live, live, 0.0f, false);
-    if (spurts) {
+    if (SandSpurts* spurts = LiveSpurts()) {
         std::copy(std::begin(live.spurts), std::end(live.spurts), std::begin(spurts->slots));
         for (SpurtSlot& slot : spurts->slots)
             if (slot.active) spurts->EvaluateSpurt(slot);

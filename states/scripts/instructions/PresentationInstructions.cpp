@@ -114,6 +114,8 @@ public:
         Team* team = stage.PlayTeam(0);
         if (!team) return true;
         const int slot = team->GetHumanSlot();
+        // The team's own step, which reads its pads, does not run under a script.
+        team->Control().TakeInputSnapshot();
         const bool pressed = team->Control().ButtonPressed(slot, 0, nullptr) != 0;
         team->Control().KeepInputCopy(slot);
         if (pressed) stage.SetAcknowledged(true);

@@ -1,4 +1,5 @@
-// The lines the drills' tutorials and the new-suit scene show with InterfaceMessage.
+// The lines the drills' tutorials and the new-suit scene show with InterfaceMessage, and
+// the replay viewer's camera names.
 #include "tools/mkdata/texts/EnglishTexts.h"
 
 namespace {
@@ -16,3 +17,17 @@ const EnglishText kScriptTexts[] = {
 }  // namespace
 
 DNV_REGISTER_ENGLISH_TEXTS("scripts", kScriptTexts);
+
+namespace {
+
+// The replay viewer's camera button.
+const EnglishText kReplayTexts[] = {
+    {"REPLAY", "SERVICE1", "SERVICE 1"},
+    {"REPLAY", "SERVICE2", "SERVICE 2"},
+    {"REPLAY", "SIDE", "SIDE"},
+    {"REPLAY", "FREE", "FREE"},
+};
+
+}  // namespace
+
+DNV_REGISTER_ENGLISH_TEXTS("replay", kReplayTexts);
