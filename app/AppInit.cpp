@@ -7,6 +7,7 @@
 #include "states/hooks/CompetitionHooks.h"
 #include "graphics/models/SkinPrograms.h"
 #include "graphics/textures/TextureManager.h"
+#include "graphics/textures/TextureUploads.h"
 #include "sim/teamfiles/TeamInfo.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
@@ -21,6 +22,7 @@
 #include "shell/maths/Maths.h"
 #include "shell/sound/SoundDevice.h"
 #include "shell/sound/UiSounds.h"
+#include "world/bodies/BodyDressing.h"
 
 namespace {
 
@@ -58,6 +60,8 @@ bool AppInit()
     g_ComputerIni.GetInt8("GRAPHICS", "Resolution", resolution, -1);
     g_ComputerIni.GetInt8("GRAPHICS", "Frequency", rate, -1);
     if (!InitDisplay(device, resolution, rate)) return false;
+    InstallGlTextureUploads();
+    InstallGlBodyDressing();
     CompileSkinPrograms();  // may switch vertex programs off
     InitControllers();
 

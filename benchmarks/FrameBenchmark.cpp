@@ -15,6 +15,7 @@
 
 #include "graphics/models/SkinPrograms.h"
 #include "graphics/render/RenderHelpers.h"
+#include "graphics/textures/TextureUploads.h"
 #include "platform/Clock.h"
 #include "platform/GlContext.h"
 #include "platform/Window.h"
@@ -34,6 +35,7 @@
 #include "sim/teams/Team.h"
 #include "states/FrameTimings.h"
 #include "states/GameStateInGame.h"
+#include "world/bodies/BodyDressing.h"
 
 namespace {
 
@@ -90,6 +92,8 @@ int main(int argc, char** argv)
     g_UseVertexBuffers = g_UseDrawRangeElements = true;
     g_UseVertexPrograms = true;
     InitGLExtensions();
+    InstallGlTextureUploads();
+    InstallGlBodyDressing();
     InitAxisVectors();
     CompileSkinPrograms();
     InitControllers();

@@ -1,11 +1,12 @@
 // The small drawing jobs every module shares: tinted and full-screen quads, ground
 // shadows cast along the sun, a batch of sprite quads (lens flare, sand spurts),
-// the segment-against-box test of the hit tests, and binding a texture that may be
-// missing. Textures, blending and matrices are the caller's.
+// and binding a texture that may be missing (the hit tests' segment test is in
+// SegmentHitsBox.h). Textures, blending and matrices are the caller's.
 #pragma once
 #include <cstdint>
 
 #include "graphics/render/GlVertex.h"
+#include "graphics/render/SegmentHitsBox.h"
 #include "shell/maths/Maths.h"
 
 class Texture;
@@ -60,7 +61,4 @@ void QueueFacingQuad(const Vec3& centre, float halfSize, uint8_t alpha);
 void FlushQuadBatch();
 
 // Queries
-// True when the segment a-b crosses a face of the box; a segment wholly inside
-// crosses none.
-bool SegmentHitsBox(const Vec3& a, const Vec3& b, const Aabb& box);
 bool ColoursEqual(const Rgba& first, const Rgba& second);

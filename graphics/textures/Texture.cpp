@@ -1,38 +1,14 @@
 #include "graphics/textures/Texture.h"
 
-#include "graphics/textures/MipChain.h"
 #include "graphics/textures/TextureImage.h"
-#include "shell/display/RenderSwitches.h"
-
-#include <GL/gl.h>
-#include <GL/glext.h>
-#include <strings.h>
+#include "graphics/textures/TextureUploads.h"
 
 #include <algorithm>
 #include <cstring>
 
-bool g_NearestFilterBound = false;
+TextureUploads* g_TextureUploads = nullptr;
 
 namespace {
-
-struct TextureFormats {
-    GLenum upload;
-    GLenum internal;
-    GLenum compressed;
-    bool alpha;
-};
-
-TextureFormats FormatsFor(int channels, bool keepPixels)
-{
-    switch (channels) {
-    case 1:
-        if (keepPixels) return {GL_ALPHA, GL_ALPHA8, GL_COMPRESSED_ALPHA_ARB, true};
-        return {GL_LUMINANCE, GL_LUMINANCE8, GL_COMPRESSED_LUMINANCE_ARB, false};
-    case 2: return {GL_LUMINANCE_ALPHA, GL_LUMINANCE8_ALPHA8, GL_COMPRESSED_LUMINANCE_ALPHA_ARB, true};
-    case 3: return {GL_RGB, GL_RGB8, GL_COMPRESSED_RGB_ARB, false};
-    default: return {GL_RGBA, GL_RGBA8, GL_COMPRESSED_RGBA_ARB, true};
-    }
-}
 
 // A 4-channel image of the colour image's colours and the alpha image's alpha.
 uint8_t* MergeAlpha(const uint8_t* colour, int colourChannels, const uint8_t* alpha, int alphaChannels,
@@ -55,18 +31,21 @@ uint8_t* MergeAlpha(const uint8_t* colour, int colourChannels, const uint8_t* al
     return merged;
 }
 
-void SetFilters(GLint magnification, GLint minification)
-{
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnification);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minification);
-}
+// Every image but colour alone has alpha; one kept channel is alpha, not luminance.
+bool HasAlphaChannel(int channels, bool keepPixels) { return channels != 3 && !(channels == 1 && !keepPixels); }
 
 }  // namespace
 
 Texture::~Texture()
 {
-    if (glId != 0) glDeleteTextures(1, &glId);
+    DeleteGlTexture();
     FreePixels();
+}
+
+void Texture::DeleteGlTexture()
+{
+    if (glId != 0 && g_TextureUploads) g_TextureUploads->Delete(glId);
+    glId = 0;
 }
 
 void Texture::FreePixels()
@@ -94,10 +73,7 @@ bool Texture::Load(const char* colourPath, const char* alphaPath, bool keepPixel
     nearestFilter = false;
     refCount = 1;
     FreePixels();
-    if (glId != 0) {
-        glDeleteTextures(1, &glId);
-        glId = 0;
-    }
+    DeleteGlTexture();
     int w = 0, h = 0, channels = 0;
     uint8_t* colour = nullptr;
     if (!ReadImage(colourPath, w, h, channels, colour)) return false;
@@ -119,49 +95,8 @@ bool Texture::Load(const char* colourPath, const char* alphaPath, bool keepPixel
     width = static_cast<uint16_t>(w);
     height = static_cast<uint16_t>(h);
     pixels = colour;
-    if (!glUploads) {
-        if (FormatsFor(channels, keepPixels).alpha) hasAlpha = true;
-        if (!keepPixels || channels != 4) FreePixels();
-        return true;
-    }
-
-    glGenTextures(1, &glId);
-    glBindTexture(GL_TEXTURE_2D, glId);
-    const TextureFormats formats = FormatsFor(channels, keepPixels);
-    if (formats.alpha) hasAlpha = true;
-    const bool compress = g_UseTextureCompression && allowCompression;
-    UploadMipmaps(compress ? formats.compressed : formats.internal, formats.upload, channels, w, h, pixels);
-    SetFilters(GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR);
-    if (strcasecmp(name, "Pub2-00") == 0) {
-        nearestFilter = true;
-        SetFilters(GL_NEAREST, GL_NEAREST_MIPMAP_NEAREST);
-    }
+    if (HasAlphaChannel(channels, keepPixels)) hasAlpha = true;
+    if (glUploads && g_TextureUploads) g_TextureUploads->Upload(*this, channels, keepPixels, allowCompression);
     if (!keepPixels || channels != 4) FreePixels();
     return true;
-}
-
-void Texture::UploadMipmaps(uint32_t internalFormat, uint32_t uploadFormat, int channels, int width, int height,
-                            const uint8_t* pixels)
-{
-    const int quality = std::clamp<int>(g_TextureQuality, 0, 3);
-    const std::vector<MipLevel> levels = BuildMipChain(pixels, width, height, channels, quality);
-    for (size_t level = 0; level < levels.size(); ++level) {
-        const std::vector<uint8_t> rows = levels[level].PaddedRows();
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLint>(internalFormat),
-                     levels[level].width, levels[level].height, 0, uploadFormat, GL_UNSIGNED_BYTE, rows.data());
-    }
-}
-
-void Texture::Bind()
-{
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, glId);
-    if (g_NearestFilterBound) {
-        SetFilters(GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR);
-        g_NearestFilterBound = false;
-    }
-    if (nearestFilter) {
-        SetFilters(GL_NEAREST, GL_NEAREST_MIPMAP_NEAREST);
-        g_NearestFilterBound = true;
-    }
 }

@@ -1,6 +1,7 @@
-// One OpenGL texture made from a texture file (and optionally a separate alpha image),
-// uploaded with the program's own mipmap chain. Owned by the texture cache, or by code
-// that renders into textures itself.
+// One texture made from a texture file (and optionally a separate alpha image): its
+// size, kept pixels and, where the OpenGL uploads are installed (TextureUploads.h), its
+// GL texture with the program's own mipmap chain. Owned by the texture cache, or by
+// code that renders into textures itself.
 #pragma once
 #include <cstdint>
 
@@ -15,8 +16,9 @@ public:
 
     // Loading
     // Reads the colour image (and the alpha image when alphaPath is not empty, which
-    // must have the same size), makes the GL texture and sets refCount 1. False, with
-    // no GL texture made, when an image cannot be read or the sizes differ.
+    // must have the same size), makes the GL texture through the installed uploads and
+    // sets refCount 1. False, with no GL texture made, when an image cannot be read or
+    // the sizes differ.
     bool Load(const char* colourPath, const char* alphaPath, bool keepPixels, bool allowCompression);
     // Reads and unscrambles one texture file; pixels come from new[] (null on failure).
     static bool ReadImage(const char* path, int& width, int& height, int& channels, uint8_t*& pixels);
@@ -25,7 +27,7 @@ public:
     static void UploadMipmaps(uint32_t internalFormat, uint32_t uploadFormat, int channels, int width, int height,
                               const uint8_t* pixels);
     // Off only where no GL context exists (the fuzz targets): Load then reads and
-    // checks the images as always but makes no GL texture.
+    // checks the images as always but makes no GL texture, even with uploads installed.
     static inline bool glUploads = true;
 
     // Drawing
@@ -34,6 +36,8 @@ public:
     void Bind();
 
     void FreePixels();
+    // Deletes the GL texture through the installed uploads; glId is 0 afterwards.
+    void DeleteGlTexture();
 
     uint16_t width = 0;   // as stored in the file, whatever the quality setting
     uint16_t height = 0;

@@ -1,8 +1,10 @@
 #include "tests/support/GlTestWindow.h"
 
 #include "platform/Files.h"
+#include "graphics/textures/TextureUploads.h"
 #include "platform/GlContext.h"
 #include "tests/support/PngWriter.h"
+#include "world/bodies/BodyDressing.h"
 
 #include <GL/gl.h>
 
@@ -13,7 +15,10 @@ GlTestWindow::GlTestWindow(int width, int height) : width_(width), height_(heigh
 {
     window_ = CreatePlatformWindow("test", width, height, true);
     ok_ = window_ && CreateGlContext(window_);
-    if (ok_) glViewport(0, 0, width, height);
+    if (!ok_) return;
+    glViewport(0, 0, width, height);
+    InstallGlTextureUploads();
+    InstallGlBodyDressing();
 }
 
 GlTestWindow::~GlTestWindow()

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "graphics/camera/Camera.h"
 #include "graphics/models/Model.h"
 #include "graphics/models/SkinnedModel.h"
 #include "graphics/textures/TextureManager.h"
 #include "shell/GameNumbers.h"
 #include "shell/settings/MatchSetup.h"
+#include "world/bodies/BodyDressing.h"
 #include "world/bodies/SkeletonPose.h"
 #include "world/sand/SandSpurts.h"
 
@@ -108,10 +108,7 @@ void BodyModel::BuildFromLooks(bool textures, const BodyLooks* recordLooks, Body
         library->GetHairModel(looks.hair1, hairModel, hairSkinnedModel);
         InitHair();
     }
-    if (textures) {
-        shadowCamera = new Camera;
-        shadowCamera->CreateRenderTarget(256, 0);
-    }
+    if (textures && g_BodyDressing) g_BodyDressing->MakeShadowTarget(*this);
     halfHeight = sizeFactor * 190.0f * 0.05f;
     SetUpParts(library);
     SetBindPose();
@@ -137,8 +134,7 @@ void BodyModel::BuildFromLooks(bool textures, const BodyLooks* recordLooks, Body
         const uint8_t colour = Clamp(looks.hair2, 1, library->HairColourCount(style));
         snprintf(name, sizeof name, "Models\\%s\\Hair\\%03i\\%03i", GenderFolder(), style, colour);
         hairTexture = g_TextureManager.Get(name, nullptr, false);
-        ComposeSkin(looks.skin, looks.suit);
-        if (bank) RenderPortrait();
+        if (g_BodyDressing) g_BodyDressing->Dress(*this, looks.skin, looks.suit, bank != nullptr);
     }
     animator.world.SetIdentity();
 }
@@ -199,9 +195,6 @@ void BodyModel::Unload()
     }
     FreeHairChain();
     hairModel = nullptr;
-    if (shadowCamera) {
-        shadowCamera->ReleaseTarget();
-        DeleteAndClear(shadowCamera);
-    }
+    if (shadowCamera && g_BodyDressing) g_BodyDressing->ReleaseShadowTarget(*this);
     textured = dressed = false;
 }

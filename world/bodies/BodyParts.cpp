@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "graphics/models/Model.h"
-#include "graphics/render/RenderHelpers.h"
+#include "graphics/render/SegmentHitsBox.h"
 #include "world/bodies/BodyModel.h"
 
 namespace {

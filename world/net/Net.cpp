@@ -3,7 +3,7 @@
 #include "world/net/Net.h"
 #include "world/net/NetCells.h"
 
-#include "graphics/render/RenderHelpers.h"
+#include "graphics/render/SegmentHitsBox.h"
 #include "world/bodies/PointMass.h"
 
 #include <cmath>

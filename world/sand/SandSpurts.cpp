@@ -1,7 +1,5 @@
 #include "world/sand/SandSpurts.h"
 
-#include "graphics/camera/Camera.h"
-#include "graphics/render/RenderHelpers.h"
 #include "graphics/textures/TextureManager.h"
 
 #include <cstdio>
@@ -89,22 +87,4 @@ void SandSpurts::EvaluateSpurt(SpurtSlot& slot)
     slot.centreY = upper;
     slot.centreZ = slot.originZ;
     slot.size = upper - lower;
-}
-
-void SandSpurts::Draw()
-{
-    BindTexture(texture);
-    for (const SpurtSlot& slot : slots)
-        if (slot.active && slot.age != 0.0f) DrawSpurt(slot);
-    FlushQuadBatch();
-}
-
-void SandSpurts::DrawSpurt(const SpurtSlot& slot)
-{
-    if (!g_CurrentCamera) return;
-    // Moved toward the camera by its size, so that the puff is not cut by the sand.
-    Vec3 centre;
-    centre.Set(slot.centreX, slot.centreY, slot.centreZ);
-    centre.AddScaled(g_CurrentCamera->forward, -slot.size);
-    QueueFacingQuad(centre, slot.size, 255);
 }

@@ -1,4 +1,5 @@
 #include "graphics/textures/Texture.h"
+#include "graphics/textures/TextureUploads.h"
 #include "tests/graphics/GlFixture.h"
 
 #include <GL/glext.h>
@@ -153,4 +154,41 @@ TEST_F(TextureTest, LoadingAnotherImageClearsTheNearestFilter)
     snprintf(texture.name, sizeof texture.name, "sand");
     ASSERT_TRUE(texture.Load("sand.kqt", "", false, false));
     EXPECT_FALSE(texture.nearestFilter);
+}
+
+// Where no uploads are installed (the headless programs) a texture keeps the record the
+// drawing side would have made, without a GL texture.
+TEST_F(TextureTest, WithoutUploadsTheRecordMatchesAnUploadedOne)
+{
+    struct Case {
+        int channels;
+        bool keepPixels;
+        std::initializer_list<uint8_t> values;
+    };
+    const Case cases[] = {{1, false, {90}},
+                          {1, true, {90}},
+                          {2, false, {90, 200}},
+                          {3, false, {90, 20, 30}},
+                          {3, true, {90, 20, 30}},
+                          {4, false, {90, 20, 30, 200}},
+                          {4, true, {90, 20, 30, 200}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.channels << " channels, keep " << c.keepPixels);
+        WriteTexture("image.kqt", 16, 8, c.channels, c.values);
+        Texture uploaded;
+        ASSERT_TRUE(uploaded.Load("image.kqt", "", c.keepPixels, false));
+        ASSERT_NE(uploaded.glId, 0u);
+
+        TextureUploads* installed = g_TextureUploads;
+        g_TextureUploads = nullptr;
+        Texture record;
+        const bool loaded = record.Load("image.kqt", "", c.keepPixels, false);
+        g_TextureUploads = installed;
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(record.glId, 0u);
+        EXPECT_EQ(record.width, 16);
+        EXPECT_EQ(record.height, 8);
+        EXPECT_EQ(record.hasAlpha, uploaded.hasAlpha);
+        EXPECT_EQ(record.pixels != nullptr, uploaded.pixels != nullptr);
+    }
 }

@@ -1,0 +1,3 @@
+#include "world/bodies/BodyDressing.h"
+
+BodyDressing* g_BodyDressing = nullptr;
