@@ -15,7 +15,7 @@ constexpr uint8_t kKeyEnter = 13;
 constexpr uint8_t kKeyEscape = 27;
 constexpr int kChatButton = 3;
 constexpr uint8_t kButtonDown = 128;
-} // namespace
+}  // namespace
 
 void ChatBox::Init()
 {
@@ -41,7 +41,8 @@ void ChatBox::AddLine(const char* text)
 
 void ChatBox::Update(float dt, const Font& font, bool menuAllowed)
 {
-    Update(dt, [&font](uint8_t c) { return font.HasGlyph(c); }, menuAllowed);
+    Update(
+        dt, [&font](uint8_t c) { return font.HasGlyph(c); }, menuAllowed);
 }
 
 void ChatBox::Update(float dt, const std::function<bool(uint8_t)>& canDraw, bool menuAllowed)
@@ -89,8 +90,10 @@ void ChatBox::Update(float dt, const std::function<bool(uint8_t)>& canDraw, bool
 
 void ChatBox::StartTyping()
 {
-    if (g_NetRole == kNetRoleHost) g_NetServer.SendMenuInGameAv(true, true, true);
-    else g_NetClient.SendMenuInGameAv(true, true);
+    if (g_NetRole == kNetRoleHost)
+        g_NetServer.SendMenuInGameAv(true, true, true);
+    else
+        g_NetClient.SendMenuInGameAv(true, true);
     ClearTypedChars();
     typing_ = true;
     holdOff_ = kChatHoldOffSeconds;
@@ -100,11 +103,15 @@ void ChatBox::StopTyping(bool send)
 {
     if (send) {
         filter_.Mask(typedLine_);
-        if (g_NetRole == kNetRoleHost) g_NetServer.SendChat(typedLine_, true);
-        else if (g_NetRole == kNetRoleClient) g_NetClient.SendChat(typedLine_);
+        if (g_NetRole == kNetRoleHost)
+            g_NetServer.SendChat(typedLine_, true);
+        else if (g_NetRole == kNetRoleClient)
+            g_NetClient.SendChat(typedLine_);
     }
-    if (g_NetRole == kNetRoleHost) g_NetServer.SendMenuInGameAv(true, false, true);
-    else if (g_NetRole == kNetRoleClient) g_NetClient.SendMenuInGameAv(false, true);
+    if (g_NetRole == kNetRoleHost)
+        g_NetServer.SendMenuInGameAv(true, false, true);
+    else if (g_NetRole == kNetRoleClient)
+        g_NetClient.SendMenuInGameAv(false, true);
     typing_ = false;
 }
 

@@ -11,8 +11,8 @@
 class Font;
 
 constexpr int kChatLineCount = 10;
-constexpr int kChatLineSize = 200;    // each line at most 199 characters
-constexpr int kChatTypedSize = 100;   // the typed line at most 99 characters
+constexpr int kChatLineSize = 200;   // each line at most 199 characters
+constexpr int kChatTypedSize = 100;  // the typed line at most 99 characters
 constexpr float kChatLineSeconds = 10.0f;
 constexpr float kChatHoldOffSeconds = 0.1f;
 

@@ -23,7 +23,7 @@ constexpr size_t kPresenceNameField = 100;
 constexpr int kBarrierPollMs = 10;
 // Longer than the host's own wait, after which the host releases the players it kept.
 constexpr int kClientBarrierTimeoutMs = kBarrierTimeoutMs + 5000;
-} // namespace
+}  // namespace
 
 NetClient::NetClient() { Reset(); }
 
@@ -249,8 +249,10 @@ void NetClient::Apply(const NetMessage& m)
             int t = slot / 2, a = slot % 2;
             slotOwners_[t][a] = m.U32(5 + 4 * slot);
             slotNames_[t][a] = m.Text(21 + kNetNameField * slot, kNetNameField);
-            if (slotOwners_[t][a] == 0) g_MatchSetup.controllers[slot] = kComputerController;
-            else if (slotOwners_[t][a] != ownId_) g_MatchSetup.controllers[slot] = kRemoteController;
+            if (slotOwners_[t][a] == 0)
+                g_MatchSetup.controllers[slot] = kComputerController;
+            else if (slotOwners_[t][a] != ownId_)
+                g_MatchSetup.controllers[slot] = kRemoteController;
         }
         break;
     case SYNCSIG: syncReceived_ = true; break;
@@ -260,11 +262,15 @@ void NetClient::Apply(const NetMessage& m)
         std::string name = m.Text(10, kNetNameField);
         bool on = m.U8(5) & 2, chatList = m.U8(5) & 4;
         if (chatList) {
-            if (on) hooks.AddSpeaker(name.c_str());
-            else hooks.RemoveSpeaker(name.c_str());
+            if (on)
+                hooks.AddSpeaker(name.c_str());
+            else
+                hooks.RemoveSpeaker(name.c_str());
         } else if (state == kNetMatchState) {
-            if (on) hooks.AddMenuingPlayer(name.c_str());
-            else hooks.RemoveMenuingPlayer(name.c_str());
+            if (on)
+                hooks.AddMenuingPlayer(name.c_str());
+            else
+                hooks.RemoveMenuingPlayer(name.c_str());
         }
         break;
     }

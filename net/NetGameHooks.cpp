@@ -3,7 +3,7 @@
 namespace {
 NetGameHooks g_DefaultHooks;
 NetGameHooks* g_Hooks = &g_DefaultHooks;
-} // namespace
+}  // namespace
 
 NetGameHooks& GetNetGameHooks() { return *g_Hooks; }
 

@@ -11,6 +11,6 @@ struct NetPlayerNode {
     uint8_t synced = 0;        // host: the player's barrier signal arrived
     uint8_t hitConfirmed = 0;  // host: the last BALLHIT was confirmed
     uint8_t collisionConfirmed = 0;
-    uint8_t lastSequence = 0;  // host: the sequence filter of this sender
-    bool sequenceSeen = false; // the first message of the sender sets lastSequence
+    uint8_t lastSequence = 0;   // host: the sequence filter of this sender
+    bool sequenceSeen = false;  // the first message of the sender sets lastSequence
 };

@@ -33,7 +33,7 @@ NetMessage Notice(uint32_t kind, uint32_t id, const std::string& name)
     return notice;
 }
 
-} // namespace
+}  // namespace
 
 void RemotePad::Reset()
 {
@@ -287,11 +287,15 @@ void NetServer::Apply(const NetMessage& m)
         bool on = flags & 2, chatList = flags & 4;
         int state = hooks.RunningState();
         if (chatList && (state == kNetMenuState || state == kNetMatchState)) {
-            if (on) hooks.AddSpeaker(senderName.c_str());
-            else hooks.RemoveSpeaker(senderName.c_str());
+            if (on)
+                hooks.AddSpeaker(senderName.c_str());
+            else
+                hooks.RemoveSpeaker(senderName.c_str());
         } else if (!chatList && state == kNetMatchState) {
-            if (on) hooks.AddMenuingPlayer(senderName.c_str());
-            else hooks.RemoveMenuingPlayer(senderName.c_str());
+            if (on)
+                hooks.AddMenuingPlayer(senderName.c_str());
+            else
+                hooks.RemoveMenuingPlayer(senderName.c_str());
         }
         bool allowed = (flags & 1) && menusAllowed;
         bool keepAllowed = menusAllowed;
@@ -415,16 +419,20 @@ void NetServer::DecodePad(uint16_t bits, ControllerState& controller, const Vec3
 bool NetServer::UpdateConfirmTimers(float dt, const Vec3& velocity, const Vec3& position, float value, uint8_t flags)
 {
     if (hitConfirmTimer_ < 0.0f && collisionConfirmTimer_ < 0.0f) return false;
-    if (hitConfirmTimer_ >= 0.0f) hitConfirmTimer_ += dt;
-    else collisionConfirmTimer_ += dt;
+    if (hitConfirmTimer_ >= 0.0f)
+        hitConfirmTimer_ += dt;
+    else
+        collisionConfirmTimer_ += dt;
     bool hitLate = hitConfirmTimer_ > kConfirmResendSeconds;
     bool collisionLate = collisionConfirmTimer_ > kConfirmResendSeconds;
     if (hitLate || collisionLate) {
         for (auto& n : PlayersCopy())
             if ((hitLate && !n.hitConfirmed) || (collisionLate && !n.collisionConfirmed))
                 SendBallStatus(n.id, velocity, position, value, flags);
-        if (hitLate) hitConfirmTimer_ = -1.0f;
-        else collisionConfirmTimer_ = -1.0f;
+        if (hitLate)
+            hitConfirmTimer_ = -1.0f;
+        else
+            collisionConfirmTimer_ = -1.0f;
         return true;
     }
     bool allHit = true, allCollision = true;
@@ -528,8 +536,10 @@ void NetServer::SendSelController()
         int t = slot / 2, a = slot % 2;
         uint8_t& byte = g_MatchSetup.controllers[slot];
         uint32_t owner = slotOwners_[t][a];
-        if (owner != 0 && owner != hostId_) byte = kRemoteController;
-        else if (owner == 0) byte = kComputerController;
+        if (owner != 0 && owner != hostId_)
+            byte = kRemoteController;
+        else if (owner == 0)
+            byte = kComputerController;
         else if (byte == kRemoteController) {
             byte = kComputerController;
             slotOwners_[t][a] = 0;
@@ -554,8 +564,9 @@ void NetServer::SendMenuInGameAv(bool allowed, bool on, bool chatList, uint32_t 
     menusAllowed = allowed;
     uint8_t flags = static_cast<uint8_t>((allowed ? 1 : 0) | (on ? 2 : 0) | (chatList ? 4 : 0));
     NetMessageBuilder b(MENUINGAMEAV);
-    b.U8(flags).U32(id ? id : hostId_).Text(name ? *name : playerName_.substr(0, kNetNameField - 1),
-                                             kPresenceNameField);
+    b.U8(flags)
+        .U32(id ? id : hostId_)
+        .Text(name ? *name : playerName_.substr(0, kNetNameField - 1), kPresenceNameField);
     Send(0, b);
 }
 

@@ -29,7 +29,7 @@ struct RemotePad {
     uint8_t controller = 255;  // g_Controllers index; 8 to 11 remote; 255 none
     float quietTime = 1000.0f;
     uint8_t active = 0;
-    PadState pad;              // the last pad state received
+    PadState pad;  // the last pad state received
 };
 
 class NetServer : public session::SessionHostHandler {

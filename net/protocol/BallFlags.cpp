@@ -6,14 +6,16 @@ namespace {
 constexpr int kTeamWaitServeState = 3;
 constexpr int kTeamFirstTouchState = 4;
 constexpr int kTeamThirdTouchState = 6;
-} // namespace
+}  // namespace
 
 float EncodeBallValue(const BallValue& value)
 {
     float encoded = value.scale;
     if (value.firstTouch) encoded += kFirstTouchOffset;
-    if (value.hitterTeam == 0) encoded += kHitterTeam0Offset;
-    else if (value.hitterTeam == 1) encoded += kHitterTeam1Offset;
+    if (value.hitterTeam == 0)
+        encoded += kHitterTeam0Offset;
+    else if (value.hitterTeam == 1)
+        encoded += kHitterTeam1Offset;
     return encoded;
 }
 

@@ -15,10 +15,7 @@ uint16_t PackMatchOptions(const GameOptions& options)
     return static_cast<uint16_t>(word);
 }
 
-bool MatchOptionsWordValid(uint16_t word)
-{
-    return (word & 7u) <= kHighestDifficulty && (word >> 10) == 0;
-}
+bool MatchOptionsWordValid(uint16_t word) { return (word & 7u) <= kHighestDifficulty && (word >> 10) == 0; }
 
 bool UnpackMatchOptions(uint16_t word, GameOptions& options)
 {

@@ -4,10 +4,7 @@
 
 uint8_t NetMessage::U8(size_t at) const { return at < bytes.size() ? bytes[at] : 0; }
 
-uint16_t NetMessage::U16(size_t at) const
-{
-    return static_cast<uint16_t>(U8(at) | (U8(at + 1) << 8));
-}
+uint16_t NetMessage::U16(size_t at) const { return static_cast<uint16_t>(U8(at) | (U8(at + 1) << 8)); }
 
 uint32_t NetMessage::U32(size_t at) const
 {

@@ -31,10 +31,7 @@ bool CommandValid(const NetMessage& m, size_t at)
     return command.Read(m.At(at));
 }
 
-bool StageValid(uint8_t stage)
-{
-    return stage <= kNetMenuMatch || stage == kNetMenuNone;
-}
+bool StageValid(uint8_t stage) { return stage <= kNetMenuMatch || stage == kNetMenuNone; }
 
 bool BallFieldsValid(const NetMessage& m)
 {
@@ -51,15 +48,16 @@ bool FieldsValid(const NetMessage& m)
     case SERVERINFO: return m.U8(269) <= 1 && MatchOptionsWordValid(m.U16(270));
     case CHOICETEAM: return Side(m.U8(9));
     case SETSTATEMENU: return StageValid(m.U8(5));
-    case SETACTION: return Side(m.U8(5)) && Side(m.U8(6)) && CommandValid(m, 7) && FiniteV(m.V3(79)) &&
-                           FiniteV(m.V3(91)) && FiniteV(m.V3(103));
+    case SETACTION:
+        return Side(m.U8(5)) && Side(m.U8(6)) && CommandValid(m, 7) && FiniteV(m.V3(79)) && FiniteV(m.V3(91)) &&
+               FiniteV(m.V3(103));
     case BALLSTATUS:
     case BALLBODYCOLL: return BallFieldsValid(m);
     case BALLHIT: return BallFieldsValid(m) && m.U8(34) <= 2 && FiniteV(m.V3(35));
     case PLSTATUS: {
         int16_t clip = m.I16(115);
-        return Side(m.U8(5)) && Side(m.U8(6)) && CommandValid(m, 7) && FiniteV(m.V3(79)) &&
-               clip >= kNoClip && clip < kBankSlotCount && Finite(m.F32(117)) && m.F32(117) >= 0.0f;
+        return Side(m.U8(5)) && Side(m.U8(6)) && CommandValid(m, 7) && FiniteV(m.V3(79)) && clip >= kNoClip &&
+               clip < kBankSlotCount && Finite(m.F32(117)) && m.F32(117) >= 0.0f;
     }
     case PADSTATUS: return (m.U16(5) & kPadUnusedBits) == 0;
     case PADQUIET: return Side(m.U8(5)) && Side(m.U8(6));
@@ -86,14 +84,14 @@ bool FieldsValid(const NetMessage& m)
     }
     case MENUINGAMEAV: return m.U8(5) < 8;
     case REFEREESTATE: return m.U8(5) < kPointReasonCount && Side(m.U8(6));
-    case UPDATEWAITANIM: return Side(m.U8(5) >> 4) && Side(m.U8(5) & 15) && FiniteV(m.V3(6)) &&
-                                FiniteV(m.V3(18)) && Finite(m.F32(30));
+    case UPDATEWAITANIM:
+        return Side(m.U8(5) >> 4) && Side(m.U8(5) & 15) && FiniteV(m.V3(6)) && FiniteV(m.V3(18)) && Finite(m.F32(30));
     case TIMEOUTCALLER: return Side(m.U8(5) >> 4) && (m.U8(5) & 15) <= kMostTimeoutsLeft;
     default: return true;
     }
 }
 
-} // namespace
+}  // namespace
 
 NetMsgFault CheckNetMessage(const uint8_t* data, size_t size, NetSender from)
 {

@@ -3,10 +3,14 @@
 uint16_t EncodePadBits(const PadState& pad)
 {
     unsigned bits = 0;
-    if (pad.dx > 0) bits |= kPadPlusX;
-    else if (pad.dx < 0) bits |= kPadMinusX;
-    if (pad.dz > 0) bits |= kPadPlusZ;
-    else if (pad.dz < 0) bits |= kPadMinusZ;
+    if (pad.dx > 0)
+        bits |= kPadPlusX;
+    else if (pad.dx < 0)
+        bits |= kPadMinusX;
+    if (pad.dz > 0)
+        bits |= kPadPlusZ;
+    else if (pad.dz < 0)
+        bits |= kPadMinusZ;
     for (int i = 0; i < kPadButtonCount; ++i)
         if (pad.buttons[i]) bits |= kPadButtonBits[i];
     if (pad.athlete == 1) bits |= kPadAthlete1;

@@ -15,7 +15,7 @@ namespace session {
 namespace {
 constexpr int kConnectTimeoutMs = 3000;
 constexpr int kAcceptTimeoutMs = 5000;
-} // namespace
+}  // namespace
 
 SessionClient::~SessionClient() { Close(); }
 
@@ -113,8 +113,10 @@ void SessionClient::ConnectionLoop(std::string address, uint16_t port, std::stri
     }
     link->Shutdown();
     connected_ = false;
-    if (accepted) handler_->OnSessionTerminated();
-    else handler_->OnConnectComplete(false, 0);
+    if (accepted)
+        handler_->OnSessionTerminated();
+    else
+        handler_->OnConnectComplete(false, 0);
 }
 
 bool SessionClient::Send(const void* data, size_t size)
@@ -146,4 +148,4 @@ uint64_t SessionClient::BytesReceived()
     return link_ ? link_->BytesReceived() : 0;
 }
 
-} // namespace session
+}  // namespace session

@@ -19,7 +19,7 @@ class SessionLink;
 
 struct FoundHost {
     HostAnswer answer;
-    std::string address;   // where the answer came from
+    std::string address;  // where the answer came from
     uint32_t latencyMs = 0;
 };
 
@@ -75,4 +75,4 @@ private:
     std::atomic<bool> connected_{false};
 };
 
-} // namespace session
+}  // namespace session

@@ -7,7 +7,7 @@ namespace session {
 namespace {
 constexpr char kQueryMagic[4] = {'D', 'N', 'V', 'Q'};
 constexpr char kAnswerMagic[4] = {'D', 'N', 'V', 'A'};
-} // namespace
+}  // namespace
 
 std::vector<uint8_t> EncodeQuery(const Guid& application)
 {
@@ -55,4 +55,4 @@ bool DecodeAnswer(const uint8_t* data, size_t size, const Guid& application, Hos
     return true;
 }
 
-} // namespace session
+}  // namespace session

@@ -28,4 +28,4 @@ bool IsQuery(const uint8_t* data, size_t size, const Guid& application);
 std::vector<uint8_t> EncodeAnswer(const Guid& application, const HostAnswer& answer);
 bool DecodeAnswer(const uint8_t* data, size_t size, const Guid& application, HostAnswer& answer);
 
-} // namespace session
+}  // namespace session

@@ -210,4 +210,4 @@ bool SessionHost::SendTo(uint32_t id, const void* data, size_t size)
     return any;
 }
 
-} // namespace session
+}  // namespace session

@@ -31,7 +31,7 @@ public:
 };
 
 struct SessionHostSettings {
-    std::string bindAddress;  // empty: every interface; "127.0.0.1" in tests
+    std::string bindAddress;       // empty: every interface; "127.0.0.1" in tests
     uint16_t port = kDefaultPort;  // TCP connections and UDP search on the same number
     Guid application{};
     std::string sessionName;
@@ -83,4 +83,4 @@ private:
     std::vector<std::shared_ptr<Peer>> peers_;
 };
 
-} // namespace session
+}  // namespace session

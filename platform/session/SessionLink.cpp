@@ -75,4 +75,4 @@ bool SessionLink::Pump(const FrameHandler& handler)
     return !dead_;
 }
 
-} // namespace session
+}  // namespace session

@@ -47,4 +47,4 @@ private:
     std::atomic<uint64_t> bytesReceived_{0};
 };
 
-} // namespace session
+}  // namespace session

@@ -39,7 +39,7 @@ void SetSendTimeout(int fd)
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }
 
-} // namespace
+}  // namespace
 
 int64_t NowMs()
 {
@@ -139,4 +139,4 @@ uint16_t LocalPort(int fd)
     return ntohs(sa.sin_port);
 }
 
-} // namespace session
+}  // namespace session

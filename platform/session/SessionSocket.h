@@ -37,4 +37,4 @@ bool WriteFrame(int fd, FrameKind kind, const void* payload, size_t size);
 // The port a bound socket listens on.
 uint16_t LocalPort(int fd);
 
-} // namespace session
+}  // namespace session

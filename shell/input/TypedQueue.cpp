@@ -3,7 +3,7 @@
 namespace {
 uint8_t g_Queue[kTypedQueueSize];
 size_t g_Count = 0;
-} // namespace
+}  // namespace
 
 void PushTypedChar(uint8_t entry)
 {

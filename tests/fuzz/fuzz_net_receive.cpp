@@ -59,7 +59,7 @@ std::vector<uint8_t> NextMessage(const uint8_t*& data, size_t& size, uint8_t& se
     return message;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

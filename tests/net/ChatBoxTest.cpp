@@ -101,4 +101,4 @@ TEST(ChatFilter, ReadsOneWordALineAndSkipsALastLineWithoutItsEnd)
     EXPECT_EQ(filter.WordCount(), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -20,10 +20,7 @@ namespace {
 using NetPeerFault = NetSessionFixture;
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // A peer that speaks the session's framing by hand.
 struct RawPeer {
@@ -56,7 +53,8 @@ TEST_F(NetPeerFault, GarbageFramesAreDroppedAndCountedAndTheOthersAreServed)
         uint8_t junk[300];
         size_t size = random() % sizeof junk;
         for (size_t k = 0; k < size; ++k) junk[k] = static_cast<uint8_t>(random());
-        if (size >= 4 && i % 2) junk[0] = static_cast<uint8_t>(random() % kNetMsgTypeCount), junk[1] = junk[2] = junk[3] = 0;
+        if (size >= 4 && i % 2)
+            junk[0] = static_cast<uint8_t>(random() % kNetMsgTypeCount), junk[1] = junk[2] = junk[3] = 0;
         peer.link.Send(session::kFrameData, junk, size);
     }
     ExpectChatStillServed(this, a, 1);
@@ -103,8 +101,8 @@ TEST_F(NetPeerFault, APeerThatConnectsAndSaysNothingIsDropped)
     NetClient& b = AddClient("BEA");
     ASSERT_TRUE(Join(a));
     ASSERT_TRUE(Join(b));
-    RawPeer mute(port);       // never says hello
-    RawPeer quiet(port);      // says hello, then not even a heartbeat
+    RawPeer mute(port);   // never says hello
+    RawPeer quiet(port);  // says hello, then not even a heartbeat
     ASSERT_TRUE(quiet.Hello("QUIET"));
     ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 3; }));
     auto start = Clock::now();
@@ -194,4 +192,4 @@ TEST_F(NetPeerFault, AClientWhoseHostIsKilledSeesTheSessionEndWithinFiveSeconds)
     EXPECT_LT(SecondsSince(start), 5.0);
 }
 
-} // namespace
+}  // namespace

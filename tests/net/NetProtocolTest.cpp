@@ -54,18 +54,14 @@ std::vector<uint8_t> ValidMessage(uint32_t type)
     return m;
 }
 
-NetSender SenderOf(uint32_t type)
-{
-    return GetNetMsgInfo(type)->sender & kSentByHost ? kSentByHost : kSentByClient;
-}
+NetSender SenderOf(uint32_t type) { return GetNetMsgInfo(type)->sender & kSentByHost ? kSentByHost : kSentByClient; }
 
 TEST(NetProtocol, EveryTypeHasItsSizeAndPassesOnlyAtThatSize)
 {
     // Sizes from the layouts: header plus each type's fields.
-    const uint16_t expected[kNetMsgTypeCount] = {29, 9,  9,   269, 9,  9,  127, 9,  272, 11, 10,
-                                                 101, 6, 9,   115, 34, 47, 6,   34, 6,   121, 7,
-                                                 7,  10, 7,   14,  6,  10, 9,   7,  9,   7,  6,
-                                                 7,  10, 5,   26,  6,  110, 7,  5,  34,  5,  6};
+    const uint16_t expected[kNetMsgTypeCount] = {29, 9,  9, 269, 9,  9,   127, 9, 272, 11, 10, 101, 6,  9, 115,
+                                                 34, 47, 6, 34,  6,  121, 7,   7, 10,  7,  14, 6,   10, 9, 7,
+                                                 9,  7,  6, 7,   10, 5,   26,  6, 110, 7,  5,  34,  5,  6};
     for (uint32_t type = 0; type < kNetMsgTypeCount; ++type) {
         SCOPED_TRACE(GetNetMsgInfo(type)->name);
         EXPECT_EQ(GetNetMsgInfo(type)->size, expected[type]);
@@ -100,7 +96,7 @@ TEST(NetProtocol, ShortAndUnknownMessagesAreRefusedBeforeAnythingElse)
 struct RangeCase {
     uint32_t type;
     size_t offset;
-    uint8_t byte;     // written at offset
+    uint8_t byte;  // written at offset
     bool valid;
 };
 
@@ -108,27 +104,66 @@ TEST(NetProtocol, FieldsOutOfTheirRangeAreRefused)
 {
     const RangeCase cases[] = {
         {SET_ID, 5, 0, true},  // replaced below by a zero id
-        {CHOICETEAM, 9, 1, true},          {CHOICETEAM, 9, 2, false},
-        {SETSTATEMENU, 5, 4, true},        {SETSTATEMENU, 5, 255, true},   {SETSTATEMENU, 5, 5, false},
-        {SETACTION, 5, 2, false},          {SETACTION, 6, 2, false},       {SETACTION, 7, 11, false},
-        {BALLHIT, 34, 2, true},            {BALLHIT, 34, 3, false},        {BALLSTATUS, 33, 0x0D, true},
-        {BALLSTATUS, 33, 0x02, false},     {BALLBODYCOLL, 33, 0x10, false},
-        {PADSTATUS, 6, 0x0F, true},        {PADSTATUS, 6, 0x10, false},    {PADQUIET, 5, 2, false},
-        {PADQUIET, 6, 2, false},           {STARTBAR, 5, 2, false},        {STOPBAR, 5, 2, false},
-        {BALLDESTOFF, 5, 2, false},        {BALLTIMER, 5, 2, false},       {PLMARKER, 5, 2, false},
-        {PLMARKER, 7, 3, true},            {PLMARKER, 7, 4, false},        {PLMARKER, 8, 6, true},
-        {PLMARKER, 8, 7, false},           {HIDEMARKER, 6, 2, true},       {HIDEMARKER, 6, 3, false},
-        {POINTUPDATE, 6, 2, true},         {POINTUPDATE, 6, 3, false},     {POINTUPDATE, 8, 3, false},
-        {POINTUPDATE, 5, 250, true},       {SHOWHITTER, 6, 2, false},      {HIDEHITTER, 5, 2, false},
-        {PLAYFX, 9, 2, false},             {SCRIPT, 25, 0x15, true},       {SCRIPT, 25, 0x20, false},
-        {SCRIPT, 25, 0x02, false},         {SCRIPT, 25, 0x40, false},      {CROWDANIM, 5, 2, true},
-        {CROWDANIM, 5, 3, false},          {CROWDANIM, 5, 52, true},       {CROWDANIM, 5, 53, false},
-        {MENUINGAMEAV, 5, 7, true},        {MENUINGAMEAV, 5, 8, false},    {REFEREESTATE, 5, 12, true},
-        {REFEREESTATE, 5, 13, false},      {REFEREESTATE, 6, 2, false},    {UPDATEWAITANIM, 5, 0x11, true},
-        {UPDATEWAITANIM, 5, 0x21, false},  {UPDATEWAITANIM, 5, 0x02, false}, {TIMEOUTCALLER, 5, 0x12, true},
-        {TIMEOUTCALLER, 5, 0x13, false},   {TIMEOUTCALLER, 5, 0x20, false}, {SERVERINFO, 269, 2, false},
-        {SERVERINFO, 270, 0x04, true},     {SERVERINFO, 270, 0x05, false}, {SERVERINFO, 271, 0x04, false},
-        {REFEREEANIM, 6, 0x80, false},     {PLSTATUS, 116, 0x7F, false},
+        {CHOICETEAM, 9, 1, true},
+        {CHOICETEAM, 9, 2, false},
+        {SETSTATEMENU, 5, 4, true},
+        {SETSTATEMENU, 5, 255, true},
+        {SETSTATEMENU, 5, 5, false},
+        {SETACTION, 5, 2, false},
+        {SETACTION, 6, 2, false},
+        {SETACTION, 7, 11, false},
+        {BALLHIT, 34, 2, true},
+        {BALLHIT, 34, 3, false},
+        {BALLSTATUS, 33, 0x0D, true},
+        {BALLSTATUS, 33, 0x02, false},
+        {BALLBODYCOLL, 33, 0x10, false},
+        {PADSTATUS, 6, 0x0F, true},
+        {PADSTATUS, 6, 0x10, false},
+        {PADQUIET, 5, 2, false},
+        {PADQUIET, 6, 2, false},
+        {STARTBAR, 5, 2, false},
+        {STOPBAR, 5, 2, false},
+        {BALLDESTOFF, 5, 2, false},
+        {BALLTIMER, 5, 2, false},
+        {PLMARKER, 5, 2, false},
+        {PLMARKER, 7, 3, true},
+        {PLMARKER, 7, 4, false},
+        {PLMARKER, 8, 6, true},
+        {PLMARKER, 8, 7, false},
+        {HIDEMARKER, 6, 2, true},
+        {HIDEMARKER, 6, 3, false},
+        {POINTUPDATE, 6, 2, true},
+        {POINTUPDATE, 6, 3, false},
+        {POINTUPDATE, 8, 3, false},
+        {POINTUPDATE, 5, 250, true},
+        {SHOWHITTER, 6, 2, false},
+        {HIDEHITTER, 5, 2, false},
+        {PLAYFX, 9, 2, false},
+        {SCRIPT, 25, 0x15, true},
+        {SCRIPT, 25, 0x20, false},
+        {SCRIPT, 25, 0x02, false},
+        {SCRIPT, 25, 0x40, false},
+        {CROWDANIM, 5, 2, true},
+        {CROWDANIM, 5, 3, false},
+        {CROWDANIM, 5, 52, true},
+        {CROWDANIM, 5, 53, false},
+        {MENUINGAMEAV, 5, 7, true},
+        {MENUINGAMEAV, 5, 8, false},
+        {REFEREESTATE, 5, 12, true},
+        {REFEREESTATE, 5, 13, false},
+        {REFEREESTATE, 6, 2, false},
+        {UPDATEWAITANIM, 5, 0x11, true},
+        {UPDATEWAITANIM, 5, 0x21, false},
+        {UPDATEWAITANIM, 5, 0x02, false},
+        {TIMEOUTCALLER, 5, 0x12, true},
+        {TIMEOUTCALLER, 5, 0x13, false},
+        {TIMEOUTCALLER, 5, 0x20, false},
+        {SERVERINFO, 269, 2, false},
+        {SERVERINFO, 270, 0x04, true},
+        {SERVERINFO, 270, 0x05, false},
+        {SERVERINFO, 271, 0x04, false},
+        {REFEREEANIM, 6, 0x80, false},
+        {PLSTATUS, 116, 0x7F, false},
     };
     for (const RangeCase& c : cases) {
         std::vector<uint8_t> m = ValidMessage(c.type);
@@ -197,8 +232,7 @@ TEST(NetProtocol, SequenceFilterRejectsOnlyTheHalfBehind)
         EXPECT_EQ(accepted, !(received >= 73 && received <= 199)) << received;
         EXPECT_EQ(last, accepted ? received : 200);
         last = 5;
-        EXPECT_EQ(AcceptSequence(static_cast<uint8_t>(received), last), received >= 5 && received <= 133)
-            << received;
+        EXPECT_EQ(AcceptSequence(static_cast<uint8_t>(received), last), received >= 5 && received <= 133) << received;
     }
     std::atomic<uint8_t> counter{254};
     EXPECT_EQ(NextSequence(counter), 255);
@@ -246,8 +280,8 @@ TEST(NetProtocol, BallValueCarriesScaleFirstTouchAndHitterTeam)
         BallValue value;
         float encoded;
     } cases[] = {
-        {{1.0f, false, kNoHitterTeam}, 1.0f},   {{1.0f, true, kNoHitterTeam}, 10001.0f},
-        {{0.8f, false, 0}, 1000.8f},            {{0.8f, true, 1}, 12000.8f},
+        {{1.0f, false, kNoHitterTeam}, 1.0f}, {{1.0f, true, kNoHitterTeam}, 10001.0f},
+        {{0.8f, false, 0}, 1000.8f},          {{0.8f, true, 1}, 12000.8f},
         {{1.2f, true, 0}, 11001.2f},
     };
     for (const Case& c : cases) {
@@ -310,4 +344,4 @@ TEST(NetProtocol, PadBitsRoundTripAndRefuseUnusedBits)
     EXPECT_FALSE(DecodePadBits(0x1000, back));
 }
 
-} // namespace
+}  // namespace

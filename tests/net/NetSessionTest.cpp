@@ -159,7 +159,7 @@ TEST_F(NetSession, TheClientsOwnOptionsComeBackExactlyAfterTheSession)
 {
     GameOptions before = g_GameOptions;
     g_GameOptions.difficult = 3;
-    g_GameOptions.numset = 0;      // a value the options word cannot carry
+    g_GameOptions.numset = 0;  // a value the options word cannot carry
     g_GameOptions.startpoint = 7;
     g_GameOptions.wallMrk = 1;
     ASSERT_EQ(server->Host(), 0);
@@ -217,7 +217,7 @@ TEST_F(NetSession, MatchMessagesReachTheMirrorOnlyInAMatch)
     ASSERT_TRUE(WaitFor([&] { return clientHooks[0].matchMessages == 1; }));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -277,4 +277,4 @@ TEST(NetPad, TheStickTurnsWithTheCameraOnBothSides)
     EXPECT_EQ(decoded.button[5], 1);
 }
 
-} // namespace
+}  // namespace

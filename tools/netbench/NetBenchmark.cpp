@@ -66,7 +66,7 @@ void SendMatchSecond(NetServer& host, NetClient& client, int second)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main()
 {
