@@ -29,11 +29,18 @@ constexpr float kInterceptReach = 15.0f;       // units: an opponent this close 
 constexpr float kInterceptSkill = 0.3f;        // an attack draw below this intercepts
 constexpr float kServeInterceptDepth = 55.0f;  // units from the net: too deep to intercept a serve
 
+// The serve
+constexpr int kServeNetMarginRange = 16;       // units: a computer serve crosses this much above its lowest pass
+constexpr int kServeNetMarginPerLevel = 2;     // units less of it at each level of difficulty
+constexpr float kHardServeSpeed = 150.0f;      // units a second: a received serve faster than this may be shanked
+constexpr float kHardServeSpan = 50.0f;        // units a second over it at which the chance is whole
+constexpr float kHardServeShankChance = 0.4f;  // the chance of a shank at that speed
+
 // The block
 constexpr float kBlockLineX = 7.0f;            // units from the net: where the blocker meets the ball
 constexpr float kBlockReachDrill = 15.0f;      // units along the net, in a drill
 constexpr float kBlockReachCpu = 2.5f;         // units along the net, an all-computer blocker at top difficulty
-constexpr float kBlockReachBase = 5.5f;        // units along the net, any other blocker
+constexpr float kBlockReachBase = 4.5f;        // units along the net, any other blocker: the hands and half the ball
 constexpr float kBlockMissCpu = 2.5f;          // units lost at the worst defence draw against a computer attacker
 constexpr float kBlockMissHuman = 1.5f;        // units lost at the worst defence draw against a human attacker
 constexpr float kBlockAttackDepth = 15.0f;     // units from the net: an attack farther off is never blocked when planned
