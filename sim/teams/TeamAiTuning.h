@@ -31,7 +31,7 @@ constexpr float kServeInterceptDepth = 55.0f;  // units from the net: too deep t
 
 // The serve
 constexpr int kServeNetMarginRange = 16;       // units: a computer serve crosses this much above its lowest pass
-constexpr int kServeNetMarginPerLevel = 2;     // units less of it at each level of difficulty
+constexpr int kServeNetMarginPerLevel = 1;     // units less of it at each level of difficulty
 constexpr float kHardServeSpeed = 150.0f;      // units a second: a received serve faster than this may be shanked
 constexpr float kHardServeSpan = 50.0f;        // units a second over it at which the chance is whole
 constexpr float kHardServeShankChance = 0.4f;  // the chance of a shank at that speed

@@ -35,7 +35,9 @@ LevelConfig MakeLevel(int level)
     // long match wears down: a tired computer still keeps most serves in.
     config.skillWeights[kStatAttack][0] = 0.1f;
     config.skillWeights[kStatAttack][1] = 0.9f;
-    config.eventSteps[kPlayerEventPoint] = 2;
+    // A point moves a team's morale by one step: more, and the side ahead snowballs
+    // through the set.
+    config.eventSteps[kPlayerEventPoint] = 1;
     config.eventSteps[kPlayerEventBallOut] = 1;
     config.eventSteps[kPlayerEventUntouchedBall] = 2;
     config.eventSteps[kPlayerEventServe] = 1;
