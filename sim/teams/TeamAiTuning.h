@@ -53,7 +53,7 @@ constexpr float kBlockReturnDeep = 20.0f;      // units: the blocked ball's dept
 constexpr float kBlockReturnShallow = 30.0f;   // units: the blocked ball's depth below
 constexpr float kBlockReturnSpread = 20.0f;    // units: more depth for a worse defence draw
 constexpr float kBlockReturnSpeed = 0.6f;      // share of the ball's speed a good block sends back
-constexpr float kBlockTapeClearance = 1.5f;   // units above the ball's radius a returned block passes the tape
+constexpr float kBlockTapeClearance = 1.5f;    // units above the ball's radius a returned block passes the tape
 constexpr float kBlockDeflection = 0.3f;       // share of the ball's speed a failed block keeps
 
 // The attack zone of a human set: one third of the court's width either side.

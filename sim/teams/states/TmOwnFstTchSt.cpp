@@ -258,8 +258,7 @@ bool TmOwnFstTchSt::ReceptionSucceeds(Player* receiver, float speed)
 bool TmOwnFstTchSt::HardServeShanked(float speed) const
 {
     const bool perfectRolls = g_GameOptions.difficult == kTopDifficulty && AllCpu();
-    if (!perfectRolls || team->PreviousStateId() != kTmWaitServe || !(speed > kHardServeSpeed))
-        return false;
+    if (!perfectRolls || team->PreviousStateId() != kTmWaitServe || !(speed > kHardServeSpeed)) return false;
     const float excess = std::min((speed - kHardServeSpeed) / kHardServeSpan, 1.0f);
     return static_cast<float>(NextRandom()) < excess * kHardServeShankChance * kRandomMax;
 }

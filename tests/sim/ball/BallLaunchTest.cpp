@@ -135,7 +135,12 @@ TEST_F(BallLaunch, DinkFromDeepUsesFullPower)
 // ball's radius to spare and still come down on their target.
 TEST_F(BallLaunch, ShotsStruckFromDeepOrLowClearTheTape)
 {
-    struct Case { Vec3 from; Vec3 target; int shot; float power; };
+    struct Case {
+        Vec3 from;
+        Vec3 target;
+        int shot;
+        float power;
+    };
     const Case cases[] = {
         {{-70.0f, 26.0f, 0.0f}, {15.0f, 0.0f, 5.0f}, kShotAttack, 1.0f},
         {{-40.0f, 18.0f, -10.0f}, {30.0f, 0.0f, 10.0f}, kShotAttack, 0.5f},

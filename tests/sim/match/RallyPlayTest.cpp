@@ -50,8 +50,7 @@ TEST_F(RallyPlayTest, EveryAthleteBlocksAboveTheTape)
     for (int t = 0; t < g_TeamCounts[kWomen]; ++t) {
         TeamInfo team;
         team.Load(kWomen, static_cast<uint8_t>(t), &level);
-        for (const PlayerInfo& p : team.players)
-            smallest = std::min(smallest, p.GetHeightFactor());
+        for (const PlayerInfo& p : team.players) smallest = std::min(smallest, p.GetHeightFactor());
     }
     ASSERT_GT(smallest, 0.5f);
     AnimationBank bank;
@@ -73,10 +72,10 @@ TEST_F(RallyPlayTest, SeededMatchesKeepTheRulesTheBlocksAndTheNet)
             config.level = level;
             config.onRally = [&](const RallyRecord& r) {
                 ++records;
-                const bool served = !r.touches.empty() && r.touches[0].kind == kTouchServe && r.touches[0].team == r.server;
+                const bool served =
+                    !r.touches.empty() && r.touches[0].kind == kTouchServe && r.touches[0].team == r.server;
                 const bool fault = r.ServeFault();
-                if ((!served && !fault) || (r.winner != 0 && r.winner != 1) || r.steps <= 0)
-                    ++badRecords;
+                if ((!served && !fault) || (r.winner != 0 && r.winner != 1) || r.steps <= 0) ++badRecords;
             };
             HeadlessMatchReport r;
             ASSERT_TRUE(PlayHeadlessMatch(config, r));
