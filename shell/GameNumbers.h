@@ -230,6 +230,8 @@ enum PlayerStat : uint8_t {
     kStatDefence = 2,
 };
 constexpr int kSkillStatCount = 3;
+// The difficulty levels run 0 to kTopDifficulty; at the top a computer's skill rolls never fail.
+constexpr int kTopDifficulty = 4;
 
 // Aim kinds of Player::ApplyAimError, MinNetDistance and ChooseShotTarget. Kinds 0 to 3
 // spoil the aim by the attack, 5 and 7 by the defence; 4 and 6 leave it alone.

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kRollWindow = 10;
-constexpr uint8_t kTopDifficulty = 4;
 constexpr float kCourtDepth = 80.0f;
 constexpr float kDeepLine = 71.11f;   // 8/9 of the depth
 constexpr float kWideLine = 35.56f;   // 8/9 of the half width

@@ -5,6 +5,7 @@
 #include "graphics/animation/AnimationClip.h"
 #include "graphics/animation/Animator.h"
 #include "shell/session/NetRole.h"
+#include "sim/athletes/AthleteWorld.h"
 #include "sim/ball/Ball.h"
 #include "sim/ball/BallWorld.h"
 #include "sim/hooks/MatchHooks.h"
@@ -22,13 +23,11 @@ constexpr float kTapeClearance = 1.0f;  // units above the ball's radius over th
 // the flight does not cross the net.
 float TimeOverTape(const Vec3& from, const Vec3& to)
 {
-    if (from.x * to.x >= 0.0f)
-        return 0.0f;
+    if (from.x * to.x >= 0.0f) return 0.0f;
     const float f = from.x / (from.x - to.x);
     const float lineAtNet = from.y + f * ((to.y < kLowestTarget ? kLowestTarget : to.y) - from.y);
     const float lift = kNetTapeHeight + kBallRadius + kTapeClearance - lineAtNet;
-    if (lift <= 0.0f)
-        return 0.0f;
+    if (lift <= 0.0f) return 0.0f;
     return std::sqrt(lift / (kHalfGravity * f * (1.0f - f)));
 }
 constexpr float kAboveNetHeight = 21.5f;  // a line to the target over this clears the net
@@ -170,6 +169,7 @@ void Ball::LaunchShot(const Vec3& target, int shot, float power)
     if (!athlete) return;
     BallWorld& world = GetBallWorld();
     if (shot == kShotAttack || shot == kShotDink) world.CountTeamShot(*athlete, shot);
+    const bool computer = GetAthleteWorld().AllCpu(*athlete);
     float p = power;
     if ((shot == kShotAttack || shot == kShotDink) && power == -1.0f) p = std::fabs(world.SkillPower(*athlete));
 
@@ -191,9 +191,10 @@ void Ball::LaunchShot(const Vec3& target, int shot, float power)
         }
         float time = fast + (slow - fast) * (1.0f - p);
         if (!(time >= kShortestAttack)) time = kShortestAttack;
-        // Struck from deep or low, a hard straight line drops into the net: the ball
-        // goes higher and slower, enough to clear the tape.
-        time = std::max(time, TimeOverTape(from, target));
+        // Struck from deep or low, a hard straight line drops into the net: a computer
+        // attacker hits higher and slower, enough to clear the tape (a player's own
+        // attack can still be spiked into it).
+        if (computer) time = std::max(time, TimeOverTape(from, target));
         LaunchToPoint(target, time * GetBallScale());
         if (!world.IsTeamHitter(*athlete)) {
             if (hN < kHardAttackHeight) {
@@ -209,7 +210,7 @@ void Ball::LaunchShot(const Vec3& target, int shot, float power)
         const float distance = std::sqrt(d.x * d.x + d.z * d.z);
         const float t0 = ActionTime(kShotDink, distance);
         const float used = std::fabs(from.x) <= kDinkFromNet ? p : 1.0f;
-        const float time = std::max(t0 - 0.3f * t0 * used, TimeOverTape(from, target));
+        const float time = std::max(t0 - 0.3f * t0 * used, computer ? TimeOverTape(from, target) : 0.0f);
         ReduceBallScale(LobScaleVariation() * used);
         LaunchToPoint(target, time * GetBallScale());
     } else {

@@ -49,7 +49,6 @@ long long g_AttackOutcomes[5] = {};
 const char* const kAttackOutcomeNames[5] = {"touched by the defence", "touched again by the attackers", "kill",
                                             "out", "down on the attackers' side"};
 
-
 // What a rally was made of: each touch from the serve on.
 struct Rally {
     RallyRecord record;
@@ -108,7 +107,7 @@ public:
         const int sideOut = rec.SideOutAttack();
         if (sideOut >= 0) {
             ++report.sideOutAttacks;
-            report.sideOutKills += sideOut + 1 == touches && winner != server ? 1 : 0;
+            report.sideOutKills += rec.KillAt(sideOut) ? 1 : 0;
         }
         report.kills += rec.EndedByKill() ? 1 : 0;
         report.attacksIntoNet += rec.AttackIntoNet() ? 1 : 0;
@@ -118,8 +117,7 @@ public:
         report.attacks += attacks;
         report.blocks += rec.Count(kTouchBlock);
         report.digs += rec.Count(kTouchDig);
-        if (attacks >= 2)
-            ++report.ralliesWithTwoAttacks;
+        if (attacks >= 2) ++report.ralliesWithTwoAttacks;
         if (rally.attackTeam >= 0) {
             const bool landedOwnSide = (reason == kReasonRightCourt || reason == kReasonLeftCourt) &&
                                        winner != rally.attackTeam;
@@ -140,8 +138,7 @@ public:
             for (const RallyTouch& t : rec.touches) std::fprintf(stderr, "%c", t.team == l->GetIndex() ? 'L' : 'W');
             std::fprintf(stderr, "\n");
         }
-        if (onRally)
-            onRally(rec);
+        if (onRally) onRally(rec);
         rally = Rally{};
         rally.firstStep = report.steps;
         expectSetEnd = IsSetWon(w->GetPoints(), l->GetPoints(), referee->GetPointsToWin());
@@ -185,8 +182,7 @@ public:
         const bool serve = touches.empty();
         int run = 0;
         for (size_t i = touches.size(); i-- > 1 && touches[i].team == team;)
-            if (touches[i].kind != kTouchBlock)
-                ++run;
+            if (touches[i].kind != kTouchBlock) ++run;
         if (serve) {
             touch.kind = kTouchServe;
         } else if (block) {
@@ -202,8 +198,7 @@ public:
                 const bool first = touches.size() == 1 && team != touches[0].team;
                 const RallyTouch* across = nullptr;
                 for (size_t i = touches.size(); i-- > 0 && !across;)
-                    if (touches[i].team != team)
-                        across = &touches[i];
+                    if (touches[i].team != team) across = &touches[i];
                 touch.kind = first ? kTouchReception : across && across->kind == kTouchAttack ? kTouchDig : kTouchOther;
             }
         }

@@ -41,12 +41,12 @@ struct HeadlessMatchReport {
     int receptions = 0;            // such serves touched by the receiving team
     int aces = 0;                  // serves won with no touch but the reception
     int attacks = 0;               // every attack touch, those into a set block too
-    int kills = 0;                 // attacks that were the last touch and won the point
+    int kills = 0;                 // attacks that won the point, at most touched by the other side
     int attacksIntoNet = 0;        // attacks that came down on their own side
     int sideOutAttacks = 0;        // an attack of the receivers after their reception
     int sideOutKills = 0;
     int blocks = 0;
-    int blocksOntoTape = 0;        // blocked balls whose next contact was the net's tape
+    int blocksOntoTape = 0;  // blocked balls whose next contact was the net's tape
     int digs = 0;
     int counterAttackRallies = 0;  // the servers attacked after the receivers had
     int breakPoints = 0;           // rallies won by the serving team

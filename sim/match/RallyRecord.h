@@ -11,7 +11,7 @@ enum RallyTouchKind : uint8_t {
     kTouchSet,        // the second touch of a team's run
     kTouchAttack,     // a stroke of an attack clip, or an attack or dink launched
     kTouchBlock,
-    kTouchDig,        // the first touch of a run after the other side's attack
+    kTouchDig,  // the first touch of a run after the other side's attack
     kTouchOther,
     kTouchKindCount
 };
@@ -43,8 +43,10 @@ struct RallyRecord {
     // An attack by the serving team after an attack of the receivers.
     bool CounterAttack() const;
     int Count(RallyTouchKind kind) const;
-    // The last touch was an attack and the point went to its team.
+    // The last attack won the point for its team: the other side touched it at most
+    // (a block or a dig that could not keep it in play).
     bool EndedByKill() const;
+    bool KillAt(int attack) const;
     // The last touch was an attack that came down on its own side (the net).
     bool AttackIntoNet() const;
 };

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kMaxValue = 100;
 constexpr float kReferenceHeight = 190.0f;
-constexpr uint8_t kTopDifficulty = 4;
 constexpr uint32_t kMillisecondsPerSecond = 1000;
 
 // Records without a tuning of their own (team lists, the editor) use the defaults.

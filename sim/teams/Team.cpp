@@ -14,7 +14,6 @@ struct BoostRow {
 };
 // The computer's boost by difficulty 1 to 4.
 constexpr BoostRow kBoost[4] = {{1.4f, 1.3f, 1.4f}, {1.8f, 1.7f, 1.8f}, {1.9f, 1.8f, 1.9f}, {2.1f, 1.9f, 2.0f}};
-constexpr int kTopDifficulty = 4;
 
 }  // namespace
 

@@ -29,11 +29,18 @@ constexpr float kInterceptReach = 15.0f;       // units: an opponent this close 
 constexpr float kInterceptSkill = 0.3f;        // an attack draw below this intercepts
 constexpr float kServeInterceptDepth = 55.0f;  // units from the net: too deep to intercept a serve
 
+// The serve
+constexpr int kServeNetMarginRange = 16;       // units: a computer serve crosses this much above its lowest pass
+constexpr int kServeNetMarginPerLevel = 1;     // units less of it at each level of difficulty
+constexpr float kHardServeSpeed = 150.0f;      // units a second: a received serve faster than this may be shanked
+constexpr float kHardServeSpan = 50.0f;        // units a second over it at which the chance is whole
+constexpr float kHardServeShankChance = 0.4f;  // the chance of a shank at that speed
+
 // The block
 constexpr float kBlockLineX = 7.0f;            // units from the net: where the blocker meets the ball
 constexpr float kBlockReachDrill = 15.0f;      // units along the net, in a drill
 constexpr float kBlockReachCpu = 2.5f;         // units along the net, an all-computer blocker at top difficulty
-constexpr float kBlockReachBase = 5.5f;        // units along the net, any other blocker
+constexpr float kBlockReachBase = 4.5f;        // units along the net, any other blocker: the hands and half the ball
 constexpr float kBlockMissCpu = 2.5f;          // units lost at the worst defence draw against a computer attacker
 constexpr float kBlockMissHuman = 1.5f;        // units lost at the worst defence draw against a human attacker
 constexpr float kBlockAttackDepth = 15.0f;     // units from the net: an attack farther off is never blocked when planned
@@ -46,7 +53,7 @@ constexpr float kBlockReturnDeep = 20.0f;      // units: the blocked ball's dept
 constexpr float kBlockReturnShallow = 30.0f;   // units: the blocked ball's depth below
 constexpr float kBlockReturnSpread = 20.0f;    // units: more depth for a worse defence draw
 constexpr float kBlockReturnSpeed = 0.6f;      // share of the ball's speed a good block sends back
-constexpr float kBlockTapeClearance = 1.5f;   // units above the ball's radius a returned block passes the tape
+constexpr float kBlockTapeClearance = 1.5f;    // units above the ball's radius a returned block passes the tape
 constexpr float kBlockDeflection = 0.3f;       // share of the ball's speed a failed block keeps
 
 // The attack zone of a human set: one third of the court's width either side.

@@ -38,8 +38,7 @@ struct Options {
 // A whole decimal number within [low, high], or false.
 bool ParseNumber(const char* text, long low, long high, long& value)
 {
-    if (!text || !*text)
-        return false;
+    if (!text || !*text) return false;
     char* end = nullptr;
     errno = 0;
     value = std::strtol(text, &end, 10);
@@ -48,8 +47,7 @@ bool ParseNumber(const char* text, long low, long high, long& value)
 
 bool ParseOptions(int argc, char** argv, Options& o)
 {
-    if (argc < 2 || argv[1][0] == '-')
-        return false;
+    if (argc < 2 || argv[1][0] == '-') return false;
     o.dataDir = argv[1];
     for (int i = 2; i < argc; ++i) {
         const char* name = argv[i];
@@ -60,28 +58,22 @@ bool ParseOptions(int argc, char** argv, Options& o)
         const char* text = i + 1 < argc ? argv[++i] : nullptr;
         long v = 0;
         if (!std::strcmp(name, "--rallies")) {
-            if (!text || !*text)
-                return false;
+            if (!text || !*text) return false;
             o.ralliesPath = text;
         } else if (!std::strcmp(name, "--seed")) {
-            if (!ParseNumber(text, 0, 4294967295L, v))
-                return false;
+            if (!ParseNumber(text, 0, 4294967295L, v)) return false;
             o.config.seed = static_cast<uint32_t>(v);
         } else if (!std::strcmp(name, "--matches")) {
-            if (!ParseNumber(text, 1, 100000, v))
-                return false;
+            if (!ParseNumber(text, 1, 100000, v)) return false;
             o.matches = static_cast<int>(v);
         } else if (!std::strcmp(name, "--level")) {
-            if (!ParseNumber(text, 0, 4, v))
-                return false;
+            if (!ParseNumber(text, 0, 4, v)) return false;
             o.config.level = static_cast<int>(v);
         } else if (!std::strcmp(name, "--sets")) {
-            if (!ParseNumber(text, 1, 3, v) || v == 2)
-                return false;
+            if (!ParseNumber(text, 1, 3, v) || v == 2) return false;
             o.config.sets = static_cast<int>(v);
         } else if (!std::strcmp(name, "--start")) {
-            if (!ParseNumber(text, 0, 15, v) || v % 5 != 0)
-                return false;
+            if (!ParseNumber(text, 0, 15, v) || v % 5 != 0) return false;
             o.config.startPoint = static_cast<int>(v);
         } else {
             return false;
@@ -127,8 +119,7 @@ void AddSets(SetTotals& sets, const HeadlessMatchReport& r)
 {
     for (int s = 0; s < r.setsPlayed && s < 3; ++s) {
         const int a = r.setScores[s][0], b = r.setScores[s][1];
-        if (a + b == 0)
-            continue;
+        if (a + b == 0) continue;
         ++sets.sets;
         sets.margins += a > b ? a - b : b - a;
     }
@@ -146,8 +137,8 @@ void Print(const char* title, const HeadlessMatchReport& r, const SetTotals& set
             std::printf(" %s %d (%.0f%%)", kReasonNames[i], r.pointsByReason[i], Percent(r.pointsByReason[i], r.points));
     std::printf("\n  serves %d: aces %d (%.1f%%), faults %d (%.1f%%), in %d\n", r.serves, r.aces,
                 Percent(r.aces, r.serves), r.serveFaults, Percent(r.serveFaults, r.serves), r.servesIn);
-    std::printf("  receptions %d (%.1f%% of serves, %.1f%% of serves in)\n", r.receptions, Percent(r.receptions, r.serves),
-                Percent(r.receptions, r.servesIn));
+    std::printf("  receptions %d (%.1f%% of serves, %.1f%% of serves in)\n", r.receptions,
+                Percent(r.receptions, r.serves), Percent(r.receptions, r.servesIn));
     std::printf("  side-out attacks %d (%.1f%% of receptions), their kills %d (%.1f%%)\n", r.sideOutAttacks,
                 Percent(r.sideOutAttacks, r.receptions), r.sideOutKills, Percent(r.sideOutKills, r.sideOutAttacks));
     std::printf("  attacks %d, kills %d (%.1f%%), into the net %d (%.1f%% of rallies), blocks %d, digs %d\n", r.attacks,
@@ -155,14 +146,15 @@ void Print(const char* title, const HeadlessMatchReport& r, const SetTotals& set
                 r.digs);
     std::printf("  blocked balls onto the tape %d (%.1f%% of blocks)\n", r.blocksOntoTape,
                 Percent(r.blocksOntoTape, r.blocks));
-    std::printf("  rallies with a counter-attack %d (%.1f%%), with two attacks or more %.1f%%\n", r.counterAttackRallies,
-                Percent(r.counterAttackRallies, r.points), Percent(r.ralliesWithTwoAttacks, r.points));
+    std::printf("  rallies with a counter-attack %d (%.1f%%), with two attacks or more %.1f%%\n",
+                r.counterAttackRallies, Percent(r.counterAttackRallies, r.points),
+                Percent(r.ralliesWithTwoAttacks, r.points));
     std::printf("  actions per rally %.2f, break points %d (%.1f%%)\n", Ratio(r.rallyTouches, r.points), r.breakPoints,
                 Percent(r.breakPoints, r.points));
     std::printf("  sets %d, rallies per set %.1f, mean margin %.2f\n", sets.sets, Ratio(r.points, sets.sets),
                 Ratio(sets.margins, sets.sets));
-    std::printf("  late strokes %d, steps %lld, processor time %.3f s\n", r.lateStrokes, static_cast<long long>(r.steps),
-                r.cpuSeconds);
+    std::printf("  late strokes %d, steps %lld, processor time %.3f s\n", r.lateStrokes,
+                static_cast<long long>(r.steps), r.cpuSeconds);
 }
 
 void WriteRally(std::FILE* out, const RallyRecord& rally)

@@ -17,11 +17,13 @@ constexpr float kBallScaleNet = 1.5f;  // a calmer ball hides network latency
 LevelConfig MakeLevel(int level)
 {
     LevelConfig config;
-    config.targetRadius[0][0] = 5;
+    // The better the level, the farther from the nearest defender an attack or a
+    // serve is placed: a strong side puts the ball where the defence is not.
+    config.targetRadius[0][0] = 5.0f + 4.0f * level;
     config.targetRadius[0][1] = 30.0f + 1.0f * level;
     config.targetRadius[1][0] = 5;
     config.targetRadius[1][1] = 30;
-    config.targetRadius[2][0] = 10;
+    config.targetRadius[2][0] = 10.0f + 3.0f * level;
     config.targetRadius[2][1] = 40.0f + 5.0f * level;
     config.tacticRatio = 0.2f + 0.15f * level;
     config.farRatio = 0.5f;
@@ -33,7 +35,9 @@ LevelConfig MakeLevel(int level)
     // long match wears down: a tired computer still keeps most serves in.
     config.skillWeights[kStatAttack][0] = 0.1f;
     config.skillWeights[kStatAttack][1] = 0.9f;
-    config.eventSteps[kPlayerEventPoint] = 2;
+    // A point moves a team's morale by one step: more, and the side ahead snowballs
+    // through the set.
+    config.eventSteps[kPlayerEventPoint] = 1;
     config.eventSteps[kPlayerEventBallOut] = 1;
     config.eventSteps[kPlayerEventUntouchedBall] = 2;
     config.eventSteps[kPlayerEventServe] = 1;

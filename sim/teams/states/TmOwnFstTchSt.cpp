@@ -1,8 +1,10 @@
 #include "sim/teams/states/TmOwnFstTchSt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Random.h"
+#include "shell/settings/GameOptions.h"
 #include "sim/athletes/Player.h"
 #include "sim/hooks/RallyHooks.h"
 #include "sim/referee/Referee.h"
@@ -185,7 +187,7 @@ void TmOwnFstTchSt::CpuReception()
         return;
     }
     const float speed = ball->Velocity().Length();
-    const bool success = ReceptionSucceeds(receiver, speed);
+    const bool success = ReceptionSucceeds(receiver, speed) && !HardServeShanked(speed);
     const int shot = clipKind == kClipKindBump ? kShotBump : clipKind == kClipKindSet ? kShotSet : kShotDive;
     if (success)
         PlayGoodReception(*ball, receiver, shot);
@@ -247,6 +249,18 @@ bool TmOwnFstTchSt::ReceptionSucceeds(Player* receiver, float speed)
         }
     }
     return receiver->SkillRoll(kStatDefence, true);
+}
+
+// The hardest serves beat even a perfect passer now and then: past kHardServeSpeed
+// the chance of a shanked pass grows with the serve's speed. Below the top level the
+// defence roll already lets hard serves through; at the top a computer's rolls never
+// fail, and only the serve itself can beat the pass.
+bool TmOwnFstTchSt::HardServeShanked(float speed) const
+{
+    const bool perfectRolls = g_GameOptions.difficult == kTopDifficulty && AllCpu();
+    if (!perfectRolls || team->PreviousStateId() != kTmWaitServe || !(speed > kHardServeSpeed)) return false;
+    const float excess = std::min((speed - kHardServeSpeed) / kHardServeSpan, 1.0f);
+    return static_cast<float>(NextRandom()) < excess * kHardServeShankChance * kRandomMax;
 }
 
 // A good reception: an imprecise one (by the defence draw) goes to a random zone of

@@ -23,6 +23,7 @@ private:
     void AttackAtOnce(RallyBall& ball, Player* receiver);
     void PlayDiveOn(RallyBall& ball, Player* receiver);
     bool ReceptionSucceeds(Player* receiver, float speed);
+    bool HardServeShanked(float speed) const;
     void PlayGoodReception(RallyBall& ball, Player* receiver, int shot);
     void PlayPoorReception(RallyBall& ball, Player* receiver, int shot, float speed);
     void HitterReturn();

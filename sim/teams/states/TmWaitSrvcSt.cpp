@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Random.h"
+#include "shell/settings/GameOptions.h"
 #include "sim/athletes/Player.h"
 #include "sim/hooks/RallyHooks.h"
 #include "sim/teams/AthleteOrders.h"
@@ -11,6 +12,7 @@
 #include "sim/athletes/ShotTarget.h"
 #include "sim/athletes/SkillGaussian.h"
 #include "sim/teams/Team.h"
+#include "sim/teams/TeamAiTuning.h"
 
 namespace {
 
@@ -98,7 +100,11 @@ void TmWaitSrvcSt::CpuServe(float dt)
     float passHeight = 0.0f;
     if (server->SkillRoll(kStatAttack, false)) {
         ChooseShotTarget(*server, serveClip == kSlotJumpServe ? kAimJumpServe : kAimServe, power, target);
-        passHeight = static_cast<float>(NextRandom() & 15) + 21.5f;
+        // Stronger servers cross the net flatter: the ball arrives sooner, and now and
+        // then clips the tape.
+        const int level = std::min<int>(g_GameOptions.difficult, 4);
+        const int margin = kServeNetMarginRange - kServeNetMarginPerLevel * level;
+        passHeight = static_cast<float>(NextRandom() % margin) + 21.5f;
     } else {
         // A deliberate fault: a straight line that meets the net below its tape.
         const float s = static_cast<float>(team->GetSideSign());

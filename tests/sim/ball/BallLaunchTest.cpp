@@ -122,9 +122,40 @@ TEST_F(BallLaunch, DinkFromDeepUsesFullPower)
     const float scale = ball.GetBallScale();
     ball.LaunchShot(Vec3{20.0f, 0.0f, 0.0f}, kShotDink, 0.0f);
     EXPECT_NEAR(ball.GetBallScale(), scale - level.ballScaleVarRbw, 1e-5f);
-    Vec3 at;
-    const float flown = FlyToX(20.0f, at);
-    EXPECT_NEAR(flown, 0.7f * ball.ActionTime(kShotDink, 70.0f), 0.01f);
+    Vec3 atNet, at;
+    const float toNet = FlyToX(0.0f, atNet);
+    const float flown = toNet + FlyToX(20.0f, at);
+    // Full power shortens the flight, but never below what clears the tape.
+    EXPECT_GE(flown, 0.7f * ball.ActionTime(kShotDink, 70.0f) - 0.01f);
+    EXPECT_GE(atNet.y, kNetTapeHeight + kBallRadius);
+    EXPECT_NEAR(at.y, 1.0f, 0.1f);
+}
+
+// Struck from deep or low, attacks and dinks go high enough to pass the tape with the
+// ball's radius to spare and still come down on their target.
+TEST_F(BallLaunch, ShotsStruckFromDeepOrLowClearTheTape)
+{
+    struct Case {
+        Vec3 from;
+        Vec3 target;
+        int shot;
+        float power;
+    };
+    const Case cases[] = {
+        {{-70.0f, 26.0f, 0.0f}, {15.0f, 0.0f, 5.0f}, kShotAttack, 1.0f},
+        {{-40.0f, 18.0f, -10.0f}, {30.0f, 0.0f, 10.0f}, kShotAttack, 0.5f},
+        {{-15.0f, 23.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, kShotDink, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Hold(c.from, 1);
+        ball.LaunchShot(c.target, c.shot, c.power);
+        Vec3 atNet, at;
+        FlyToX(0.0f, atNet);
+        FlyToX(c.target.x, at);
+        EXPECT_GE(atNet.y, kNetTapeHeight + kBallRadius) << c.from.x << " " << c.from.y;
+        EXPECT_NEAR(at.y, 1.0f, 0.2f) << c.from.x;
+        EXPECT_NEAR(at.z, c.target.z, 0.2f) << c.from.x;
+    }
 }
 
 TEST_F(BallLaunch, ServeCrossesTheNetAtItsHeightAndSetsTheSpeedFromPower)
