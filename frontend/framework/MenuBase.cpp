@@ -45,7 +45,9 @@ void MenuBase::LoadHelpLines(IniFile* texts, const char* section)
         int length = 0;
         if (const char picture = HelpGlyph(glyph[0])) out[length++] = picture;
         out[length++] = ' ';
-        std::snprintf(out + length, kMenuHelpLineSize - length, "%s", text);
+        // The text is cut so that the line keeps to its 102 characters.
+        for (const char* from = text; *from && length < kMenuHelpLineSize - 1; ++from) out[length++] = *from;
+        out[length] = 0;
     }
 }
 

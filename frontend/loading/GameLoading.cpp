@@ -107,8 +107,8 @@ void GameLoading::Init(Font* /*font*/, IniFile* texts)
         logos[i] = nullptr;
         teamTitles[i][0][0] = teamTitles[i][1][0] = 0;
         if (teams[i].name[0]) {
-            std::snprintf(path, sizeof path, "Team\\%s\\%s\\logo", categoryFolder, teams[i].name);
-            logos[i] = g_TextureManager.Get(path, nullptr, false);
+            const int length = std::snprintf(path, sizeof path, "Team\\%s\\%s\\logo", categoryFolder, teams[i].name);
+            if (length > 0 && length < static_cast<int>(sizeof path)) logos[i] = g_TextureManager.Get(path, nullptr, false);
             std::snprintf(teamTitles[i][0], kLoadingTeamTitleSize, "%s", teams[i].title);
             SplitInTwoLines(teamTitles[i][0], teamTitles[i][1], kLoadingTeamTitleSize);
         }
