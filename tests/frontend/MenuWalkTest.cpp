@@ -71,7 +71,10 @@ TEST(MenuWalk, FromTheLogosThroughTheSetUpScreensAndOut)
              GameStateMenu* menu = RunningMenuState();
              return menu && dynamic_cast<EndLoghi*>(menu->current) && static_cast<EndLoghi*>(menu->current)->time > 0.2f;
          }, {}, 1},
-        {"main-menu", ScreenShown<MainMenu>(), {K::Return}, 20},
+        {"main-menu", ScreenShown<MainMenu>(), {K::Return}, 20, 30.0, true, [] {
+             g_MatchSetup.teams[0] = 5;  // known teams to change: LAND against DINO
+             g_MatchSetup.teams[1] = 3;
+         }},
         {"team-choice", ScreenShown<SelectTeam>(), {K::Right, K::Down, K::Left, K::Left}, 20},
         {"team-choice-changed", ScreenShown<SelectTeam>(), {K::Return}, 10, 30.0, true,
          [&] { std::copy(g_MatchSetup.teams, g_MatchSetup.teams + 2, teamsSeen); }},
@@ -100,7 +103,8 @@ TEST(MenuWalk, FromTheLogosThroughTheSetUpScreensAndOut)
     EXPECT_EQ(result.stepsDone, static_cast<int>(steps.size()));
     EXPECT_EQ(result.exitCode, 0);
     // Right on team A, then down to team B and left twice.
-    EXPECT_NE(teamsSeen[0], teamsSeen[1]);
+    EXPECT_EQ(teamsSeen[0], 6);
+    EXPECT_EQ(teamsSeen[1], 1);
     EXPECT_EQ(drillSeen, 16);  // the third drill, SET
     EXPECT_EQ(venueSeen, 0);
     std::vector<double> menuFrames = FrameTimesDuring(result, "team-choice");
