@@ -17,6 +17,7 @@
 #include "states/GameStateInGame.h"
 #include "states/hooks/ReplayHooks.h"
 #include "states/hooks/ScriptHooks.h"
+#include "states/overlays/ReplayScript.h"
 #include "states/scene/CameraPlayInput.h"
 #include "world/sand/SandSpurts.h"
 #include "world/venue/Arena.h"
@@ -167,11 +168,18 @@ void GameStateInGame::StepScriptedSequence(float step)
         if (!ended) ReplaceNextOverlay(NewHud());
         return;
     }
-    if (!replayWasPlaying && replay && replay->IsPlaying()) {
-        ReplaceNextOverlay(NewScriptOverlay(1));
+    // A replay that started in this step, or with its scene (whose first instructions run
+    // inside the start), brings the replay marker on.
+    auto isMarker = [](MenuBase* overlay) {
+        auto* script = dynamic_cast<ReplayScript*>(overlay);
+        return script && script->mode == kReplayScriptMarker;
+    };
+    if (replay && replay->IsPlaying() && (!replayWasPlaying || !(isMarker(currentOverlay) || isMarker(nextOverlay)))) {
+        if (!isMarker(nextOverlay)) ReplaceNextOverlay(NewScriptOverlay(kReplayScriptMarker));
         return;
     }
-    if (currentOverlay) {
+    // The replay marker stays while its replay plays.
+    if (currentOverlay && !(replay && replay->IsPlaying())) {
         const char* name = scripts->GetCurrentName();
         if (!NameBegins(name, "ShowPitch") && !NameBegins(name, "ChangePitch")) {
             DeleteOverlay(nextOverlay);

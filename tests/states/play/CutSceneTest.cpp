@@ -11,6 +11,7 @@
 #include "states/GameStateInGame.h"
 #include "states/GameStateTraining.h"
 #include "states/overlays/ReplayMenu.h"
+#include "states/overlays/ReplayScript.h"
 #include "states/replay/ReplayRecorder.h"
 #include "states/scripts/ScriptManager.h"
 #include "tests/states/play/PlayStateFixture.h"
@@ -39,6 +40,7 @@ TEST_F(CutScenes, TheRefereeStartsAScenePerPointAndPlayGoesOnAfterIt)
     std::set<std::string> seen;
     int scenesEnded = 0, shots = 0;
     bool replayShot = false;
+    int replayFrames = 0, markerFrames = 0;
     std::string running;
     int frames = 0;
     int pointsAtEnd = -1;
@@ -49,6 +51,12 @@ TEST_F(CutScenes, TheRefereeStartsAScenePerPointAndPlayGoesOnAfterIt)
             if (on && running.empty()) {
                 running = manager->GetCurrentName();
                 seen.insert(running);
+            }
+            if (on && replay->playing) {
+                ++replayFrames;
+                const bool marker = dynamic_cast<ReplayScript*>(match->currentOverlay) ||
+                                    dynamic_cast<ReplayScript*>(match->nextOverlay);
+                if (replayFrames > 5 && marker) ++markerFrames;
             }
             if (on && replay->playing && !replayShot && frames % 20 == 0) {
                 Screenshot("cutscene_replay");
@@ -72,6 +80,7 @@ TEST_F(CutScenes, TheRefereeStartsAScenePerPointAndPlayGoesOnAfterIt)
     EXPECT_TRUE(done) << "scenes seen: " << seen.size();
     EXPECT_GE(scenesEnded, 3);
     EXPECT_TRUE(replayShot) << "a point scene replays the point";
+    EXPECT_GT(markerFrames, replayFrames / 2) << "the replay marker stays while its replay plays";
     for (const std::string& name : seen) std::printf("scene started: %s\n", name.c_str());
 }
 
