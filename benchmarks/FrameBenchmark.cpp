@@ -166,7 +166,8 @@ int main(int argc, char** argv)
                 Percentile(frameTimes, 0.5) * 1000, Percentile(frameTimes, 0.95) * 1000,
                 Percentile(frameTimes, 0.99) * 1000, sum / frames * 1000);
     auto share = [&](const char* name, double seconds) {
-        std::printf("  %-34s %6.2f ms a frame (%4.1f%%)\n", name, seconds / frames * 1000, sum > 0 ? seconds / sum * 100 : 0);
+        std::printf("  %-34s %6.2f ms a frame (%4.1f%%)\n", name, seconds / frames * 1000,
+                    sum > 0 ? seconds / sum * 100 : 0);
     };
     share("simulation (fixed steps)", total.steps);
     share("overlays", total.overlays);

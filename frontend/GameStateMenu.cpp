@@ -108,18 +108,23 @@ MenuBase* GameStateMenu::CreateFirstMenu()
     if (!decided) {
         switch (RunningCompetitionKind()) {
         case -1:
-            if (g_PreviousStateId == kStateLoghi) screen = new EndLoghi;
-            else if (g_PreviousStateId == kStateTraining) screen = new SelectTraining;
-            else screen = new MainMenu;
+            if (g_PreviousStateId == kStateLoghi)
+                screen = new EndLoghi;
+            else if (g_PreviousStateId == kStateTraining)
+                screen = new SelectTraining;
+            else
+                screen = new MainMenu;
             break;
         case 0:
         case 2:
         case 3: screen = CreateRegisteredScreen(ScreenId::KnockoutMenu); break;
         case 1:
-            screen = CreateRegisteredScreen(CompetitionInFinalPhase() ? ScreenId::KnockoutMenu : ScreenId::ChampionshipDay);
+            screen =
+                CreateRegisteredScreen(CompetitionInFinalPhase() ? ScreenId::KnockoutMenu : ScreenId::ChampionshipDay);
             break;
         case 4:
-            screen = CreateRegisteredScreen(CompetitionInFinalPhase() ? ScreenId::OlympicFinalMenu : ScreenId::OlympicDay);
+            screen =
+                CreateRegisteredScreen(CompetitionInFinalPhase() ? ScreenId::OlympicFinalMenu : ScreenId::OlympicDay);
             break;
         case 5: screen = CreateRegisteredScreen(ScreenId::OlympicFinalMenu); break;
         default: break;
@@ -211,7 +216,7 @@ void GameStateMenu::SetNextMenu(MenuBase* screen)
 
 void GameStateMenu::InitTitle(MenuBase* screen, TitleAnim** animations)
 {
-    delete[] *animations;
+    delete[] * animations;
     *animations = nullptr;
     const size_t letters = strlen(screen->title);
     if (letters > 0) {
@@ -220,8 +225,10 @@ void GameStateMenu::InitTitle(MenuBase* screen, TitleAnim** animations)
     }
     const int row = screen == current ? 0 : 1;
     float w = (font ? font->TextWidth(screen->title, 38) : 0) + 30 - 69;
-    if (w > 0) w -= std::fmod(w, 33.0f);
-    else w = 0;
+    if (w > 0)
+        w -= std::fmod(w, 33.0f);
+    else
+        w = 0;
     SetLeafRow(leafQuads[row], w);
 }
 
@@ -240,8 +247,10 @@ void GameStateMenu::ShowMessageBox(const char* section, const char* upperKey, co
     char label[kButtonTextSize];
     boxFirst = new Button;
     boxFirst->LoadSkin(2);
-    if (mode == kBoxOk) boxFirst->Layout(270, 275, 370, 305);
-    else boxFirst->Layout(400, 275, 500, 305);
+    if (mode == kBoxOk)
+        boxFirst->Layout(270, 275, 370, 305);
+    else
+        boxFirst->Layout(400, 275, 500, 305);
     boxFirst->SetFont(font);
     boxFirst->Focus();
     g_LanguageIni->GetString(kGameModesSection, mode == kBoxOk ? "OK" : "YES", label, sizeof label, "ERROR");

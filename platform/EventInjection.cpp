@@ -42,9 +42,9 @@ void InjectMouseButton(int x, int y, bool pressed)
 void InjectKey(InjectedKey key, bool pressed)
 {
     static const SDL_Scancode kScancodes[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_TAB,
-                                              SDL_SCANCODE_SPACE, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN,
-                                              SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_A,
-                                              SDL_SCANCODE_D, SDL_SCANCODE_G};
+                                              SDL_SCANCODE_SPACE,  SDL_SCANCODE_UP,     SDL_SCANCODE_DOWN,
+                                              SDL_SCANCODE_LEFT,   SDL_SCANCODE_RIGHT,  SDL_SCANCODE_A,
+                                              SDL_SCANCODE_D,      SDL_SCANCODE_G};
     SDL_Event event = {};
     event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.windowID = FocusedWindowId();

@@ -29,7 +29,8 @@ public:
         if (!state) return false;
         for (int code = 0; code < kScanCodeCount; ++code) {
             int sdl = ScanCodeToSdlScancode(code);
-            keys[code] = (sdl != SDL_SCANCODE_UNKNOWN && ((sdl < count && state[sdl]) || InjectedKeyHeld(sdl))) ? 0x80 : 0;
+            keys[code] =
+                (sdl != SDL_SCANCODE_UNKNOWN && ((sdl < count && state[sdl]) || InjectedKeyHeld(sdl))) ? 0x80 : 0;
         }
         return true;
     }

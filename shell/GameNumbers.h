@@ -11,29 +11,29 @@
 // athlete whose hand byte is set (a left-hander), "Right" its mirror image.
 enum ClipSlot : int {
     // Attacks
-    kSlotSpikeLeft = 0,              // full approach and jump
+    kSlotSpikeLeft = 0,  // full approach and jump
     kSlotSpikeRight = 1,
-    kSlotQuickSpikeLeft = 2,         // one step and a jump; chained to a quick set
+    kSlotQuickSpikeLeft = 2,  // one step and a jump; chained to a quick set
     kSlotQuickSpikeRight = 3,
     kSlotSlideSpikeLeft = 4,
     kSlotSlideSpikeRight = 5,
-    kSlotDriftSpikeLeft = 6,         // drifts sideways: chosen with the partner in front
+    kSlotDriftSpikeLeft = 6,  // drifts sideways: chosen with the partner in front
     kSlotDriftSpikeRight = 7,
-    kSlotStandingSpikeLeft = 8,      // the fallback when another attack is refused
+    kSlotStandingSpikeLeft = 8,  // the fallback when another attack is refused
     kSlotStandingSpikeRight = 9,
-    kSlotStillSpikeLeft = 10,        // no forward travel
-    kSlotShoulderShot = 11,          // plays the ball behind the athlete
+    kSlotStillSpikeLeft = 10,  // no forward travel
+    kSlotShoulderShot = 11,    // plays the ball behind the athlete
     kSlotStillSpikeRight = 12,
     kSlotRollShotLeft = 13,
     kSlotRollShotRight = 14,
     kSlotDirectedRight = 15,
     kSlotDirectedLeft = 16,
     // Receptions
-    kSlotReceiveCpu = 17,            // only all-computer teams take it
-    kSlotQuickDig = 18,              // for a fast ball
-    kSlotForwardBump = 19,           // the last resort of a directed pass
-    kSlotLungeDig = 20,              // for a fast ball
-    kSlotReceive = 21,               // the standard reception, tried first
+    kSlotReceiveCpu = 17,   // only all-computer teams take it
+    kSlotQuickDig = 18,     // for a fast ball
+    kSlotForwardBump = 19,  // the last resort of a directed pass
+    kSlotLungeDig = 20,     // for a fast ball
+    kSlotReceive = 21,      // the standard reception, tried first
     kSlotReceiveLow = 22,
     kSlotReceiveSideStep = 23,
     kSlotReceiveChest = 24,
@@ -44,13 +44,13 @@ enum ClipSlot : int {
     kSlotTopspinServe = 28,
     kSlotUnderhandServe = 29,
     // Standing at the net, idles and reactions
-    kSlotNetSignals = 30,            // the blocker's hand signals before the partner's serve
-    kSlotBlockStance = 31,           // waiting at the net, hands up
+    kSlotNetSignals = 30,   // the blocker's hand signals before the partner's serve
+    kSlotBlockStance = 31,  // waiting at the net, hands up
     kSlotReadyCrouch = 32,
     kSlotNeutralReaction = 33,
     kSlotBrushSand = 34,
     kSlotStretch = 35,
-    kSlotReady = 36,                 // the neutral ready stance
+    kSlotReady = 36,  // the neutral ready stance
     kSlotLookAround = 37,
     kSlotShakeLoose = 38,
     kSlotAdjust = 39,
@@ -58,20 +58,20 @@ enum ClipSlot : int {
     kSlotRelaxed = 41,
     kSlotFoldedArms = 42,
     kSlotBounce = 43,
-    kSlotTired = 44,                 // also the clip of places far from the net
+    kSlotTired = 44,  // also the clip of places far from the net
     kSlotLively = 45,
     kSlotWatch = 46,
-    kSlotServeWait = 47,             // holding the ball before the serve
+    kSlotServeWait = 47,  // holding the ball before the serve
     kSlotServeWaitSpin = 48,
-    kSlotHoldBall = 49,              // follows every clip whose event track reaches its end
-    kSlotStandBack = 50,             // the serving team's partner placed far from the net
+    kSlotHoldBall = 49,   // follows every clip whose event track reaches its end
+    kSlotStandBack = 50,  // the serving team's partner placed far from the net
     // Locomotion cycles
     kSlotJog = 51,
     kSlotBackWalk = 52,
     kSlotTurn = 53,
     kSlotSideWalk = 54,
     kSlotJogVariant = 55,
-    kSlotServeWalk = 56,             // walking with the ball
+    kSlotServeWalk = 56,  // walking with the ball
     kSlotShuffleRight = 57,
     kSlotWalk = 58,
     kSlotSideStepRight = 59,
@@ -82,7 +82,7 @@ enum ClipSlot : int {
     kSlotBackpedal = 64,
     kSlotRunShuffleLeft = 65,
     // Blocks
-    kSlotBlock = 66,                 // the straight block jump
+    kSlotBlock = 66,  // the straight block jump
     kSlotBlockStepRight = 67,
     kSlotBlockStepLeft = 68,
     kSlotSoftBlock = 69,
@@ -115,8 +115,8 @@ enum ClipSlot : int {
     kSlotDiveSideRight = 94,
     kSlotDiveSideLeft = 95,
     kSlotDiveBackRight = 96,
-    kSlotDiveBehindRight = 97,       // played 20 on, not 30
-    kSlotDiveBehindLeft = 98,        // played 20 on, not 30
+    kSlotDiveBehindRight = 97,  // played 20 on, not 30
+    kSlotDiveBehindLeft = 98,   // played 20 on, not 30
     kSlotDiveBackLeft = 99,
     // Getting up, cut scenes and reactions
     kSlotGetUp = 100,
@@ -124,7 +124,7 @@ enum ClipSlot : int {
     kSlotCutSceneReceive = 102,
     kSlotCutSceneReceiveHigh = 103,
     kSlotFistPump = 104,
-    kSlotHandshake = 105,            // meets a partner 15 ahead of a scale-1 athlete
+    kSlotHandshake = 105,  // meets a partner 15 ahead of a scale-1 athlete
     kSlotHandshakeOther = 106,
     kSlotHighFive = 107,
     kSlotKickSand = 108,
@@ -132,33 +132,33 @@ enum ClipSlot : int {
     kSlotHighTen = 110,
     kSlotDrink = 111,
     kSlotApplaud = 112,
-    kSlotToss = 113,                 // the toss to a teammate in the drills
-    kSlotLetGo = 114,                // letting a ball go out
+    kSlotToss = 113,   // the toss to a teammate in the drills
+    kSlotLetGo = 114,  // letting a ball go out
     kSlotDoubleFist = 115,
     kSlotHandsOnHead = 116,
     kSlotBystander = 117,
     kSlotBystanderSitting = 118,
-    kSlotGiveUp = 119,               // an unreachable ball
+    kSlotGiveUp = 119,  // an unreachable ball
     kSlotClap = 120,
     kSlotWave = 121,
     kSlotSitDejected = 122,
     kSlotJumpForJoy = 123,
     // The referee
-    kSlotRefereeIdle = 124,          // follows every referee clip
-    kSlotRefereeServeRight = 125,    // the right team serves
+    kSlotRefereeIdle = 124,        // follows every referee clip
+    kSlotRefereeServeRight = 125,  // the right team serves
     kSlotRefereeServeLeft = 126,
-    kSlotRefereePointLeftLost = 127, // after a rally the left team lost
-    kSlotRefereePoint = 128,         // after a rally the left team won
+    kSlotRefereePointLeftLost = 127,  // after a rally the left team lost
+    kSlotRefereePoint = 128,          // after a rally the left team won
     kSlotRefereeTimeOut = 129,
     kSlotRefereeChangeCourts = 130,
     kSlotRefereeEndSet = 131,
     kSlotRefereeBeckon = 132,
     kSlotRefereeLookAround = 133,
-    kSlotRefereeServeDelay = 134,    // serve time over
+    kSlotRefereeServeDelay = 134,  // serve time over
     kSlotRefereeFourHits = 135,
-    kSlotRefereeBallInRight = 136,   // the ball ended in the right court
+    kSlotRefereeBallInRight = 136,  // the ball ended in the right court
     kSlotRefereeBallInLeft = 137,
-    kSlotRefereeBallOut = 138,       // also the server outside the zone
+    kSlotRefereeBallOut = 138,  // also the server outside the zone
     kSlotRefereeNetFault = 139,
     kSlotRefereeDoubleTouch = 140,
 };
@@ -201,15 +201,15 @@ enum ShotKind : int32_t {
     kShotDink = 4,
     kShotBlock = 5,
     kShotAttackDink = 6,
-    kShotDive = 7,     // a dive reception; flies by the bump table
+    kShotDive = 7,  // a dive reception; flies by the bump table
 };
 
 // The shot types a stroke is planned for (Player::PlanStroke): which attack clips fit.
 enum StrokeType : int {
     kStrokeAttack = 0,
-    kStrokeStill = 1,       // no caller asks for it
-    kStrokeChained = 2,     // a full attack chained to the partner's quick set
-    kStrokeQuick = 3,       // a quick attack, chained too
+    kStrokeStill = 1,    // no caller asks for it
+    kStrokeChained = 2,  // a full attack chained to the partner's quick set
+    kStrokeQuick = 3,    // a quick attack, chained too
 };
 
 // Gaits of a move command: each is the locomotion table it starts its clip from and
@@ -248,7 +248,7 @@ enum AimKind : int {
 // Why a point ended: the referee's reason byte.
 enum PointReason : int32_t {
     kReasonNone = 0,
-    kReasonRightCourt = 1,   // the ball ended in the right court: point to the left team
+    kReasonRightCourt = 1,  // the ball ended in the right court: point to the left team
     kReasonLeftCourt = 2,
     kReasonAceLeft = 3,
     kReasonAceRight = 4,

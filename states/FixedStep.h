@@ -9,10 +9,10 @@ constexpr float kFixedStep = 0.0166f;
 
 // What one match frame does around its steps.
 struct MatchFramePlan {
-    bool runSteps = false;        // the fixed steps run (polling the controllers each step)
-    bool pollWholeFrame = false;  // the controllers are polled once with the frame's time
-    bool clearRemainder = false;  // the carried time is dropped
-    bool updatePartBoxes = false; // the bodies keep their boxes while play stands still
+    bool runSteps = false;            // the fixed steps run (polling the controllers each step)
+    bool pollWholeFrame = false;      // the controllers are polled once with the frame's time
+    bool clearRemainder = false;      // the carried time is dropped
+    bool updatePartBoxes = false;     // the bodies keep their boxes while play stands still
     bool directorBeforeView = false;  // the camera director runs before the overlays
     bool updateSpurts = false;
 };

@@ -51,8 +51,7 @@ class MatchWiring {
 public:
     explicit MatchWiring(GameStateInGame& state)
         : rallyHooks(state), ballWorld(nullptr, &state.statistics), interfaceSource(state)
-    {
-    }
+    {}
 
     PlayRallyHooks rallyHooks;
     TeamBallWorld ballWorld;

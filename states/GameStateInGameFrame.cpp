@@ -54,8 +54,10 @@ bool GameStateInGame::Update(float dt)
     if (plan.runSteps) {
         ::RunFixedSteps(stepRemainder, dt, [this](float step) {
             PollControllers(step);
-            if (scripts && scripts->IsRunning()) StepScriptedSequence(step);
-            else StepMatch(step);
+            if (scripts && scripts->IsRunning())
+                StepScriptedSequence(step);
+            else
+                StepMatch(step);
         });
         UpdateVenueEffects(dt);
     }

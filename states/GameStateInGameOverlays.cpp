@@ -30,8 +30,12 @@ int GameStateInGame::OverlayControllers(uint8_t (&out)[8]) const
         for (int c = 0; c < g_ControllerCount && c < kLocalControllerCount; ++c) out[count++] = static_cast<uint8_t>(c);
         return count;
     }
-    const uint8_t entries[6] = {g_MatchSetup.controllers[0], g_MatchSetup.controllers[1], g_MatchSetup.controllers[2],
-                                g_MatchSetup.controllers[3], 0, 1};
+    const uint8_t entries[6] = {g_MatchSetup.controllers[0],
+                                g_MatchSetup.controllers[1],
+                                g_MatchSetup.controllers[2],
+                                g_MatchSetup.controllers[3],
+                                0,
+                                1};
     for (uint8_t c : entries)
         if (c < g_ControllerCount && c < kLocalControllerCount) out[count++] = c;
     return count;
@@ -49,7 +53,8 @@ uint8_t GameStateInGame::PauseButtonsDown() const
     const int count = OverlayControllers(controllers);
     uint8_t mask = 0;
     for (int i = 0; i < count; ++i)
-        if (g_Controllers[controllers[i]].button[kButtonPause] & kDown) mask |= static_cast<uint8_t>(1u << controllers[i]);
+        if (g_Controllers[controllers[i]].button[kButtonPause] & kDown)
+            mask |= static_cast<uint8_t>(1u << controllers[i]);
     return mask;
 }
 

@@ -26,10 +26,7 @@
 #include "world/venue/Arena.h"
 #include "world/venue/BodyOccluder.h"
 
-void GameStateInGame::RenderScene(float)
-{
-    SceneDrawing::Draw(*this, true);
-}
+void GameStateInGame::RenderScene(float) { SceneDrawing::Draw(*this, true); }
 
 void GameStateInGame::DrawLensFlare(float dt)
 {

@@ -24,8 +24,10 @@ bool AnyButtonDown()
 // whole screen; the logo slightly larger than the screen.
 void DrawImage(int index, uint8_t alpha)
 {
-    if (index == 0) DrawTintedQuad(-0.640625f, -0.8541667f, 0.640625f, 0.8541667f, alpha, 255, 255, 255, 0, 0, 1, 1);
-    else DrawTintedQuad(-1, -1, 1, 1, alpha, 255, 255, 255, 0, 0, 1, 1);
+    if (index == 0)
+        DrawTintedQuad(-0.640625f, -0.8541667f, 0.640625f, 0.8541667f, alpha, 255, 255, 255, 0, 0, 1, 1);
+    else
+        DrawTintedQuad(-1, -1, 1, 1, alpha, 255, 255, 255, 0, 0, 1, 1);
 }
 
 }  // namespace
@@ -74,8 +76,10 @@ void GameStateLoghi::DrawImages()
 {
     camera->BeginFrame();
     if (Released()) {
-        if (timer < kLogoImageSeconds) timer = kLogoImageSeconds;
-        else if (timer < 2 * kLogoImageSeconds) timer = 2 * kLogoImageSeconds;
+        if (timer < kLogoImageSeconds)
+            timer = kLogoImageSeconds;
+        else if (timer < 2 * kLogoImageSeconds)
+            timer = 2 * kLogoImageSeconds;
     }
     if (timer >= 2 * kLogoImageSeconds) {
         phase = kLoghiBeginLogo;

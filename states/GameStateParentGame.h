@@ -28,9 +28,9 @@ class SandSpurts;
 class ScriptHooks;
 class Team;
 
-constexpr float kMatchStep = 0.0166f;       // the fixed step of play, not 1/60
+constexpr float kMatchStep = 0.0166f;  // the fixed step of play, not 1/60
 constexpr float kOverlayFadeSeconds = 1.0f;
-constexpr float kNoFade = -1.0f;            // scene and overlay fade times when idle
+constexpr float kNoFade = -1.0f;  // scene and overlay fade times when idle
 constexpr int kLoadingSteps = 12;
 constexpr int kRefereeSceneIndex = 4;
 
@@ -59,7 +59,7 @@ public:
     void LoadAnimations();  // athletes' and referee's clips
     // The off-screen camera with its square target (256, 512 or 1024 by display height).
     void CreateRenderTarget();
-    void LoadSounds();      // the sound table of the match or drill
+    void LoadSounds();  // the sound table of the match or drill
     // One of the twelve loading steps: progress + 1/12, the overlay redrawn.
     static void LoadingStep(const char* name);
     // The last loading frame captured for the first second's cross-fade; the overlay goes.
@@ -89,9 +89,9 @@ public:
     bool BodiesSound() const;
     void UpdatePartBoxesExceptReferee();
     void UpdateSkeletons();
-    void RefreshShadows();        // the two oldest body shadows, with the complex shadow option
+    void RefreshShadows();  // the two oldest body shadows, with the complex shadow option
     void DrawSceneFade(float dt);
-    void DrawOverlays();          // frame, overlays and their titles, cross-faded
+    void DrawOverlays();  // frame, overlays and their titles, cross-faded
     static void Enter2D();
     static void Enter3D();
     static void UseClientArraysFor2D();
@@ -138,25 +138,25 @@ public:
     virtual MatchStatistics* GetStatistics() { return nullptr; }
 
     // State
-    float sceneFadeTime = kNoFade;     // 0 to 1 while the captured scene fades out
-    Camera* camera = nullptr;          // the match camera (g_CurrentCamera while it draws)
-    ScriptHooks* scripts = nullptr;    // cut-scene scripts; never null after BeginLoading
+    float sceneFadeTime = kNoFade;   // 0 to 1 while the captured scene fades out
+    Camera* camera = nullptr;        // the match camera (g_CurrentCamera while it draws)
+    ScriptHooks* scripts = nullptr;  // cut-scene scripts; never null after BeginLoading
     Net* net = nullptr;
     Arena* arena = nullptr;
-    BallDrawing ballDrawing;           // the ball's mesh and shadow
-    TeamHudDrawing hudDrawings[2];     // the on-court aids of team0 and team1
-    Team* team0 = nullptr;             // side -1
-    Team* team1 = nullptr;             // side +1; null in drills other than the wall
+    BallDrawing ballDrawing;        // the ball's mesh and shadow
+    TeamHudDrawing hudDrawings[2];  // the on-court aids of team0 and team1
+    Team* team0 = nullptr;          // side -1
+    Team* team1 = nullptr;          // side +1; null in drills other than the wall
     AnimationBank* animations = nullptr;
     LevelConfig* level = nullptr;
     BodyLibrary* athleteBodies = nullptr;
-    Ball* ball = nullptr;              // also g_Ball while the state runs
+    Ball* ball = nullptr;  // also g_Ball while the state runs
     SandSpurts* sandSpurts = nullptr;
-    MatchAudio* audio = nullptr;       // the 128-slot sound table and the music
-    Camera* offscreenCamera = nullptr; // captures the scene (and the last loading frame) for fades
+    MatchAudio* audio = nullptr;        // the 128-slot sound table and the music
+    Camera* offscreenCamera = nullptr;  // captures the scene (and the last loading frame) for fades
     MenuBase* currentOverlay = nullptr;
     MenuBase* nextOverlay = nullptr;
-    TextObject currentTitle;           // the titles of the running and the next overlay
+    TextObject currentTitle;  // the titles of the running and the next overlay
     TextObject nextTitle;
     float overlayFadeTime = kNoFade;   // 1 down to 0 while the overlays cross-fade
     FrameBox* overlayFrame = nullptr;  // drawn behind overlays that ask for it

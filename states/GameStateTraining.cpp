@@ -235,8 +235,10 @@ int GameStateTraining::RunSteps(float dt)
 {
     return RunTrainingSteps(dt, [this](float step) {
         PollControllers(step);
-        if (scripts && scripts->IsRunning()) StepScriptedSequence(step);
-        else StepDrill(step);
+        if (scripts && scripts->IsRunning())
+            StepScriptedSequence(step);
+        else
+            StepDrill(step);
     });
 }
 
@@ -295,8 +297,12 @@ void GameStateTraining::StepDrill(float step)
 uint8_t GameStateTraining::SkipButtonsDown() const
 {
     uint8_t mask = 0;
-    const uint8_t entries[6] = {g_MatchSetup.controllers[0], g_MatchSetup.controllers[1], g_MatchSetup.controllers[2],
-                                g_MatchSetup.controllers[3], 0, 1};
+    const uint8_t entries[6] = {g_MatchSetup.controllers[0],
+                                g_MatchSetup.controllers[1],
+                                g_MatchSetup.controllers[2],
+                                g_MatchSetup.controllers[3],
+                                0,
+                                1};
     for (uint8_t c : entries) {
         if (c >= g_ControllerCount || c >= kLocalControllerCount) continue;
         for (int button : {kButtonBack, kButtonPause, kButtonStart})
@@ -361,8 +367,12 @@ void GameStateTraining::SetMessage(const char* text)
 
 void GameStateTraining::UpdateOverlays(float dt)
 {
-    const uint8_t entries[6] = {g_MatchSetup.controllers[0], g_MatchSetup.controllers[1], g_MatchSetup.controllers[2],
-                                g_MatchSetup.controllers[3], 0, 1};
+    const uint8_t entries[6] = {g_MatchSetup.controllers[0],
+                                g_MatchSetup.controllers[1],
+                                g_MatchSetup.controllers[2],
+                                g_MatchSetup.controllers[3],
+                                0,
+                                1};
     uint8_t pauseDown = 0;
     for (uint8_t c : entries)
         if (c < g_ControllerCount && c < kLocalControllerCount && (g_Controllers[c].button[kButtonPause] & kDown))

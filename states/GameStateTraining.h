@@ -68,8 +68,8 @@ public:
     char continueText1[kContinueLine1Size] = {};
     TextObject continueLine2;
     char continueText2[kContinueLine2Size] = {};
-    uint8_t acknowledged = 1;  // cleared while a tutorial message waits for button 0
+    uint8_t acknowledged = 1;       // cleared while a tutorial message waits for button 0
     DrillWiring* wiring = nullptr;  // the drills' host and the simulation's hooks
-    uint8_t pauseWasDown = 0;  // button 8 of the six controllers last frame
+    uint8_t pauseWasDown = 0;       // button 8 of the six controllers last frame
     uint8_t skipWasDown = 0;
 };

@@ -16,10 +16,14 @@ constexpr uint8_t kButtonDown = 0x80;
 char HelpGlyph(char letter)
 {
     switch (letter) {
-    case 'B': case 'b': return ']';
-    case 'L': case 'l': return '}';
-    case 'S': case 's': return '[';
-    case 'U': case 'u': return '{';
+    case 'B':
+    case 'b': return ']';
+    case 'L':
+    case 'l': return '}';
+    case 'S':
+    case 's': return '[';
+    case 'U':
+    case 'u': return '{';
     default: return 0;
     }
 }

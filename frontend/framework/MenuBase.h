@@ -12,7 +12,7 @@ class IniFile;
 class SoundSource;
 struct ControllerState;
 
-constexpr int kMenuTitleSize = 25;      // 24 characters and the terminator
+constexpr int kMenuTitleSize = 25;  // 24 characters and the terminator
 constexpr int kMenuHelpLineCount = 4;
 constexpr int kMenuHelpLineSize = 103;  // 102 characters and the terminator
 constexpr uint8_t kBackdropNone = 255;
@@ -64,8 +64,8 @@ public:
     // Reads the title from the section's key, cut to 24 characters ("ERROR" when missing).
     void LoadTitle(IniFile* texts, const char* section, const char* key);
 
-    uint8_t live = 0;        // the match keeps running under this overlay
-    uint8_t ownMusic = 0;    // the screen has music of its own
+    uint8_t live = 0;      // the match keeps running under this overlay
+    uint8_t ownMusic = 0;  // the screen has music of its own
     char title[kMenuTitleSize] = {};
     uint8_t backdrop = kBackdropNone;
     char helpLines[kMenuHelpLineCount][kMenuHelpLineSize] = {};

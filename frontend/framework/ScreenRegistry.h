@@ -10,16 +10,16 @@
 class MenuBase;
 
 enum class ScreenId : uint8_t {
-    CompetitionChoice,   // the main menu's GAMEMODES (SelectEvent)
-    OnlineLobby,         // the main menu's ONLINE (SelectNet)
-    Credits,             // the main menu's CREDITS
-    NetOptions,          // the options menu's NET
-    Editor,              // the options menu's EDITOR (SelectPreEditor)
-    ReplayViewer,        // the pause menu's REPLAY
-    KnockoutMenu,        // first menu in a knockout or play-off (DirectEliminationMenu)
-    ChampionshipDay,     // first menu in a championship's league phase
-    OlympicDay,          // first menu in an Olympic tournament's group phase
-    OlympicFinalMenu,    // first menu in an Olympic final phase
+    CompetitionChoice,  // the main menu's GAMEMODES (SelectEvent)
+    OnlineLobby,        // the main menu's ONLINE (SelectNet)
+    Credits,            // the main menu's CREDITS
+    NetOptions,         // the options menu's NET
+    Editor,             // the options menu's EDITOR (SelectPreEditor)
+    ReplayViewer,       // the pause menu's REPLAY
+    KnockoutMenu,       // first menu in a knockout or play-off (DirectEliminationMenu)
+    ChampionshipDay,    // first menu in a championship's league phase
+    OlympicDay,         // first menu in an Olympic tournament's group phase
+    OlympicFinalMenu,   // first menu in an Olympic final phase
     Count,
 };
 

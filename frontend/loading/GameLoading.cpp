@@ -34,14 +34,16 @@ struct ControlText {
     uint8_t align;
 };
 // Per key: line 1 and line 2 beside the joypad (left-aligned), then beside the keyboard.
-const ControlText kPadTexts[kLoadingKeyCount][2] = {
-    {{240, 63, kAlignLeft}, {240, 51, kAlignLeft}},   {{240, 90, kAlignLeft}, {240, 79, kAlignLeft}},
-    {{227, 130, kAlignLeft}, {227, 118, kAlignLeft}}, {{40, 174, kAlignLeft}, {40, 162, kAlignLeft}},
-    {{40, 102, kAlignLeft}, {40, 90, kAlignLeft}}};
-const ControlText kKeyboardTexts[kLoadingKeyCount][2] = {
-    {{398, 77, kAlignRight}, {398, 65, kAlignRight}},  {{424, 37, kAlignRight}, {425, 26, kAlignRight}},
-    {{480, 145, kAlignLeft}, {480, 133, kAlignLeft}},  {{401, 178, kAlignRight}, {401, 166, kAlignRight}},
-    {{541, 30, kAlignCentre}, {541, 18, kAlignCentre}}};
+const ControlText kPadTexts[kLoadingKeyCount][2] = {{{240, 63, kAlignLeft}, {240, 51, kAlignLeft}},
+                                                    {{240, 90, kAlignLeft}, {240, 79, kAlignLeft}},
+                                                    {{227, 130, kAlignLeft}, {227, 118, kAlignLeft}},
+                                                    {{40, 174, kAlignLeft}, {40, 162, kAlignLeft}},
+                                                    {{40, 102, kAlignLeft}, {40, 90, kAlignLeft}}};
+const ControlText kKeyboardTexts[kLoadingKeyCount][2] = {{{398, 77, kAlignRight}, {398, 65, kAlignRight}},
+                                                         {{424, 37, kAlignRight}, {425, 26, kAlignRight}},
+                                                         {{480, 145, kAlignLeft}, {480, 133, kAlignLeft}},
+                                                         {{401, 178, kAlignRight}, {401, 166, kAlignRight}},
+                                                         {{541, 30, kAlignCentre}, {541, 18, kAlignCentre}}};
 constexpr int kDrillKey = 4;
 
 bool DrillChosen() { return g_MatchSetup.drill != kNoDrill; }
@@ -108,7 +110,8 @@ void GameLoading::Init(Font* /*font*/, IniFile* texts)
         teamTitles[i][0][0] = teamTitles[i][1][0] = 0;
         if (teams[i].name[0]) {
             const int length = std::snprintf(path, sizeof path, "Team\\%s\\%s\\logo", categoryFolder, teams[i].name);
-            if (length > 0 && length < static_cast<int>(sizeof path)) logos[i] = g_TextureManager.Get(path, nullptr, false);
+            if (length > 0 && length < static_cast<int>(sizeof path))
+                logos[i] = g_TextureManager.Get(path, nullptr, false);
             std::snprintf(teamTitles[i][0], kLoadingTeamTitleSize, "%s", teams[i].title);
             SplitInTwoLines(teamTitles[i][0], teamTitles[i][1], kLoadingTeamTitleSize);
         }
@@ -212,8 +215,8 @@ void GameLoading::Draw(uint8_t alpha, Font* font)
                        255, 255, 255, 0, 0, 1, 1);
     }
     BindTexture(photo);
-    DrawTintedQuad(VirtualToDeviceX(261), VirtualToDeviceY(235), VirtualToDeviceX(379), VirtualToDeviceY(118), alpha, 255,
-                   255, 255, 0, 0, 1, 1);
+    DrawTintedQuad(VirtualToDeviceX(261), VirtualToDeviceY(235), VirtualToDeviceX(379), VirtualToDeviceY(118), alpha,
+                   255, 255, 255, 0, 0, 1, 1);
     glColor4ub(255, 255, 255, alpha);
     BindTexture(padPicture);
     DrawScreenQuad(padQuad);
@@ -240,8 +243,8 @@ void GameLoading::Draw(uint8_t alpha, Font* font)
         }
     }
     for (int i = 0; i < kLoadingLetterCount; ++i)
-        font->DrawText(keyLetters[i], kLoadingLetterPositions[i][0], kLoadingLetterPositions[i][1], 13, 250, 250, 250, alpha,
-                       kAlignCentre);
+        font->DrawText(keyLetters[i], kLoadingLetterPositions[i][0], kLoadingLetterPositions[i][1], 13, 250, 250, 250,
+                       alpha, kAlignCentre);
     font->DrawQueued();
 
     // The title in red, then a depth-only strip over the part still to load, then the

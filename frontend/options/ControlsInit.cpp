@@ -38,15 +38,24 @@ MenuInput OwnInput(const ControllerState& controller)
     return own;
 }
 
-bool OwnBackHeld(const ControllerState& controller) { return ((controller.button[1] | controller.button[8]) & kButtonDown) != 0; }
+bool OwnBackHeld(const ControllerState& controller)
+{
+    return ((controller.button[1] | controller.button[8]) & kButtonDown) != 0;
+}
 
 void PlayChange(SoundSource* click) { g_SoundDevice.Play(click, 1, false); }
 
 }  // namespace
 
-int BindingOfControlsRow(int row) { return row < kControlsDirectionRows ? row + kBindingUp : row - kControlsDirectionRows; }
+int BindingOfControlsRow(int row)
+{
+    return row < kControlsDirectionRows ? row + kBindingUp : row - kControlsDirectionRows;
+}
 
-int ControlsRowOfBinding(int binding) { return binding < kBindingUp ? binding + kControlsDirectionRows : binding - kBindingUp; }
+int ControlsRowOfBinding(int binding)
+{
+    return binding < kBindingUp ? binding + kControlsDirectionRows : binding - kBindingUp;
+}
 
 ControlsInit::ControlsInit()
 {
@@ -70,7 +79,8 @@ void ControlsInit::Init(Font* newFont, IniFile* texts)
 {
     font = newFont;
     auto text = [texts](const char* key, char* out, int size) {
-        if (!texts || !texts->GetString("CTRLOPT", key, out, size, "ERROR")) std::snprintf(out, static_cast<size_t>(size), "ERROR");
+        if (!texts || !texts->GetString("CTRLOPT", key, out, size, "ERROR"))
+            std::snprintf(out, static_cast<size_t>(size), "ERROR");
     };
 
     promptFrame = new FrameBox;

@@ -13,8 +13,8 @@ class ListOptions;
 class Slider;
 
 constexpr int kControlsRowCount = 14;
-constexpr int kControlsDirectionRows = 4;   // rows 0 to 3: Up, Down, Left, Right
-constexpr int kControlsChatRow = 7;         // Button03 of a keyboard opens the chat line
+constexpr int kControlsDirectionRows = 4;    // rows 0 to 3: Up, Down, Left, Right
+constexpr int kControlsChatRow = 7;          // Button03 of a keyboard opens the chat line
 constexpr float kControlsInputDelay = 1.0f;  // seconds of ignored input after a capture
 constexpr int kControlsPromptSize = 100;
 
@@ -50,7 +50,7 @@ public:
     bool captureBegun = false;       // the controller layer is taking the key or button
     bool choosingController = true;  // the slider has the focus, not the list
     float inputDelay = 0.0f;
-    Font* font = nullptr;            // holds the prompt in its queue while it is drawn
+    Font* font = nullptr;  // holds the prompt in its queue while it is drawn
 
 private:
     void FocusSlider();

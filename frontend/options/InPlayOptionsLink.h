@@ -7,7 +7,7 @@
 class MenuBase;
 
 struct InPlayOptionsLink {
-    void (*applySound)() = nullptr;         // the play state's music and effect volumes from the options
+    void (*applySound)() = nullptr;               // the play state's music and effect volumes from the options
     MenuBase* (*createReturnScreen)() = nullptr;  // a new in-play options screen
 };
 

@@ -64,18 +64,15 @@ MenuUpdateResult MenuOptions::Update(float dt, const MenuInput& input, SoundSour
     case kOptionsGraphic:
     case kOptionsSound:
     case kOptionsGame:
-    case kOptionsAuto:
-        return new MenuOptionsScreen(static_cast<uint8_t>(clicked));
+    case kOptionsAuto: return new MenuOptionsScreen(static_cast<uint8_t>(clicked));
     case kOptionsNet:
         if (MenuBase* next = CreateOptionsTarget(OptionsTarget::NetOptions)) return next;
         break;
-    case kOptionsControls:
-        return new ControlsInit;
+    case kOptionsControls: return new ControlsInit;
     case kOptionsEditor:
         if (MenuBase* next = CreateOptionsTarget(OptionsTarget::Editor)) return next;
         break;
-    default:
-        break;
+    default: break;
     }
     if (input.back)
         if (MenuBase* next = CreateMainMenu()) return next;

@@ -93,7 +93,8 @@ MenuUpdateResult MenuOptionsScreen::Update(float dt, const MenuInput& input, Sou
     panel->HandleInput(dt, input, dynamic_cast<Sound*>(click), false, false);
     const int row = panel->GetFocusRow();
     if (row >= 0 && row < table->EntryCount())
-        if (const Slider* slider = panel->GetSlider(row)) table->entries[static_cast<size_t>(row)].Store(slider->GetValue());
+        if (const Slider* slider = panel->GetSlider(row))
+            table->entries[static_cast<size_t>(row)].Store(slider->GetValue());
 
     if (input.confirm || input.back) {
         SaveGameOptions();

@@ -6,7 +6,10 @@
 
 namespace {
 
-ScreenId IdOf(OptionsTarget target) { return target == OptionsTarget::NetOptions ? ScreenId::NetOptions : ScreenId::Editor; }
+ScreenId IdOf(OptionsTarget target)
+{
+    return target == OptionsTarget::NetOptions ? ScreenId::NetOptions : ScreenId::Editor;
+}
 
 }  // namespace
 

@@ -12,10 +12,10 @@ enum OptionKind : uint8_t {
 
 struct OptionEntry {
     uint8_t kind = kOptionChoices;
-    uint8_t scaled = 0;             // stored value = minimum + index x step
-    const char* key = nullptr;      // language key of the label, in the screen's section
-    uint8_t count = 0;              // number of values
-    uint8_t* value = nullptr;       // the option byte the row edits
+    uint8_t scaled = 0;         // stored value = minimum + index x step
+    const char* key = nullptr;  // language key of the label, in the screen's section
+    uint8_t count = 0;          // number of values
+    uint8_t* value = nullptr;   // the option byte the row edits
     uint8_t step = 1;
     uint8_t minimum = 0;
     std::vector<const char*> choiceKeys;  // count language keys of the value names

@@ -10,7 +10,7 @@ constexpr uint8_t kVolumeSteps = 21;  // 0 to 100 in steps of 5
 constexpr uint8_t kVolumeStep = 5;
 constexpr uint8_t kStartPointCount = 4;  // 0, 5, 10, 15
 constexpr uint8_t kStartPointStep = 5;
-constexpr uint8_t kSetChoiceCount = 2;   // 1 or 3
+constexpr uint8_t kSetChoiceCount = 2;  // 1 or 3
 constexpr uint8_t kSetStep = 2;
 
 std::vector<OptionScreen> BuildOptionScreens()
@@ -18,27 +18,30 @@ std::vector<OptionScreen> BuildOptionScreens()
     GameOptions& o = g_GameOptions;
     const std::vector<const char*> offOn = {"OFF", "ON"};
     std::vector<OptionScreen> screens;
-    screens.push_back(MakeOptionScreen("GFXOPT", {
-        MakeChoiceOption("SHADOW", 3, &o.shadow, {"OFF", "SIMPLY", "COMPLEX"}),
-        MakeChoiceOption("USEHW", 2, &o.useHardware, offOn),
-        MakeChoiceOption("REFLEX", 2, &o.specular, offOn),
-        MakeChoiceOption("SHOWREF", 2, &o.referee, offOn),
-    }));
-    screens.push_back(MakeOptionScreen("SNDOPT", {
-        MakeChoiceOption("SOUND", 2, &o.sound, offOn),
-        MakeNumericOption("MUSICVOL", kVolumeSteps, &o.music, kVolumeStep, 0),
-        MakeNumericOption("GFXVOL", kVolumeSteps, &o.fx, kVolumeStep, 0),
-    }));
-    screens.push_back(MakeOptionScreen("GAMEOPT", {
-        MakeChoiceOption("DIFFIC", 5, &o.difficult, {"VEASY", "EASY", "MEDIUM", "HARD", "VHARD"}),
-        MakeNumericOption("STARTPOINT", kStartPointCount, &o.startpoint, kStartPointStep, 0),
-        MakeNumericOption("NUMSET", kSetChoiceCount, &o.numset, kSetStep, 1),
-    }));
+    screens.push_back(
+        MakeOptionScreen("GFXOPT", {
+                                       MakeChoiceOption("SHADOW", 3, &o.shadow, {"OFF", "SIMPLY", "COMPLEX"}),
+                                       MakeChoiceOption("USEHW", 2, &o.useHardware, offOn),
+                                       MakeChoiceOption("REFLEX", 2, &o.specular, offOn),
+                                       MakeChoiceOption("SHOWREF", 2, &o.referee, offOn),
+                                   }));
+    screens.push_back(
+        MakeOptionScreen("SNDOPT", {
+                                       MakeChoiceOption("SOUND", 2, &o.sound, offOn),
+                                       MakeNumericOption("MUSICVOL", kVolumeSteps, &o.music, kVolumeStep, 0),
+                                       MakeNumericOption("GFXVOL", kVolumeSteps, &o.fx, kVolumeStep, 0),
+                                   }));
+    screens.push_back(MakeOptionScreen(
+        "GAMEOPT", {
+                       MakeChoiceOption("DIFFIC", 5, &o.difficult, {"VEASY", "EASY", "MEDIUM", "HARD", "VHARD"}),
+                       MakeNumericOption("STARTPOINT", kStartPointCount, &o.startpoint, kStartPointStep, 0),
+                       MakeNumericOption("NUMSET", kSetChoiceCount, &o.numset, kSetStep, 1),
+                   }));
     screens.push_back(MakeOptionScreen("GAMEAUTO", {
-        MakeChoiceOption("AUTOSET", 2, &o.autoSet, offOn),
-        MakeChoiceOption("AUTOATK", 2, &o.autoAtk, offOn),
-        MakeChoiceOption("WALLMRK", 2, &o.wallMrk, offOn),
-    }));
+                                                       MakeChoiceOption("AUTOSET", 2, &o.autoSet, offOn),
+                                                       MakeChoiceOption("AUTOATK", 2, &o.autoAtk, offOn),
+                                                       MakeChoiceOption("WALLMRK", 2, &o.wallMrk, offOn),
+                                                   }));
     return screens;
 }
 

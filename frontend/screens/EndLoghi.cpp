@@ -55,8 +55,7 @@ DeviceRect EndLoghi::LogoRect() const
 {
     if (time >= kEndLoghiSeconds) return end;
     const float t = time / kEndLoghiSeconds;
-    return {Lerp(start.x0, end.x0, t), Lerp(start.y0, end.y0, t), Lerp(start.x1, end.x1, t),
-            Lerp(start.y1, end.y1, t)};
+    return {Lerp(start.x0, end.x0, t), Lerp(start.y0, end.y0, t), Lerp(start.x1, end.x1, t), Lerp(start.y1, end.y1, t)};
 }
 
 void EndLoghi::Draw(uint8_t alpha, Font*)

@@ -46,10 +46,7 @@ void ClearAbsentControllers()
     }
 }
 
-bool IsSide(int controller, int side)
-{
-    return Slots()[2 * side] == controller || Slots()[2 * side + 1] == controller;
-}
+bool IsSide(int controller, int side) { return Slots()[2 * side] == controller || Slots()[2 * side + 1] == controller; }
 
 }  // namespace
 
@@ -74,10 +71,7 @@ bool SelectControllers::Training() const { return g_MatchSetup.drill != kNoDrill
 
 float SelectControllers::ColumnX(IconColumn column) const { return columns[2 + column]; }
 
-float SelectControllers::IconTop(int icon, int iconCount)
-{
-    return (icon + 1) * 235.0f / (iconCount + 1) + 100.0f;
-}
+float SelectControllers::IconTop(int icon, int iconCount) { return (icon + 1) * 235.0f / (iconCount + 1) + 100.0f; }
 
 void SelectControllers::SetTeamName(int side)
 {
@@ -142,7 +136,8 @@ void SelectControllers::Init(Font* newFont, IniFile* texts)
         for (int slot = 0; slot < 4; ++slot)
             if (Slots()[slot] == 15) Slots()[slot] = kNoController;
         if (humanSides[0] && humanSides[1]) {
-            static const int kPairs[4][2] = {{kSlotA0, kSlotB0}, {kSlotA1, kSlotB0}, {kSlotA0, kSlotB1}, {kSlotA1, kSlotB1}};
+            static const int kPairs[4][2] = {
+                {kSlotA0, kSlotB0}, {kSlotA1, kSlotB0}, {kSlotA0, kSlotB1}, {kSlotA1, kSlotB1}};
             for (const auto& pair : kPairs) {
                 if (Slots()[pair[0]] != kNoController && Slots()[pair[0]] == Slots()[pair[1]])
                     Slots()[pair[0]] = Slots()[pair[1]] = kNoController;
@@ -220,7 +215,7 @@ IconColumn SelectControllers::TargetColumn(int controller, Rgba& colour) const
 void SelectControllers::PushController(int controller, int direction)
 {
     // Pushing toward the other side first leaves the side the controller is on.
-    const int away = direction < 0 ? 1 : 0;   // the side a push in this direction leaves
+    const int away = direction < 0 ? 1 : 0;  // the side a push in this direction leaves
     const int toward = direction < 0 ? 0 : 1;
     for (int player = 0; player < 2; ++player) {
         if (Slots()[2 * away + player] == controller) {
@@ -240,8 +235,10 @@ void SelectControllers::SlideIcon(int icon, float target, float dt)
 {
     const float step = iconSpeed * dt;
     const float distance = target - iconX[icon];
-    if (std::fabs(distance) <= step) iconX[icon] = target;
-    else iconX[icon] += distance > 0 ? step : -step;
+    if (std::fabs(distance) <= step)
+        iconX[icon] = target;
+    else
+        iconX[icon] += distance > 0 ? step : -step;
 }
 
 int SelectControllers::SidesHoldingControllers()
@@ -269,8 +266,10 @@ MenuUpdateResult SelectControllers::Update(float dt, const MenuInput& input, Sou
         if (iconX[controller] == target) {
             iconColours[controller] = colour;
             const int32_t x = g_Controllers[controller].x;
-            if (x < -kAxisThreshold) PushController(controller, -1);
-            else if (x > kAxisThreshold) PushController(controller, +1);
+            if (x < -kAxisThreshold)
+                PushController(controller, -1);
+            else if (x > kAxisThreshold)
+                PushController(controller, +1);
         } else {
             SlideIcon(controller, target, dt);
         }
@@ -299,8 +298,10 @@ MenuUpdateResult SelectControllers::Update(float dt, const MenuInput& input, Sou
         if (Training()) return new SelectTraining;
         return new SelectPitch;
     } else if (input.answer == 1) {
-        if (g_NetRole == kNetRoleHost) g_NetServer.Close();
-        else if (g_NetRole == kNetRoleClient) g_NetClient.Close();
+        if (g_NetRole == kNetRoleHost)
+            g_NetServer.Close();
+        else if (g_NetRole == kNetRoleClient)
+            g_NetClient.Close();
         return new MainMenu;
     }
     return MenuUpdateResult::Stay();
@@ -337,7 +338,7 @@ void SelectControllers::Draw(uint8_t alpha, Font* drawFont)
         if (t > 1) t = 1;
         const Rgba& slot = iconColours[icon];
         auto blend = [t](uint8_t channel) { return static_cast<uint8_t>(channel * t + 255 * (1 - t)); };
-        Texture* texture = icon >= g_ControllerCount                       ? iconTextures[2]
+        Texture* texture = icon >= g_ControllerCount                        ? iconTextures[2]
                            : g_ControllerKinds[icon] == kControllerKeyboard ? iconTextures[0]
                                                                             : iconTextures[1];
         BindTexture(texture);

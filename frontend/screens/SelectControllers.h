@@ -62,7 +62,7 @@ public:
 
     // State
     float columns[7] = {50, 170, 217.5f, 297.5f, 377.5f, 470, 590};  // logo A, columns A, middle, B, logo B
-    float rows[2] = {180, 300};                                        // logo top and bottom
+    float rows[2] = {180, 300};                                      // logo top and bottom
     float iconSize = 45.0f / 240.0f;
     float iconX[kControllerIconCount] = {};  // left edges, device coordinates
     float iconSpeed = 0.5f;                  // device units a second

@@ -71,8 +71,10 @@ MenuUpdateResult SelectPitch::Update(float dt, const MenuInput& input, SoundSour
     list->HandleInput(dt, input, dynamic_cast<Sound*>(click));
     if (list->GetCursor() != before) g_MatchSetup.arena = list->GetCursor();
     if (input.answer == 1) {
-        if (g_NetRole == kNetRoleHost) g_NetServer.Close();
-        else if (g_NetRole == kNetRoleClient) g_NetClient.Close();
+        if (g_NetRole == kNetRoleHost)
+            g_NetServer.Close();
+        else if (g_NetRole == kNetRoleClient)
+            g_NetClient.Close();
         return new MainMenu;
     }
     if (input.back) return new SelectTeam;

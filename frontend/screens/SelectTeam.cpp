@@ -128,8 +128,10 @@ MenuUpdateResult SelectTeam::Update(float dt, const MenuInput& input, SoundSourc
         cursor = 0;
         repeatTimer = kRepeat;
     }
-    if (input.y >= -kAxisThreshold && input.y <= kAxisThreshold) repeatTimer = 0.0f;
-    else repeatTimer -= dt;
+    if (input.y >= -kAxisThreshold && input.y <= kAxisThreshold)
+        repeatTimer = 0.0f;
+    else
+        repeatTimer -= dt;
     if (cursor != old) {
         selectors[old]->Unfocus();
         selectors[cursor]->Focus();
@@ -142,13 +144,16 @@ MenuUpdateResult SelectTeam::Update(float dt, const MenuInput& input, SoundSourc
         g_MatchSetup.teams[cursor] = focused->GetValue();
     }
     if (input.answer == 1) {
-        if (g_NetRole == kNetRoleHost) g_NetServer.Close();
-        else if (g_NetRole == kNetRoleClient) g_NetClient.Close();
+        if (g_NetRole == kNetRoleHost)
+            g_NetServer.Close();
+        else if (g_NetRole == kNetRoleClient)
+            g_NetClient.Close();
         return new MainMenu;
     }
     if (input.back) {
         if (g_NetRole == kNetRoleHost) {
-            if (GameStateMenu* menu = RunningMenuState()) menu->ShowMessageBox(kSelectNetSection, "DISC1", "DISC2", kBoxYesNo);
+            if (GameStateMenu* menu = RunningMenuState())
+                menu->ShowMessageBox(kSelectNetSection, "DISC1", "DISC2", kBoxYesNo);
             return MenuUpdateResult::Stay();
         }
         return new MainMenu;

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kMaxListed = 255;
 
-
 bool IsListed(const std::string& name)
 {
     return !name.empty() && name[0] != '.' && strncasecmp(name.c_str(), "Texture", 7) != 0;

@@ -351,7 +351,7 @@ struct RemapCapture {
     bool keyboard = false;
     int slot = -1;
     int binding = -1;
-    int32_t currentKey = -1;                   // keyboards: the binding's key
+    int32_t currentKey = -1;                     // keyboards: the binding's key
     int16_t oldButtons[kControllerButtonCount];  // game controllers: every binding's button
 };
 RemapCapture g_Capture;
@@ -370,8 +370,10 @@ void EndCapture()
     g_Capture.active = false;
     ControllerDevice& device = g_ControllerDevices[g_Capture.slot];
     Unacquire(device);
-    if (g_Capture.keyboard) SetUpKeyboardController(g_Capture.slot, false);
-    else SetUpGameController(g_Capture.slot);
+    if (g_Capture.keyboard)
+        SetUpKeyboardController(g_Capture.slot, false);
+    else
+        SetUpGameController(g_Capture.slot);
 }
 
 RemapStep PollKeyboardCapture()
@@ -419,8 +421,10 @@ RemapStep PollButtonCapture()
     // The binding that had the button takes this binding's old one.
     for (int k = 0; k < kControllerButtonCount; ++k) {
         if (old[k] != pressed) continue;
-        if (k == 0 && old[binding] == kNoButton16) g_ComputerIni.SetInt16(section, kBindingKeys[binding], kNoButton16);
-        else g_ComputerIni.SetInt16(section, kBindingKeys[k], old[binding]);
+        if (k == 0 && old[binding] == kNoButton16)
+            g_ComputerIni.SetInt16(section, kBindingKeys[binding], kNoButton16);
+        else
+            g_ComputerIni.SetInt16(section, kBindingKeys[k], old[binding]);
     }
     return RemapStep::Taken;
 }
@@ -442,8 +446,10 @@ RemapStep WaitForCapture()
 void RemapControllerInput(int slot, int binding)
 {
     if (!ValidSlot(slot)) return;
-    if (g_ControllerKinds[slot] == kControllerKeyboard) RemapKeyboardKey(slot, binding);
-    else if (g_ControllerKinds[slot] == kControllerGame) RemapControllerButton(slot, binding);
+    if (g_ControllerKinds[slot] == kControllerKeyboard)
+        RemapKeyboardKey(slot, binding);
+    else if (g_ControllerKinds[slot] == kControllerGame)
+        RemapControllerButton(slot, binding);
 }
 
 void RemapKeyboardKey(int slot, int binding)
@@ -458,7 +464,8 @@ bool RemapControllerButton(int slot, int binding)
     if (!ValidSlot(slot) || g_ControllerKinds[slot] != kControllerGame) return false;
     if (!BeginControllerRemap(slot, binding)) return false;
     WaitForCapture();
-    return g_ControllerKinds[slot] == kControllerGame && g_ControllerDevices[slot].format == ControllerDataFormat::GameBindings;
+    return g_ControllerKinds[slot] == kControllerGame &&
+           g_ControllerDevices[slot].format == ControllerDataFormat::GameBindings;
 }
 
 bool BeginControllerRemap(int slot, int binding)

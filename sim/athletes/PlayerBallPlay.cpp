@@ -40,7 +40,8 @@ const int kMode2[3][3] = {{kSlotStandingSpikeLeft, kSlotStandingSpikeLeft, kSlot
 // Emergency receptions by [row][column].
 const int kFallback[2][6] = {
     {kSlotDiveBehindLeft, kSlotDiveBackLeft, kSlotDiveSideLeft, kSlotDiveLeft, kSlotDiveFrontLeft, kSlotDiveAhead},
-    {kSlotDiveBehindRight, kSlotDiveBackRight, kSlotDiveSideRight, kSlotDiveRight, kSlotDiveFrontRight, kSlotDiveAhead}};
+    {kSlotDiveBehindRight, kSlotDiveBackRight, kSlotDiveSideRight, kSlotDiveRight, kSlotDiveFrontRight,
+     kSlotDiveAhead}};
 
 // Whether the clip fits; a fitting clip fills the command.
 bool Fits(Player& athlete, int slot, const Facing& facing, PlayerCommand& command, bool limited)
@@ -231,7 +232,8 @@ int Player::PlanStroke(int shotType, PlayerCommand& command)
     if (shotType == kStrokeAttack || shotType == kStrokeChained) {
         command.chained = shotType == kStrokeChained ? 1 : 0;
         clip = partnerInFront ? pick(kSlotDriftSpikeLeft, kSlotDriftSpikeRight) : pick(kSlotSpikeLeft, kSlotSpikeRight);
-        if (partner && GroundDistance(partner->Position(), me) > 35.0f) clip = me.z >= partner->Position().z ? kSlotDriftSpikeLeft : kSlotDriftSpikeRight;
+        if (partner && GroundDistance(partner->Position(), me) > 35.0f)
+            clip = me.z >= partner->Position().z ? kSlotDriftSpikeLeft : kSlotDriftSpikeRight;
         bool ok = endPoint(clip, e);
         bool rejected = !ok || e.x * command.target.x < 0.0f || (partnerInFront && g_GameOptions.difficult < 2);
         if (!rejected && (clip == kSlotDriftSpikeLeft || clip == kSlotDriftSpikeRight)) {
@@ -255,7 +257,7 @@ int Player::PlanStroke(int shotType, PlayerCommand& command)
         command.chained = 1;
         endPoint(kSlotQuickSpikeLeft, e);
         clip = (e.x * command.target.x < 0.0f || partnerInFront) ? pick(kSlotStandingSpikeLeft, kSlotStandingSpikeRight)
-                                                                  : pick(kSlotQuickSpikeLeft, kSlotQuickSpikeRight);
+                                                                 : pick(kSlotQuickSpikeLeft, kSlotQuickSpikeRight);
     }
     command.animation = static_cast<int16_t>(clip);
     AnimationClip* chosen = PlayBankClip(clip);

@@ -28,7 +28,6 @@ void PutVec(ByteWriter& out, float x, float y, float z)
     out.F32(z);
 }
 
-
 }  // namespace
 
 PlayerCommand::PlayerCommand() { Reset(CmdNone); }

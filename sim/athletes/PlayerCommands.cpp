@@ -47,10 +47,8 @@ bool JudgedOut(const Player& athlete, const Vec3& landing)
     const float depth = std::fabs(landing.x), width = std::fabs(landing.z);
     if (depth > kCourtEndX + kLineMargin || width > kCourtSideZ + kLineMargin) return true;
     const int defence = athlete.EffectiveSkill(kStatDefence);
-    if (depth > kCourtEndX - kLineMargin)
-        return std::fabs(depth + 0.3f * SkillGaussian(defence)) > kCourtEndX;
-    if (width > kCourtSideZ - kLineMargin)
-        return std::fabs(width + 0.3f * SkillGaussian(defence)) > kCourtSideZ;
+    if (depth > kCourtEndX - kLineMargin) return std::fabs(depth + 0.3f * SkillGaussian(defence)) > kCourtEndX;
+    if (width > kCourtSideZ - kLineMargin) return std::fabs(width + 0.3f * SkillGaussian(defence)) > kCourtSideZ;
     return false;
 }
 
@@ -99,14 +97,10 @@ void Player::IssueCommand(uint32_t kind, const CommandRequest& request)
         break;
     case CmdReceive: stoppedReceive = CompleteReceive(request, c); break;
     case CmdBlock: complete = CompleteBlock(request, c); break;
-    case CmdStickMove:
-        IssueStickMove(request.argument, request.gait, request.clip, request.facing);
-        return;
-    default:
-        return;
+    case CmdStickMove: IssueStickMove(request.argument, request.gait, request.clip, request.facing); return;
+    default: return;
     }
-    if (complete)
-        StoreCommand(c, stoppedReceive);
+    if (complete) StoreCommand(c, stoppedReceive);
 }
 
 void Player::CompletePlace(const CommandRequest& request, PlayerCommand& c)
@@ -282,9 +276,9 @@ bool Player::CompleteBlock(const CommandRequest& request, PlayerCommand& c)
     contact.x = std::fabs(contact.x) * side;
     c.contactPoint = contact;
     world.LockPlayer(*attacker);
-    const PlayerCommand& hitting =
-        (attacker->pending.kind == CmdStroke || attacker->pending.kind == CmdPassTo) ? attacker->pending
-                                                                                    : attacker->current;
+    const PlayerCommand& hitting = (attacker->pending.kind == CmdStroke || attacker->pending.kind == CmdPassTo)
+                                       ? attacker->pending
+                                       : attacker->current;
     const float distance = GroundDistance(hitting.contactPoint, c.contactPoint);
     world.UnlockPlayer(*attacker);
     if (const LevelConfig* tuning = Tuning())

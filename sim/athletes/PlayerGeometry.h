@@ -16,7 +16,6 @@ inline float Distance3(const Vec3& a, const Vec3& b)
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-
 // Facing toward the net from a point: -x from the x > 0 half, else +x.
 inline Facing FacingTowardNet(float x)
 {

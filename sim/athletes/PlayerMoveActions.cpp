@@ -84,7 +84,8 @@ void Player::ActStep(float)
         animator.clipEnding = 0;
         if (clip->eventKind == kClipEventTrack) {
             world.TakeTouchSlot(*this, true);
-            if (g_NetRole == kNetRoleClient && (current.animation == kSlotServeWait || current.animation == kSlotServeWaitSpin))
+            if (g_NetRole == kNetRoleClient &&
+                (current.animation == kSlotServeWait || current.animation == kSlotServeWaitSpin))
                 world.SetNetServePhase();
         }
     }
@@ -155,7 +156,8 @@ void Player::ActMove(float dt)
             float step = dt * g_GaitSpeeds[current.gait];
             animator.position.x += dir.x * step;
             animator.position.z += dir.z * step;
-            if (world.TeamStateId(*this) == kTmOwnFirstTouch && !world.InterceptFlag(*this) && current.kind != CmdChase) {
+            if (world.TeamStateId(*this) == kTmOwnFirstTouch && !world.InterceptFlag(*this) &&
+                current.kind != CmdChase) {
                 Vec3 landing = world.LandingPoint();
                 landing.y = 0.0f;
                 if (GroundDistance(landing, animator.position) < kLandingNear &&

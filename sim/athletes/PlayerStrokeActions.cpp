@@ -86,8 +86,9 @@ void Player::ActReceive(float)
             float miss = GroundDistance(p, current.contactPoint);
             if (t > 0.0f && Distance3(p, current.contactPoint) > 1.0f) {
                 int state = world.TeamStateId(*this);
-                bool replanning = attacker && world.TeamSettled(*this) &&
-                                  ((state >= kTmOwnFirstTouch && state <= kTmOwnThirdTouch) || g_NetRole != kNetRoleNone);
+                bool replanning =
+                    attacker && world.TeamSettled(*this) &&
+                    ((state >= kTmOwnFirstTouch && state <= kTmOwnThirdTouch) || g_NetRole != kNetRoleNone);
                 if (replanning && g_NetRole == kNetRoleNone) {
                     current.Reset(CmdNone);
                     if (!world.AllCpu(*this)) {

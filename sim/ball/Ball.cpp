@@ -38,12 +38,27 @@ void StrokeSound(int clipKind, float speed, int& effect, int& voice)
     effect = -1;
     voice = -1;
     switch (clipKind) {
-    case kClipKindServe: effect = speed < 60.0f ? 22 : 23; voice = 6 + RandomOf(3); break;
-    case kClipKindAttack: effect = 18 + RandomOf(4); voice = 9 + RandomOf(3); break;
-    case kClipKindBump: effect = 4 + RandomOf(4); voice = 12 + RandomOf(3); break;
+    case kClipKindServe:
+        effect = speed < 60.0f ? 22 : 23;
+        voice = 6 + RandomOf(3);
+        break;
+    case kClipKindAttack:
+        effect = 18 + RandomOf(4);
+        voice = 9 + RandomOf(3);
+        break;
+    case kClipKindBump:
+        effect = 4 + RandomOf(4);
+        voice = 12 + RandomOf(3);
+        break;
     case kClipKindBlock: effect = 6 + RandomOf(2); break;
-    case kClipKindSet: effect = 8 + RandomOf(6); voice = 3 + RandomOf(3); break;
-    case kClipKindDive: effect = 14 + RandomOf(4); voice = RandomOf(3); break;
+    case kClipKindSet:
+        effect = 8 + RandomOf(6);
+        voice = 3 + RandomOf(3);
+        break;
+    case kClipKindDive:
+        effect = 14 + RandomOf(4);
+        voice = RandomOf(3);
+        break;
     default: break;
     }
 }

@@ -60,7 +60,6 @@ constexpr int kRefereeNetPlay = 8;
 bool IsClient() { return g_NetRole == kNetRoleClient || g_NetRole == kNetRoleLost; }
 bool IsHost() { return g_NetRole == kNetRoleHost; }
 
-
 // Right-handed turn by angle about the unit axis, in column order.
 Matrix4 AxisAngle(const Vec3& axis, float angle)
 {

@@ -7,14 +7,11 @@
 void DrillState::Enter()
 {
     SetDrillMarker(false, MarkerPoint());
-    if (!BindAthletes())
-        return;
+    if (!BindAthletes()) return;
     if (opening.releasesAttackerHold)
-        if (RallyBall* ball = GetRallyBall())
-            ball->SetAttackerHold(false);
+        if (RallyBall* ball = GetRallyBall()) ball->SetAttackerHold(false);
     DrillHost& host = GetDrillHost();
-    if (opening.setsUpAttempt)
-        host.counters.step = kStepSetUp;
+    if (opening.setsUpAttempt) host.counters.step = kStepSetUp;
     host.StartScript(opening.tutorial);
 }
 

@@ -95,8 +95,9 @@ public:
             ++report.serveFaults;
             if (Diagnose()) {
                 const Player* sv = FindTeam(server) ? FindTeam(server)->PlayerByOrder(0) : nullptr;
-                std::fprintf(stderr, "servefault reason %d touches %d attack %d morale %d stamina %d\n", reason, touches,
-                             sv ? sv->EffectiveSkill(kStatAttack) : -1, sv && sv->info ? sv->info->morale : -1, sv && sv->info ? sv->info->stamina : -1);
+                std::fprintf(stderr, "servefault reason %d touches %d attack %d morale %d stamina %d\n", reason,
+                             touches, sv ? sv->EffectiveSkill(kStatAttack) : -1, sv && sv->info ? sv->info->morale : -1,
+                             sv && sv->info ? sv->info->stamina : -1);
             }
         } else {
             ++report.servesIn;

@@ -60,8 +60,8 @@ std::string MissingMatchClips(const AnimationBank& bank, const char* athleteFold
     std::string text;
     for (int file = 0; file < 2; ++file) {
         if (said[file].empty()) continue;
-        const std::string index = std::string(file == 0 ? athleteFolder : refereeFolder) +
-                                  (file == 0 ? "\\LOADING.KBO" : "\\LOADING.QNF");
+        const std::string index =
+            std::string(file == 0 ? athleteFolder : refereeFolder) + (file == 0 ? "\\LOADING.KBO" : "\\LOADING.QNF");
         text += (text.empty() ? "" : "; ") + ResolvePath(index.c_str()) + " has " + said[file];
     }
     return text;

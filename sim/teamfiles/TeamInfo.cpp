@@ -55,8 +55,10 @@ void TeamInfo::Load(uint8_t category, uint8_t teamIndex, LevelConfig* config)
     if (!DecodeTeamFile(bytes, size, *this)) {
         char reason[kPathSize + 96];
         if (listed)
-            snprintf(reason, sizeof reason, "the installed data set was refused: team file %s is missing, short or "
-                     "not of version 1", ResolvePath(path).c_str());
+            snprintf(reason, sizeof reason,
+                     "the installed data set was refused: team file %s is missing, short or "
+                     "not of version 1",
+                     ResolvePath(path).c_str());
         else
             snprintf(reason, sizeof reason, "team %d of category %d is not in the installed team list", teamIndex,
                      category);

@@ -22,12 +22,9 @@ float OpposingReferenceZ(const Team& team)
 {
     const Team* other = team.GetOpponent();
     const Player* attacker = other ? other->GetAttacker() : nullptr;
-    if (!attacker)
-        return 0.0f;
-    if (attacker->current.kind == CmdStroke)
-        return attacker->current.target.z;
-    if (attacker->pending.kind == CmdStroke)
-        return attacker->pending.target.z;
+    if (!attacker) return 0.0f;
+    if (attacker->current.kind == CmdStroke) return attacker->current.target.z;
+    if (attacker->pending.kind == CmdStroke) return attacker->pending.target.z;
     return attacker->Position().z;
 }
 
@@ -104,13 +101,13 @@ uint8_t Formation::NearestToLanding(float x, float z) const
     const bool serveReception = owner->PreviousStateId() == kTmWaitServe;
     for (int position = 0; position < 2; ++position) {
         const Player* athlete = owner->PlayerByOrder(position);
-        if (!athlete)
-            continue;
+        if (!athlete) continue;
         const Vec3& here = athlete->Position();
         float px = here.x, pz = here.z;
         float distance2 = 0.0f;
-        const bool blocking = athlete == owner->GetActivePlayer() && athlete->current.kind == CmdStriking &&
-                              (IsBlockClip(athlete->animator.current.clip) || IsBlockClip(athlete->animator.target.clip));
+        const bool blocking =
+            athlete == owner->GetActivePlayer() && athlete->current.kind == CmdStriking &&
+            (IsBlockClip(athlete->animator.current.clip) || IsBlockClip(athlete->animator.target.clip));
         if (serveReception) {
             distance2 = (px - x) * (px - x) + (pz - z) * (pz - z);
         } else if (blocking) {
@@ -147,12 +144,10 @@ void Formation::ShiftDefence()
         return;
     const Team* other = owner->GetOpponent();
     const Player* attacker = other ? other->GetAttacker() : nullptr;
-    if (!attacker)
-        return;
+    if (!attacker) return;
     const float s = static_cast<float>(owner->GetSideSign());
     const float attackZ = s * attacker->Position().z;
-    if (attackZ == 0.0f)
-        return;
+    if (attackZ == 0.0f) return;
     const float shift = std::min(std::fabs(attackZ) / kShiftReach, 1.0f);
     const int table = variant == 0 ? 0 : 1;
     const int side = attackZ > 0.0f ? 2 : 4;  // the negative-side or the positive-side table
@@ -180,8 +175,7 @@ int Formation::BlockPosition(float z, int argument)
     const float side = z > 0.0f ? 1.0f : -1.0f;
     Vec3& target = owner->RoleTarget(owner->activePosition);
     target.z = z + 3.0f * side;
-    if (std::fabs(target.z) > kSideLimit)
-        target.z = kSideLimit * side;
+    if (std::fabs(target.z) > kSideLimit) target.z = kSideLimit * side;
     const int16_t clip = (NextRandom() % 4) < 3 ? kSlotBlockStance : kSlotNetSignals;
     OrderMove(active, argument, target, clip);
     return active->pending.kind == CmdMove ? 1 : 0;

@@ -169,7 +169,7 @@ private:
         bool known = false;
         Vec3 crossing;  // where the ball passes the tape's height, or where it is
         Vec3 landing;
-        Vec3 track;     // from the crossing to the landing
+        Vec3 track;  // from the crossing to the landing
     };
     SpotBall ReadSpotBall() const;
     bool RunCrossesBall(int position, Player* athlete, Vec3& spot, const SpotBall& ball, bool receiving) const;

@@ -84,8 +84,7 @@ void Team::ComputeFormation(int phase, int position)
         spot.x = s * (kSetterNetMargin + static_cast<float>(NextRandom() % 15));
         const float alongNet = static_cast<float>(NextRandom() % 20) - 10.0f;
         const Player* receiver = GetReceiver();
-        const float receptionZ =
-            (control.IsAllCpu() && receiver) ? receiver->pending.target.z : ball->LandingPoint().z;
+        const float receptionZ = (control.IsAllCpu() && receiver) ? receiver->pending.target.z : ball->LandingPoint().z;
         spot.z = std::fabs(alongNet - receptionZ) < 15.0f ? athlete->Position().z : s * alongNet;
         spot.y = 0.0f;
     } else if (state == kTmOwnSecondTouch && athlete == GetReceiver()) {
@@ -134,12 +133,10 @@ bool Team::AvoidBallPath(Vec3& spot, const Vec3& from, const Vec3& track, const 
         height = trackPoint.y + track.y * (crossing.x - trackPoint.x) / track.x;
     else
         height = 0.0f;
-    const float head =
-        athlete && athlete->info ? static_cast<float>(athlete->info->height) / 10.0f + 1.0f : kHeadroom;
+    const float head = athlete && athlete->info ? static_cast<float>(athlete->info->height) / 10.0f + 1.0f : kHeadroom;
     const bool onTheRun = crossing.x >= std::min(from.x, spot.x) && crossing.x <= std::max(from.x, spot.x) &&
                           crossing.z >= std::min(from.z, spot.z) && crossing.z <= std::max(from.z, spot.z);
-    if (onTheRun && height <= head)
-        return true;
+    if (onTheRun && height <= head) return true;
     Vec3 away;
     away.Set(spot.x - crossing.x, 0.0f, spot.z - crossing.z);
     const float distance = std::hypot(away.x, away.z);
@@ -156,8 +153,7 @@ bool Team::AvoidBallPath(Vec3& spot, const Vec3& from, const Vec3& track, const 
     }
     const float s = static_cast<float>(sideSign);
     const float margin = athlete == GetSetter() ? kSetterNetMargin : kNearNet;
-    if (std::fabs(spot.x) < margin || spot.x * s < 0.0f)
-        spot.x = s * margin;
+    if (std::fabs(spot.x) < margin || spot.x * s < 0.0f) spot.x = s * margin;
     return false;
 }
 
@@ -170,8 +166,7 @@ Team::SpotBall Team::ReadSpotBall() const
     if (rally) {
         ball.known = true;
         float time = 0.0f;
-        if (!rally->Predict(1, kTapeHeight, &ball.crossing, &time) || time == 0.0f)
-            ball.crossing = rally->Position();
+        if (!rally->Predict(1, kTapeHeight, &ball.crossing, &time) || time == 0.0f) ball.crossing = rally->Position();
         ball.landing = rally->LandingPoint();
     }
     ball.track.Set(ball.landing.x - ball.crossing.x, ball.landing.y - ball.crossing.y,
@@ -185,8 +180,7 @@ namespace {
 bool BallComesToward(const Player* athlete)
 {
     const RallyBall* ball = GetRallyBall();
-    if (!ball)
-        return false;
+    if (!ball) return false;
     return (ball->Position().x - athlete->Position().x) * ball->Velocity().x < 0.0f;
 }
 
@@ -194,8 +188,7 @@ void FaceToward(const Vec3& from, const Vec3& to, Facing& facing)
 {
     const float dx = to.x - from.x, dz = to.z - from.z;
     const float distance = std::hypot(dx, dz);
-    if (distance > 0.0f)
-        facing.Set(dx / distance, dz / distance);
+    if (distance > 0.0f) facing.Set(dx / distance, dz / distance);
 }
 
 }  // namespace
@@ -205,8 +198,8 @@ void Team::SendPlayersToSpots(int position, int kind)
     const SpotBall ball = ReadSpotBall();
     const int state = GetStateId();
     const bool ownTouch = state == kTmOwnFirstTouch || state == kTmOwnSecondTouch || state == kTmOwnThirdTouch;
-    const bool receiving = ball.known && static_cast<float>(sideSign) * ball.landing.x > 0.0f && kind != CmdPlace &&
-                           ownTouch;
+    const bool receiving =
+        ball.known && static_cast<float>(sideSign) * ball.landing.x > 0.0f && kind != CmdPlace && ownTouch;
     if (position == 0 || position == 1)
         SendOneToSpot(position, kind, ball, receiving);
     else
@@ -226,11 +219,9 @@ bool Team::RunCrossesBall(int position, Player* athlete, Vec3& spot, const SpotB
 void Team::SendOneToSpot(int position, int kind, const SpotBall& ball, bool receiving)
 {
     Player* athlete = PlayerByOrder(position);
-    if (!athlete)
-        return;
+    if (!athlete) return;
     Vec3 spot = roleTargets[position];
-    if (RunCrossesBall(position, athlete, spot, ball, receiving))
-        return;
+    if (RunCrossesBall(position, athlete, spot, ball, receiving)) return;
     roleTargets[position] = spot;
     const float s = static_cast<float>(sideSign);
     const int state = GetStateId();
@@ -269,11 +260,9 @@ void Team::SendBothToSpots(int kind, const SpotBall& ball, bool receiving, bool 
     for (int i = 0; i < 2; ++i) {
         const int position = order[i];
         Player* athlete = PlayerByOrder(position);
-        if (!athlete)
-            continue;
+        if (!athlete) continue;
         Vec3 spot = spots[i];
-        if (RunCrossesBall(position, athlete, spot, ball, receiving))
-            continue;
+        if (RunCrossesBall(position, athlete, spot, ball, receiving)) continue;
         roleTargets[position] = spot;
         SendToSpot(position, athlete, spot, kind, ball, ownTouch);
     }
@@ -327,15 +316,12 @@ void Team::SendToSpot(int position, Player* athlete, Vec3& spot, int kind, const
 void Team::ClearAttackLane()
 {
     const Player* attacker = GetAttacker();
-    if (!attacker)
-        return;
+    if (!attacker) return;
     const float s = static_cast<float>(sideSign);
     for (Player* mate : players) {
-        if (!mate || mate == attacker)
-            continue;
+        if (!mate || mate == attacker) continue;
         const Vec3& here = mate->Position();
-        if (!(s * attacker->Position().x > s * here.x))
-            continue;
+        if (!(s * attacker->Position().x > s * here.x)) continue;
         const float lane = attacker->Position().z;
         Vec3 aside = here;
         if (lane - kLaneWidth < here.z && here.z <= lane)
@@ -374,14 +360,10 @@ int Team::ReadOpponentLayout() const
     const float s = static_cast<float>(sideSign);
     const Vec3& first = o0->Position();
     const Vec3& second = o1->Position();
-    if (std::fabs(first.x) < kMidCourt && std::fabs(second.x) < kMidCourt)
-        return 1;  // both at the net: play deep
-    if (std::fabs(first.x) >= kMidCourt && std::fabs(second.x) >= kMidCourt)
-        return 0;  // both back: play short
-    if (s * first.z > 0.0f && s * second.z > 0.0f)
-        return 3;
-    if (s * first.z <= 0.0f && s * second.z <= 0.0f)
-        return 2;
+    if (std::fabs(first.x) < kMidCourt && std::fabs(second.x) < kMidCourt) return 1;    // both at the net: play deep
+    if (std::fabs(first.x) >= kMidCourt && std::fabs(second.x) >= kMidCourt) return 0;  // both back: play short
+    if (s * first.z > 0.0f && s * second.z > 0.0f) return 3;
+    if (s * first.z <= 0.0f && s * second.z <= 0.0f) return 2;
     return 4;
 }
 
@@ -442,10 +424,8 @@ int Team::RandomTargetPoint(int kind, Vec3& out) const
     // After 64 draws the candidate farthest from both opponents.
     out = best;
     if (kind == 0) {
-        if (std::fabs(out.x) > MinNetDistance(kAimHit))
-            return 0;
-        if (std::fabs(out.x) < MinNetDistance(kAimLob))
-            out.x = (out.x < 0.0f ? -1.0f : 1.0f) * MinNetDistance(kAimLob);
+        if (std::fabs(out.x) > MinNetDistance(kAimHit)) return 0;
+        if (std::fabs(out.x) < MinNetDistance(kAimLob)) out.x = (out.x < 0.0f ? -1.0f : 1.0f) * MinNetDistance(kAimLob);
         return 1;
     }
     const RallyBall* ball = GetRallyBall();
@@ -471,8 +451,7 @@ void Team::CpuDecide()
 {
     Player* attacker = GetAttacker();
     RallyBall* ball = GetRallyBall();
-    if (!attacker || !ball)
-        return;
+    if (!attacker || !ball) return;
     if (!planMade) {
         if (GetStateId() != kTmOwnSecondTouch) {
             planKind = ReadOpponentLayout();
@@ -484,20 +463,17 @@ void Team::CpuDecide()
         }
         planMade = 1;
     }
-    if (!ball->IsReachedBy(*attacker) || ball->GetPendingHitKind() != kRallyHitNone)
-        return;
+    if (!ball->IsReachedBy(*attacker) || ball->GetPendingHitKind() != kRallyHitNone) return;
     const float power = 100.0f * std::fabs(SkillGaussian(attacker->EffectiveSkill(kStatAttack)));
     int event = kPlayerEventHit;
     if (attackPlanned) {
-        if (planResult == 8)
-            ChooseShotTarget(*attacker, kAimLob, power, planTarget);
+        if (planResult == 8) ChooseShotTarget(*attacker, kAimLob, power, planTarget);
         ball->SetPendingHit(attacker, planTarget, kRallyHitShot, static_cast<float>(kShotDink),
                             attacker->TimingValue(power));
         event = kPlayerEventLob;
     } else {
         event = attacker->current.chained ? kPlayerEventFixed : kPlayerEventHit;
-        if (planResult == 8)
-            ChooseShotTarget(*attacker, kAimHit, power, planTarget);
+        if (planResult == 8) ChooseShotTarget(*attacker, kAimHit, power, planTarget);
         Team* other = GetOpponent();
         Player* blocker = other ? other->DecideBlocker(planTarget) : nullptr;
         if (other)
@@ -506,8 +482,8 @@ void Team::CpuDecide()
             ball->SetPendingHit(attacker, blocker->current.contactPoint, kRallyHitToPoint,
                                 std::max(TimeLeft(blocker->PlayingClip()), 0.01f), 0.0f);
         else if (blocker)
-            ball->SetPendingHit(attacker, blocker->current.contactPoint, kRallyHitShot,
-                                static_cast<float>(kShotBlock), -1.0f);
+            ball->SetPendingHit(attacker, blocker->current.contactPoint, kRallyHitShot, static_cast<float>(kShotBlock),
+                                -1.0f);
         else
             ball->SetPendingHit(attacker, planTarget, kRallyHitShot, static_cast<float>(kShotAttack),
                                 attacker->TimingValue(power));
@@ -524,18 +500,16 @@ Player* Team::DecideBlocker(const Vec3& target)
     Player* blocker = GetActivePlayer();
     RallyBall* ball = GetRallyBall();
     const Team* attackers = GetOpponent();
-    if (!blocker || !ball || !attackers)
-        return nullptr;
+    if (!blocker || !ball || !attackers) return nullptr;
     const ClipState& clip = blocker->PlayingClip();  // a jump that is fading in counts, not the stance
-    const bool blockClip = ClipKindOf(clip.clip) == kClipKindBlock &&
-                           (clip.clip ? clip.time <= clip.clip->duration : false);
+    const bool blockClip =
+        ClipKindOf(clip.clip) == kClipKindBlock && (clip.clip ? clip.time <= clip.clip->duration : false);
     if (!blockClip || !(blockDecided || !attackers->control.IsAllCpu()))
         return nullptr;
     const Vec3 ballAt = ball->Position();
     const bool match = InMatch();
     if (match) {
-        if (std::fabs(ballAt.x) > kMidCourt)
-            return nullptr;
+        if (std::fabs(ballAt.x) > kMidCourt) return nullptr;
         if (attackers->attackPlanned && (std::fabs(ballAt.x) > kBlockAttackDepth || NextRandom() % 5 == 1))
             return nullptr;
     }
@@ -555,8 +529,7 @@ Player* Team::DecideBlocker(const Vec3& target)
         reach = base - std::fabs(SkillGaussian(blocker->EffectiveSkill(kStatDefence))) * miss;
     }
     const float blockerZ = blocker->Position().z;
-    if (!(blockerZ - reach < crossingZ && crossingZ < blockerZ + reach))
-        return nullptr;
+    if (!(blockerZ - reach < crossingZ && crossingZ < blockerZ + reach)) return nullptr;
     if (!(blocker->current.kind == CmdBlock ||
           (blocker->current.kind == CmdStriking && ClipKindOf(clip.clip) == kClipKindBlock)))
         return nullptr;
@@ -567,8 +540,7 @@ Player* Team::DecideBlocker(const Vec3& target)
         else if (blockerZ - crossingZ < -kBlockSwitchGap)
             blocker->SwitchStroke(plusX ? kSlotBlockStepLeft : kSlotBlockStepRight);
     }
-    if (blocker->current.kind == CmdStriking && TimeLeft(blocker->PlayingClip()) < kBlockLastMoment)
-        return nullptr;
+    if (blocker->current.kind == CmdStriking && TimeLeft(blocker->PlayingClip()) < kBlockLastMoment) return nullptr;
     ball->TakeTouchSlot(*blocker, false);
     return blocker;
 }
@@ -579,8 +551,7 @@ namespace {
 bool JumpContact(const AnimationClip* clip, const Player* blocker, Vec3& contact)
 {
     Vec3 local, root;
-    if (!clip || !ClipContact(clip, local, root))
-        return false;
+    if (!clip || !ClipContact(clip, local, root)) return false;
     blocker->GetFacing().RotateScaled(contact, local, blocker->GetScale());
     contact.AddAssign(blocker->Position());
     return true;
@@ -599,8 +570,7 @@ void Team::DecideBlock()
     Player* attacker = other ? other->GetAttacker() : nullptr;
     Player* blocker = GetActivePlayer();
     RallyBall* ball = GetRallyBall();
-    if (!attacker || !blocker || !ball)
-        return;
+    if (!attacker || !blocker || !ball) return;
     bool go = blocker->current.kind != CmdMove && blocker->pending.kind != CmdMove;
     const PlayerCommand& move = blocker->current.kind == CmdMove ? blocker->current : blocker->pending;
     const PlayerCommand* stroke = attacker->current.kind == CmdStroke     ? &attacker->current
@@ -690,19 +660,15 @@ void Team::OpponentIntercept(Vec3& target)
     const bool serve = PreviousStateId() == kTmWaitServe;
     for (int position = 0; position < 2; ++position) {
         Player* opponent = other->PlayerByOrder(position);
-        if (!opponent || opponent == other->GetActivePlayer())
-            continue;
+        if (!opponent || opponent == other->GetActivePlayer()) continue;
         if (opponent->current.kind == CmdStriking && ClipKindOf(opponent->animator.current.clip) == kClipKindBlock)
             continue;
-        if (serve && std::fabs(opponent->Position().x) > kServeInterceptDepth)
-            continue;
-        if (Distance3(opponent->Position(), target) >= kInterceptReach)
-            continue;
+        if (serve && std::fabs(opponent->Position().x) > kServeInterceptDepth) continue;
+        if (Distance3(opponent->Position(), target) >= kInterceptReach) continue;
         if (SkillGaussian(opponent->EffectiveSkill(kStatAttack)) < kInterceptSkill) {
             intercepting = 1;
             OrderStroke(opponent, kStrokeAttack, nullptr);
-            if (opponent->pending.kind == CmdStroke)
-                target = opponent->pending.contactPoint;
+            if (opponent->pending.kind == CmdStroke) target = opponent->pending.contactPoint;
         }
         return;
     }
@@ -731,12 +697,9 @@ bool Team::CheckAttackZone(StickBits bits, bool testOnly)
     const float back = ax > kCourtEndX ? ax : kMidCourt;
     float lower = az > kCourtSideZ ? az - edge : edge;
     float upper = az < -kCourtSideZ ? -az - edge : edge;
-    if (std::fabs(az - edge) < kAttackZoneNudge)
-        (az > edge ? lower : upper) += kAttackZoneNudge;
-    if (std::fabs(az + edge) < kAttackZoneNudge)
-        (az > -edge ? lower : upper) += kAttackZoneNudge;
-    if (az - lower < zone.z && zone.z < az + upper && ax - back < zone.x && zone.x < ax + edge)
-        return true;
+    if (std::fabs(az - edge) < kAttackZoneNudge) (az > edge ? lower : upper) += kAttackZoneNudge;
+    if (std::fabs(az + edge) < kAttackZoneNudge) (az > -edge ? lower : upper) += kAttackZoneNudge;
+    if (az - lower < zone.z && zone.z < az + upper && ax - back < zone.x && zone.x < ax + edge) return true;
     formation.thirdTouchSlot = kNoSlot;
     return false;
 }
@@ -773,8 +736,7 @@ void Team::HumanButtons()
 PlayerCommand* Team::SetAttackerContactPoint()
 {
     Player* attacker = GetAttacker();
-    if (!attacker)
-        return nullptr;
+    if (!attacker) return nullptr;
     PlayerCommand* command = attacker->current.kind == CmdStroke     ? &attacker->current
                              : attacker->pending.kind == CmdStroke   ? &attacker->pending
                              : attacker->current.kind == CmdStriking ? &attacker->current
@@ -782,8 +744,7 @@ PlayerCommand* Team::SetAttackerContactPoint()
     if (!command)
         return nullptr;
     const AnimationClip* clip = command->GetAnimation();
-    if (!clip && command == &attacker->current)
-        clip = attacker->animator.current.clip;
+    if (!clip && command == &attacker->current) clip = attacker->animator.current.clip;
     Vec3 contact, root;
     if (!ClipContact(clip, contact, root))
         return nullptr;
@@ -801,8 +762,7 @@ PlayerCommand* Team::SetAttackerContactPoint()
     p.x += attacker->Position().x;
     p.z += attacker->Position().z;
     r.AddAssign(attacker->Position());
-    if (std::fabs(r.x) < kNearNet)
-        p.x += (attacker->Position().x > 0.0f ? kNearNet : -kNearNet) - r.x;
+    if (std::fabs(r.x) < kNearNet) p.x += (attacker->Position().x > 0.0f ? kNearNet : -kNearNet) - r.x;
     command->target = p;
     return command;
 }

@@ -243,8 +243,7 @@ bool TeamControl::AtSideLimit(int slot, int zBit) const
     const Player* athlete = player[slot & 1];
     const Team* own = athlete ? FindTeam(TeamIndexOf(athlete)) : team;
     const Player* blocker = own ? own->GetActivePlayer() : nullptr;
-    if (!blocker)
-        return false;
+    if (!blocker) return false;
     const float z = blocker->Position().z;
     return (zBit == kStickMinusZ && z >= kCourtSideZ) || (zBit == kStickPlusZ && z <= -kCourtSideZ);
 }
@@ -257,8 +256,7 @@ void TeamControl::SteerBlockReturn(Vec3& v) const
     const int zBits = blockSteer & 240;
     if ((xBits == kStickPlusX && side == -1) || (xBits == kStickMinusX && side == 1))
         v.z = 0.0f;
-    if ((zBits == kStickMinusZ && v.z <= 0.0f) || (zBits == kStickPlusZ && v.z >= 0.0f))
-        v.z = -unsteeredZ;
+    if ((zBits == kStickMinusZ && v.z <= 0.0f) || (zBits == kStickPlusZ && v.z >= 0.0f)) v.z = -unsteeredZ;
     if (zBits && std::fabs(v.x) > std::fabs(v.z)) {
         auto sign = [](float value) { return value > 0.0f ? 1.0f : -1.0f; };
         if (std::fabs(v.x) > 150.0f)

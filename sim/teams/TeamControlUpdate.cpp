@@ -30,8 +30,7 @@ bool InTraining() { return g_GameState && g_GameState->id == kStateTraining; }
 
 void Walk(Player* athlete, StickBits bits, int gait, int16_t clip = kNoClip, const Facing* facing = nullptr)
 {
-    if (athlete)
-        athlete->IssueStickMove(bits, gait, clip, facing);
+    if (athlete) athlete->IssueStickMove(bits, gait, clip, facing);
 }
 
 int CommandClipKind(const PlayerCommand& c) { return ClipKindOf(c.GetAnimation()); }
@@ -54,8 +53,7 @@ uint8_t StickZone(StickBits bits, int s, bool blockTable)
 
 void HitOver(Player* athlete, const Vec3& aim, float height, float power)
 {
-    if (RallyBall* ball = GetRallyBall())
-        ball->SetPendingHit(athlete, aim, kRallyHitOverNet, height, power);
+    if (RallyBall* ball = GetRallyBall()) ball->SetPendingHit(athlete, aim, kRallyHitOverNet, height, power);
 }
 
 void PlayShot(Player* athlete, const Vec3& aim, int shot, float power)
@@ -74,18 +72,15 @@ struct ButtonPresses {
 // The toss clip of a serve button: 0 a standing serve, 1 the jump serve, 2 the third.
 int16_t ServeClipOfButton(int button)
 {
-    if (button == 0)
-        return (NextRandom() & 1) ? kSlotTopspinServe : kSlotStandingServe;
+    if (button == 0) return (NextRandom() & 1) ? kSlotTopspinServe : kSlotStandingServe;
     return button == 1 ? kSlotJumpServe : kSlotUnderhandServe;
 }
 
 // The button that strikes a serve begun with the clip, -1 for another clip.
 int ServeButtonOfClip(int clip)
 {
-    if (clip == kSlotStandingServe || clip == kSlotTopspinServe)
-        return 0;
-    if (clip == kSlotJumpServe)
-        return 1;
+    if (clip == kSlotStandingServe || clip == kSlotTopspinServe) return 0;
+    if (clip == kSlotJumpServe) return 1;
     return clip == kSlotUnderhandServe ? 2 : -1;
 }
 
@@ -141,11 +136,9 @@ void TeamControl::UpdatePlayer(int slot, float dt)
     if ((slot != 0 && slot != 1) || !device[slot] || !started[slot] || !team)
         return;
     Player* athlete = player[slot];
-    if (!athlete)
-        return;
+    if (!athlete) return;
     StickBits bits = StickDirection(slot);
-    if (athlete->current.kind == CmdStriking && mode[slot] != kModeBlock)
-        bits = 0;
+    if (athlete->current.kind == CmdStriking && mode[slot] != kModeBlock) bits = 0;
     if (bits != lastStick[slot] || (mode[slot] == kModeBlock && lastStick[slot] != 0)) {
         UpdateMovement(slot, bits);
         lastStick[slot] = bits;
@@ -162,15 +155,13 @@ void TeamControl::UpdateMovement(int slot, StickBits& bits)
     switch (mode[slot]) {
     case kModeServe:
     case kModeServeWalk:
-        if (!(latches[slot] & kLatchToss))
-            Walk(player[slot], bits, kGaitServeWalk, kSlotServeWait);
+        if (!(latches[slot] & kLatchToss)) Walk(player[slot], bits, kGaitServeWalk, kSlotServeWait);
         break;
     case kModeFree: MoveFreely(slot, bits); break;
     case kModeSet:
     case kModeSetWalk: MoveSetter(slot, bits); break;
     case kModeReception:
-        if (!(latches[slot] & (kLatchToss | kLatchPass | kLatchSet)))
-            Walk(player[slot], bits, kGaitRunShuffle);
+        if (!(latches[slot] & (kLatchToss | kLatchPass | kLatchSet))) Walk(player[slot], bits, kGaitRunShuffle);
         break;
     case kModeBlock:
     case kModeBlockShuffle: MoveBlockers(slot, bits); break;
@@ -187,8 +178,7 @@ void TeamControl::MoveFreely(int slot, StickBits bits)
     const int firstMover = own.IsServing() ? 1 : 0;  // the server walks by its own mode
     if (bits == 0) {
         if (serveWait) {
-            for (int order = firstMover; order < 2; ++order)
-                OrderStop(own.PlayerByOrder(order));
+            for (int order = firstMover; order < 2; ++order) OrderStop(own.PlayerByOrder(order));
         } else {
             for (int i = 0; i < 2 && own.formation.roles[i] != kNoSlot; ++i)
                 OrderStop(own.PlayerByOrder(own.formation.roles[i]));
@@ -196,8 +186,7 @@ void TeamControl::MoveFreely(int slot, StickBits bits)
         return;
     }
     if (state == kTmWaitServe) {
-        for (int order = firstMover; order < 2; ++order)
-            Walk(own.PlayerByOrder(order), bits, kGaitWalk);
+        for (int order = firstMover; order < 2; ++order) Walk(own.PlayerByOrder(order), bits, kGaitWalk);
     } else if (BothHuman()) {
         Walk(athlete, bits, kGaitRun);
     } else {
@@ -213,12 +202,10 @@ void TeamControl::MoveBothToZone(const Player* athlete, StickBits bits)
     const int ownSide = athlete->Position().x > 0.0f ? 1 : -1;
     const uint8_t zone = StickZone(bits, ownSide, false);
     Vec3 spot[2];
-    for (int order = 0; order < 2; ++order)
-        spot[order] = ZonePoint(own, order, kPhaseDefence, zone, ownSide);
+    for (int order = 0; order < 2; ++order) spot[order] = ZonePoint(own, order, kPhaseDefence, zone, ownSide);
     Player* first = own.PlayerByOrder(0);
     Player* second = own.PlayerByOrder(1);
-    if (first && second &&
-        std::fabs(spot[0].z - first->Position().z) > std::fabs(spot[1].z - first->Position().z) &&
+    if (first && second && std::fabs(spot[0].z - first->Position().z) > std::fabs(spot[1].z - first->Position().z) &&
         std::fabs(spot[1].z - second->Position().z) > std::fabs(spot[0].z - second->Position().z))
         std::swap(spot[0], spot[1]);
     OrderMove(first, kGaitRun, spot[0]);
@@ -231,8 +218,7 @@ void TeamControl::MoveSetter(int slot, StickBits bits)
 {
     Player* athlete = player[slot];
     Team& own = *team;
-    if (own.GetStateId() == kTmWaitServe)
-        return;
+    if (own.GetStateId() == kTmWaitServe) return;
     RallyBall* ball = GetRallyBall();
     const Vec3 velocity = ball ? ball->Velocity() : Vec3{};
     Facing facing;
@@ -243,8 +229,7 @@ void TeamControl::MoveSetter(int slot, StickBits bits)
         const float dx = mate->Position().x - athlete->Position().x;
         const float dz = mate->Position().z - athlete->Position().z;
         const float distance = std::hypot(dx, dz);
-        if (distance > 0.0f)
-            facing.Set(dx / distance, dz / distance);
+        if (distance > 0.0f) facing.Set(dx / distance, dz / distance);
     }
     Walk(athlete, bits, kGaitRunShuffle, kNoClip, &facing);
 }
@@ -264,8 +249,7 @@ void TeamControl::MoveBlockers(int slot, StickBits& bits)
             return;
         }
     }
-    if (!BothHuman() && bits != lastStick[slot])
-        MoveBlockPartner(player[slot], blocker, bits);
+    if (!BothHuman() && bits != lastStick[slot]) MoveBlockPartner(player[slot], blocker, bits);
 }
 
 // The block shuffle along the net, stopped at the side limits.
@@ -306,7 +290,8 @@ void TeamControl::MoveBlockPartner(Player* athlete, Player* blocker, StickBits b
             OrderStop(own.PlayerByOrder(own.formation.rolePair[i]));
         const uint8_t firstRole = own.formation.rolePair[0];
         Player* partner = firstRole != kNoSlot ? own.PlayerByOrder(firstRole) : nullptr;
-        if (blocker && partner && partner != blocker && std::fabs(partner->Position().z - blocker->Position().z) < 10.0f) {
+        if (blocker && partner && partner != blocker &&
+            std::fabs(partner->Position().z - blocker->Position().z) < 10.0f) {
             Vec3 aside = partner->Position();
             aside.z = blocker->Position().z > 0.0f ? blocker->Position().z - 10.0f : blocker->Position().z + 10.0f;
             OrderMove(partner, kGaitRun, aside);
@@ -322,7 +307,8 @@ void TeamControl::MoveBlockPartner(Player* athlete, Player* blocker, StickBits b
         }
     } else {
         for (int i = 0; i < 2 && own.formation.roles[i] != kNoSlot; ++i)
-            OrderMove(own.PlayerByOrder(own.formation.roles[i]), kGaitRun, ZonePoint(own, i, kPhaseDefence, zone, sideSign));
+            OrderMove(own.PlayerByOrder(own.formation.roles[i]), kGaitRun,
+                      ZonePoint(own, i, kPhaseDefence, zone, sideSign));
     }
 }
 
@@ -346,8 +332,7 @@ void TeamControl::UpdateButtons(int slot, StickBits bits, float dt)
 void TeamControl::ServeButtons(int slot, StickBits bits)
 {
     const int state = team->GetStateId();
-    if (state != kTmWaitServe && state != kTmServeTraining)
-        return;
+    if (state != kTmWaitServe && state != kTmServeTraining) return;
     if (!(latches[slot] & kLatchToss) && !hud.IsCharging())
         TossForServe(slot, bits);
     else
@@ -359,13 +344,10 @@ void TeamControl::TossForServe(int slot, StickBits bits)
     Player* server = player[slot];
     int button = -1;
     for (int b = 0; b < 3 && button < 0; ++b)
-        if (ButtonPressed(slot, b, &bits))
-            button = b;
-    if (button < 0)
-        return;
+        if (ButtonPressed(slot, b, &bits)) button = b;
+    if (button < 0) return;
     const int16_t clip = ServeClipOfButton(button);
-    if (InMatch())
-        GetRallyHooks().ReplayReset();
+    if (InMatch()) GetRallyHooks().ReplayReset();
     hud.StartPowerCharge(kServeMeterPeriod);
     latches[slot] |= kLatchToss;
     OrderAnimate(server, clip);
@@ -383,22 +365,19 @@ void TeamControl::StrikeServe(int slot, StickBits bits)
     const AnimationClip* commanded = server->current.GetAnimation();
     const int serveClip = commanded ? commanded->slot : (playing ? playing->slot : kNoClip);
     const int button = ServeButtonOfClip(serveClip);
-    if (button < 0 || !ButtonPressed(slot, button, &bits))
-        return;
+    if (button < 0 || !ButtonPressed(slot, button, &bits)) return;
     const float power = hud.TakePower(1);
-    float netHeight = power >= 100.0f - server->EffectiveSkill(kStatAttack) ? 21.6f + 10.0f * (1.0f - power / 100.0f)
-                                                                            : 18.5f;
+    float netHeight =
+        power >= 100.0f - server->EffectiveSkill(kStatAttack) ? 21.6f + 10.0f * (1.0f - power / 100.0f) : 18.5f;
     Vec3 aim;
     AimPointFromStick(aim, false, bits, TowardOpponents(server), kAimRowsLong);
     server->ApplyAimError(serveClip == kSlotJumpServe ? kAimJumpServe : kAimServe, aim, kAimRowsLong);
-    if (power >= 95.0f && server->SkillRoll(kStatAttack, false))
-        netHeight = 22.5f;
+    if (power >= 95.0f && server->SkillRoll(kStatAttack, false)) netHeight = 22.5f;
     Mood(*team, server, kPlayerEventServe);
     HitOver(server, aim, netHeight, server->TimingValue(power));
     if (InMatch())
         for (int i = 0; i < 2; ++i)
-            if (Team* any = FindTeam(i))
-                any->Hud().HideGauges();
+            if (Team* any = FindTeam(i)) any->Hud().HideGauges();
     ClearStarted(slot);
 }
 
@@ -461,12 +440,10 @@ void TeamControl::BumpToPartner(int slot, StickBits bits)
     aim.y = kPassHeight;
     receiver->ApplyAimError(kAimPass, aim, kAimRowsShort);
     OrderReceive(receiver, aim);
-    if (receiver->pending.canReach != 1)
-        return;
+    if (receiver->pending.canReach != 1) return;
     PlayShot(receiver, aim, ReceptionShot(receiver), 0.0f);
     Mood(*team, receiver, kPlayerEventBump);
-    if (BothHuman() && team->GetStateId() == kTmOwnFirstTouch)
-        team->formation.firstTouchSlot = receiver->index;
+    if (BothHuman() && team->GetStateId() == kTmOwnFirstTouch) team->formation.firstTouchSlot = receiver->index;
     ClearStarted(slot);
 }
 
@@ -476,17 +453,14 @@ void TeamControl::PassOverAtOnce(int slot, StickBits bits)
     Vec3 aim;
     AimPointFromStick(aim, true, bits, TowardOpponents(receiver), kAimRowsLong);
     receiver->ApplyAimError(kAimPass, aim, kAimRowsLong);
-    if (InMatch())
-        team->OpponentIntercept(aim);
+    if (InMatch()) team->OpponentIntercept(aim);
     OrderReceive(receiver, aim);
-    if (receiver->pending.canReach != 1)
-        return;
+    if (receiver->pending.canReach != 1) return;
     latches[slot] |= kLatchPass;
     PlayShot(receiver, aim, kShotBump, 0.0f);
     Mood(*team, receiver, kPlayerEventBump);
     ClearStarted(slot);
-    if (BothHuman() && team->GetStateId() == kTmOwnFirstTouch)
-        team->formation.firstTouchSlot = receiver->index;
+    if (BothHuman() && team->GetStateId() == kTmOwnFirstTouch) team->formation.firstTouchSlot = receiver->index;
 }
 
 void TeamControl::SetFromReception(int slot, StickBits bits)
@@ -525,8 +499,7 @@ void TeamControl::SetFromReception(int slot, StickBits bits)
 void TeamControl::SetButtons(int slot, StickBits bits, float dt)
 {
     const int state = team->GetStateId();
-    if ((state != kTmOwnSecondTouch && state != kTmSetTraining) || !team->Machine().IsSettled())
-        return;
+    if ((state != kTmOwnSecondTouch && state != kTmSetTraining) || !team->Machine().IsSettled()) return;
     if (buttonHold > 0.0f) {
         buttonHold -= dt;
         return;
@@ -546,8 +519,7 @@ void TeamControl::SetAttacker(int slot, StickBits bits)
     Vec3 aim;
     if (own.CheckAttackZone(bits, InMatch() && g_GameOptions.autoSet && bits == 0) && own.GetAttacker()) {
         own.ClearAttackLane();
-        if (BothHuman())
-            ClearStarted(1 - slot);
+        if (BothHuman()) ClearStarted(1 - slot);
         Player* attacker = own.GetAttacker();
         const bool diving = ClipKindOf(attacker->animator.current.clip) == kClipKindDive;
         own.quickSet = Distance3(attacker->Position(), setter->Position()) < kQuickSetReach && !diving ? 1 : 0;
@@ -586,8 +558,7 @@ void TeamControl::PassSecondTouchOver(int slot, StickBits bits)
     if (setter->pending.canReach == 1) {
         const bool overhead = CommandClipKind(setter->pending) == kClipKindSet;
         setter->ApplyAimError(overhead ? kAimSet : kAimPass, aim, kAimRowsLong);
-        if (InMatch())
-            team->OpponentIntercept(aim);
+        if (InMatch()) team->OpponentIntercept(aim);
         PlayShot(setter, aim, kShotAttackDink, -1.0f);
         Mood(*team, setter, overhead ? kPlayerEventAssist : kPlayerEventBump);
     }
@@ -598,11 +569,10 @@ void TeamControl::PassSecondTouchOver(int slot, StickBits bits)
 // meter) hits, button 1 dinks.
 void TeamControl::AttackButtons(int slot, StickBits bits)
 {
-    if (!hud.IsCharging())
-        return;
+    if (!hud.IsCharging()) return;
     const ButtonPresses presses = ReadButtons(*this, slot, bits);
-    const bool automatic = InMatch() && !presses.Any() && (g_GameOptions.autoAtk == 1 || team->quickSet) &&
-                           hud.PowerFraction() > 0.95f;
+    const bool automatic =
+        InMatch() && !presses.Any() && (g_GameOptions.autoAtk == 1 || team->quickSet) && hud.PowerFraction() > 0.95f;
     if (automatic || presses.pressed[0] || presses.pressed[2])
         HitAttack(slot, presses.pressed[0] ? presses.bits[0] : presses.pressed[2] ? presses.bits[2] : bits, automatic);
     else if (presses.pressed[1])
@@ -617,8 +587,7 @@ void TeamControl::HitAttack(int slot, StickBits bits, bool automatic)
     const float meter = hud.TakePower(1);
     float power = automatic ? 0.0f : attacker->TimingValue(meter);
     const Team* other = team->GetOpponent();
-    if (!automatic && power < 0.6f && (InTraining() || !other || !other->GetActivePlayer()))
-        power = 0.6f;
+    if (!automatic && power < 0.6f && (InTraining() || !other || !other->GetActivePlayer())) power = 0.6f;
     Vec3 aim;
     AimPointFromStick(aim, true, bits, TowardOpponents(attacker), kAimRowsLong);
     attacker->ApplyAimError(kAimHit, aim, kAimRowsLong);
@@ -626,8 +595,7 @@ void TeamControl::HitAttack(int slot, StickBits bits, bool automatic)
     PlayShot(attacker, aim, kShotAttack, power);
     Mood(*team, attacker, attacker->current.chained ? kPlayerEventFixed : kPlayerEventHit);
     ClearStarted(slot);
-    if (RallyBall* ball = GetRallyBall())
-        ball->TakeTouchSlot(*attacker, false);
+    if (RallyBall* ball = GetRallyBall()) ball->TakeTouchSlot(*attacker, false);
 }
 
 void TeamControl::DinkAttack(int slot, StickBits bits)
@@ -642,8 +610,7 @@ void TeamControl::DinkAttack(int slot, StickBits bits)
     Mood(*team, attacker, kPlayerEventLob);
     hud.ClearBallTarget();
     ClearStarted(slot);
-    if (RallyBall* ball = GetRallyBall())
-        ball->TakeTouchSlot(*attacker, false);
+    if (RallyBall* ball = GetRallyBall()) ball->TakeTouchSlot(*attacker, false);
 }
 
 // The block jump, at the net only, against the attacker (or the setter on the
@@ -653,16 +620,14 @@ void TeamControl::BlockButton(int slot, StickBits bits)
     Team& own = *team;
     const int state = own.GetStateId();
     Player* blocker = own.GetActivePlayer();
-    if (!blocker || !ButtonPressed(slot, 0, &bits))
-        return;
+    if (!blocker || !ButtonPressed(slot, 0, &bits)) return;
     if ((state != kTmOppSecondTouch && state != kTmOppThirdTouch && state != kTmWallTraining) ||
         !own.Machine().IsSettled() || own.IsBlockDecided() || std::fabs(blocker->Position().x) >= kBlockReach)
         return;
     blockSteer = bits;
     const Team* other = own.GetOpponent();
     Player* target = other ? other->GetAttacker() : nullptr;
-    if (!target && state == kTmOppSecondTouch && other)
-        target = other->GetSetter();
+    if (!target && state == kTmOppSecondTouch && other) target = other->GetSetter();
     OrderBlock(blocker, target);
     own.AdjustMood(blocker->index, kPlayerEventBlock, 1);
     own.SetBlockDecided(1);

@@ -15,19 +15,40 @@
 namespace {
 
 const char* const kEffectNames[kEffectSoundCount] = {
-    "fischio_short_good",      "rimbalzi\\corpo_1",        "rimbalzi\\corpo_2",      "rimbalzi\\corpo_3",
-    "colpi\\bagher_01",        "colpi\\bagher_02",         "colpi\\muro_1",          "colpi\\muro_2",
-    "colpi\\palleggio_01",     "colpi\\palleggio_02",      "colpi\\palleggio_03",    "colpi\\palleggio_04",
-    "colpi\\palleggio_05",     "colpi\\palleggio_06",      "colpi\\save_1",          "colpi\\save_2",
-    "colpi\\save_3",           "colpi\\save_4",            "colpi\\schiacciata_01",  "colpi\\schiacciata_02",
-    "colpi\\schiacciata_03",   "colpi\\schiacciata_04",    "colpi\\battuta_1",       "colpi\\battuta_2",
-    "rimbalzi\\ball_sand_pall", "rimbalzi\\ball_sand_schiacc", "rimbalzi\\rete_2",    "rimbalzi\\palo_metal",
+    "fischio_short_good",
+    "rimbalzi\\corpo_1",
+    "rimbalzi\\corpo_2",
+    "rimbalzi\\corpo_3",
+    "colpi\\bagher_01",
+    "colpi\\bagher_02",
+    "colpi\\muro_1",
+    "colpi\\muro_2",
+    "colpi\\palleggio_01",
+    "colpi\\palleggio_02",
+    "colpi\\palleggio_03",
+    "colpi\\palleggio_04",
+    "colpi\\palleggio_05",
+    "colpi\\palleggio_06",
+    "colpi\\save_1",
+    "colpi\\save_2",
+    "colpi\\save_3",
+    "colpi\\save_4",
+    "colpi\\schiacciata_01",
+    "colpi\\schiacciata_02",
+    "colpi\\schiacciata_03",
+    "colpi\\schiacciata_04",
+    "colpi\\battuta_1",
+    "colpi\\battuta_2",
+    "rimbalzi\\ball_sand_pall",
+    "rimbalzi\\ball_sand_schiacc",
+    "rimbalzi\\rete_2",
+    "rimbalzi\\palo_metal",
 };
 
 const char* const kVoiceCallNames[kVoiceCallCount] = {
-    "gtuffo01",   "gtuffo02",   "gtuffo03",   "galzata01", "galzata02", "galzata03", "gbattuta01", "gbattuta02",
-    "gbattuta03", "gattacco01", "gattacco02", "gattacco03", "gbagher01", "gbagher02", "gbagher03", "gmia01",
-    "gmia02",     "gmia03",     "gole01",     "gole02",    "gole03",    "gole04",
+    "gtuffo01",   "gtuffo02",   "gtuffo03",   "galzata01",  "galzata02", "galzata03", "gbattuta01", "gbattuta02",
+    "gbattuta03", "gattacco01", "gattacco02", "gattacco03", "gbagher01", "gbagher02", "gbagher03",  "gmia01",
+    "gmia02",     "gmia03",     "gole01",     "gole02",     "gole03",    "gole04",
 };
 
 const char* const kVenueSoundNames[kVenueSoundCount] = {

@@ -29,7 +29,7 @@ constexpr int kEffectWhistle = 0;
 // Venue sound slots.
 constexpr int kVenueSea = 0;
 constexpr int kVenueCrowd = 1;
-constexpr int kVenueCrowdExcited = 2;   // "folla2", the crowd's excited mood
+constexpr int kVenueCrowdExcited = 2;  // "folla2", the crowd's excited mood
 constexpr int kVenueCrowdReaction3 = 3;
 constexpr int kVenueCrowdReaction4 = 4;
 constexpr int kVenueFirstEffect = 5;
@@ -42,7 +42,7 @@ constexpr float kVolumeThreshold = 0.001f;
 class MatchAudio {
 public:
     MatchAudio();
-    ~MatchAudio();   // Release
+    ~MatchAudio();  // Release
     MatchAudio(const MatchAudio&) = delete;
     MatchAudio& operator=(const MatchAudio&) = delete;
 
@@ -96,10 +96,10 @@ public:
     Sound* menuMusic = nullptr;
     float venueEffectTimer = 0.0f;
     int8_t lastVenueEffect = 0;
-    bool musicTried = false;   // both tracks were loaded (or tried) in this state
-    int streamsUsed = 0;       // streamed sounds of this state in the stream table
+    bool musicTried = false;  // both tracks were loaded (or tried) in this state
+    int streamsUsed = 0;      // streamed sounds of this state in the stream table
     char venueFolder[20] = {};
-    Arena* venueArena = nullptr;   // holds ExcitedCrowdSound while attached
+    Arena* venueArena = nullptr;  // holds ExcitedCrowdSound while attached
 
 private:
     void LoadVenueSound(int slot, const char* name, bool training);

@@ -13,5 +13,5 @@ public:
     void PlayEffect(int slot) override;
     void PlayVoice(int row, int column) override;
 
-    MatchAudio* audio = nullptr;   // not owned; null plays nothing
+    MatchAudio* audio = nullptr;  // not owned; null plays nothing
 };

@@ -163,8 +163,7 @@ void Interface::Init(Font* font, IniFile* texts)
                 side == 0 ? kAlignLeft : kAlignRight, kHudWhite);
         SetText(pointTexts[side], pointsText[side], kPointsX[side], kPointsY, kPointsSize, kAlignCentre, kHudWhite);
         for (int mark = 0; mark < kHudMaxSetMarks; ++mark)
-            SetText(setMarks[side][mark], "X", kSetMarkX[side][mark], kSetMarkY, kSetMarkSize, kAlignCentre,
-                    kHudWhite);
+            SetText(setMarks[side][mark], "X", kSetMarkX[side][mark], kSetMarkY, kSetMarkSize, kAlignCentre, kHudWhite);
     }
     for (int line = 0; line < 4; ++line)
         SetText(statLines[line], statStrings[line], kStatX, kStatY[line], kStatSize[line], kAlignLeft, kHudWhite);
@@ -218,10 +217,9 @@ bool Interface::TimeoutCaptionShown() const
 {
     if (!referee) return false;
     const InterfaceSource& source = GetInterfaceSource();
-    const bool endOfPoint = source.IsNetClient()
-                                ? source.NetPointEnded() && !source.ScriptRunning()
-                                : referee->machine && referee->Machine().IsSettled() &&
-                                      referee->GetStateId() == kRefereeEndOfPoint;
+    const bool endOfPoint = source.IsNetClient() ? source.NetPointEnded() && !source.ScriptRunning()
+                                                 : referee->machine && referee->Machine().IsSettled() &&
+                                                       referee->GetStateId() == kRefereeEndOfPoint;
     if (!endOfPoint || !(referee->timer > 0.0f)) return false;
     int timeoutsLeft = 0;
     for (const Team* team : teams)

@@ -24,12 +24,12 @@ constexpr int kHudMaxSetMarks = 3;
 
 // What one Draw put on screen besides the queued texts (tests read it).
 struct InterfaceDrawn {
-    bool servingBar[2] = {};    // bar 0 left, 1 right
+    bool servingBar[2] = {};  // bar 0 left, 1 right
     bool timeoutPanel = false;
     bool statPanel = false;
     bool portrait = false;
     uint8_t statAlpha = 0;
-    int screenSide = 0;         // s: the team shown on the left
+    int screenSide = 0;  // s: the team shown on the left
 };
 
 class Interface : public MenuBase {

@@ -5,8 +5,8 @@
 namespace {
 
 const char* const kMessageKeys[kHudMessageCount] = {
-    nullptr, "ACE", "POINT", "BALLOUT", "FOUL", "TIMEOVER", "TIMEOUT", "DOUBLET", "SETPOINT", "MATCHPOINT",
-    "GO",    "OK",  "NO",
+    nullptr,   "ACE",      "POINT",      "BALLOUT", "FOUL", "TIMEOVER", "TIMEOUT",
+    "DOUBLET", "SETPOINT", "MATCHPOINT", "GO",      "OK",   "NO",
 };
 
 // The message is centred on the screen; the captions sit in frames whose corners

@@ -6,9 +6,9 @@
 struct InterfaceTextKey {
     const char* section;
     const char* key;
-    int fieldSize;      // bytes of the field, terminator included
-    float fontSize;     // the size it is drawn at
-    float maxWidth;     // virtual pixels it may take at that size
+    int fieldSize;   // bytes of the field, terminator included
+    float fontSize;  // the size it is drawn at
+    float maxWidth;  // virtual pixels it may take at that size
 };
 
 extern const InterfaceTextKey kInterfaceTextKeys[];

@@ -29,8 +29,10 @@ const char* const kLabelKeys[kPauseButtonCount] = {"BACK", "SCOUT", "CAMERA", "O
 // Leaving the match ends the network game this machine takes part in.
 MenuUpdateResult LeaveMatch()
 {
-    if (g_NetRole == kNetRoleClient) g_NetClient.Close();
-    else if (g_NetRole == kNetRoleHost) g_NetServer.Close();
+    if (g_NetRole == kNetRoleClient)
+        g_NetClient.Close();
+    else if (g_NetRole == kNetRoleHost)
+        g_NetServer.Close();
     return MenuUpdateResult::Leave();
 }
 
@@ -150,24 +152,18 @@ MenuUpdateResult MainInGame::Update(float dt, const MenuInput& input, SoundSourc
 
     if (!buttons[focus]->HandleInput(input)) return MenuUpdateResult::Stay();
     switch (focus) {
-    case kPauseBack:
-        return Next(play.NewHud());
+    case kPauseBack: return Next(play.NewHud());
     case kPauseScout:
         if (play.IsTraining()) {
             play.RestartDrill();
             return Next(play.NewHud());
         }
         return new ShowStatics;
-    case kPauseCamera:
-        return new SelectCamera;
-    case kPauseOptions:
-        return new OptionsInGame;
-    case kPauseReplay:
-        return Next(play.NewReplayViewer());
-    case kPauseExit:
-        return LeaveMatch();
-    default:
-        return MenuUpdateResult::Stay();
+    case kPauseCamera: return new SelectCamera;
+    case kPauseOptions: return new OptionsInGame;
+    case kPauseReplay: return Next(play.NewReplayViewer());
+    case kPauseExit: return LeaveMatch();
+    default: return MenuUpdateResult::Stay();
     }
 }
 

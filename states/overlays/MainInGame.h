@@ -13,7 +13,7 @@ constexpr int kPauseButtonCount = 6;
 
 enum PauseButton : uint8_t {
     kPauseBack = 0,
-    kPauseScout = 1,    // RESTART in training
+    kPauseScout = 1,  // RESTART in training
     kPauseCamera = 2,
     kPauseOptions = 3,
     kPauseReplay = 4,

@@ -12,9 +12,9 @@ public:
     virtual ~PauseSource() = default;
 
     // The play
-    virtual bool IsRunning() const;     // a play state runs
+    virtual bool IsRunning() const;  // a play state runs
     virtual bool IsTraining() const;
-    virtual bool IsEnded() const;       // play has ended: the menu opens on the statistics
+    virtual bool IsEnded() const;  // play has ended: the menu opens on the statistics
     virtual bool ScriptRunning() const;
     // The match's live replay holds a frame and a viewer can show it.
     virtual bool ReplayAvailable() const;
@@ -29,7 +29,7 @@ public:
     // The camera
     virtual int32_t CameraMode() const;
     virtual float CameraEyeZ() const;
-    virtual int32_t SavedCameraMode() const;   // the mode a running script will give back
+    virtual int32_t SavedCameraMode() const;  // the mode a running script will give back
     // Sets the match camera's mode and reframes at once.
     virtual void ChooseCameraMode(int32_t mode, float dt);
 

@@ -53,8 +53,10 @@ int LabelIndex(int32_t mode) { return mode == kCameraFree ? 3 : std::clamp<int32
 
 void DrawQuadWith(Texture* texture, const ScreenQuad& quad, uint8_t alpha)
 {
-    if (texture) texture->Bind();
-    else glDisable(GL_TEXTURE_2D);
+    if (texture)
+        texture->Bind();
+    else
+        glDisable(GL_TEXTURE_2D);
     glColor4ub(255, 255, 255, alpha);
     DrawScreenQuad(quad);
 }
@@ -334,7 +336,8 @@ void ReplayMenu::Release()
     replay = nullptr;
     // Only a viewer that was shown gives the camera back.
     if (cameraButton)
-        if (Camera* camera = GetReplayViewerSource().MatchCamera()) camera->mode = static_cast<CameraMode>(savedCameraMode);
+        if (Camera* camera = GetReplayViewerSource().MatchCamera())
+            camera->mode = static_cast<CameraMode>(savedCameraMode);
     delete cameraButton;
     cameraButton = nullptr;
     delete frame;

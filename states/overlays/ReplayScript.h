@@ -32,6 +32,6 @@ public:
     float blink = kReplayBlinkPeriod;
     TextObject caption;
     uint8_t mode = kReplayScriptCaption;
-    FrameBox* panel = nullptr;   // mode 0 only
+    FrameBox* panel = nullptr;  // mode 0 only
     char captionText[100] = {};
 };

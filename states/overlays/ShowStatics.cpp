@@ -31,7 +31,8 @@ const char* const kChoiceKeys[kStaticsChoiceMax] = {"TOTAL", "FIRST", "SECOND", 
 
 void ReadText(IniFile* texts, const char* section, const char* key, char* out, int size)
 {
-    if (!texts || !texts->GetString(section, key, out, size, "ERROR")) std::snprintf(out, static_cast<size_t>(size), "ERROR");
+    if (!texts || !texts->GetString(section, key, out, size, "ERROR"))
+        std::snprintf(out, static_cast<size_t>(size), "ERROR");
 }
 
 bool MatchOver(int a, int b) { return a >= kSetsToWin || b >= kSetsToWin; }
@@ -52,8 +53,8 @@ int StaticsFigures::RunningSet(int a, int b)
     return set > kLastSet ? kLastSet : set;
 }
 
-StaticsColumn StaticsFigures::Column(const MatchResult& result, const MatchStatistics* statistics, int team,
-                                     int choice, int livePoints, int a, int b, bool oneSetMatch)
+StaticsColumn StaticsFigures::Column(const MatchResult& result, const MatchStatistics* statistics, int team, int choice,
+                                     int livePoints, int a, int b, bool oneSetMatch)
 {
     StaticsColumn column;
     if (team < 0 || team > 1) return column;
@@ -64,7 +65,8 @@ StaticsColumn StaticsFigures::Column(const MatchResult& result, const MatchStati
         if (oneSetMatch) {
             column.points = setPoints(kLastSet);
         } else {
-            for (int set = 0; set < finished && set < kMatchResultSetSlots; ++set) column.points += result.setScores[set][team];
+            for (int set = 0; set < finished && set < kMatchResultSetSlots; ++set)
+                column.points += result.setScores[set][team];
             if (running >= 0) column.points += livePoints;
         }
         if (statistics) {

@@ -17,7 +17,7 @@ constexpr int kStaticsTotal = 0;
 // One team's column for one selector value.
 struct StaticsColumn {
     int points = 0;
-    int won[3] = {};       // service, attack, block
+    int won[3] = {};  // service, attack, block
     int attempts[3] = {};
     int bestRun = 0;
 };

@@ -21,10 +21,10 @@ constexpr float kReplayCaptureSeconds = 0.05f;
 
 // How a point ended, by the replay's marks.
 enum PointKind : int {
-    kPointAce = 0,        // a serve or attack not touched again
-    kPointAttack = 1,     // an attack after a build-up
+    kPointAce = 0,     // a serve or attack not touched again
+    kPointAttack = 1,  // an attack after a build-up
     kPointBlock = 2,
-    kPointError = 3,      // a first touch without a later serve or attack
+    kPointError = 3,  // a first touch without a later serve or attack
     kPointNone = 4,
 };
 

@@ -42,5 +42,5 @@ struct ReplayFrame {
     float crowdMood = 0.0f;
     std::vector<float> boardScroll;  // per sponsor board; empty without boards
     float seaTime = 0.0f;
-    float cloudPosition[3] = {};     // the two drifts and the noise slice
+    float cloudPosition[3] = {};  // the two drifts and the noise slice
 };

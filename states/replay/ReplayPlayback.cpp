@@ -91,8 +91,7 @@ void Replay::ShowPosition()
     // neighbours there lie ten seconds away).
     const ReplayFrame& current = frames[playIndex];
     const ReplayFrame* next = playIndex == Newest() ? nullptr : &frames[(playIndex + 1) % capacity];
-    const ReplayFrame* previous =
-        playIndex == Oldest() ? nullptr : &frames[(playIndex - 1 + capacity) % capacity];
+    const ReplayFrame* previous = playIndex == Oldest() ? nullptr : &frames[(playIndex - 1 + capacity) % capacity];
     float t = current.duration > 0.0f ? playOffset / current.duration : 0.0f;
     t = std::clamp(t, 0.0f, 1.0f);
     Interpolate(previous, &current, next, t);

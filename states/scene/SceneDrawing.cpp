@@ -99,7 +99,8 @@ void SceneDrawing::Draw(GameStateParentGame& state, bool bothTeamsHud)
             if (body && body->InView()) body->DrawBlobShadow(state.ballDrawing.shadowTexture);
         }
     }
-    if ((shadow == kShadowSimple || shadow == kShadowComplex) && ball) state.ballDrawing.DrawShadow(*ball, shadow == kShadowComplex);
+    if ((shadow == kShadowSimple || shadow == kShadowComplex) && ball)
+        state.ballDrawing.DrawShadow(*ball, shadow == kShadowComplex);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (shadow == kShadowComplex && arena) arena->DrawShadows();
 

@@ -169,10 +169,8 @@ TEST_F(MainLoopTest, ASwapThatReturnsAtOnceWaitsOutTheRestOfTheFrame)
         std::vector<uint32_t> sleeps;  // of the four frames; the first has no frame before it
     };
     const Case cases[] = {
-        {60, 4, {12, 12, 12}},
-        {0, 4, {12, 12, 12}},  // a rate that is not known counts as 60
-        {75, 4, {9, 9, 9}},
-        {60, 16, {}},          // a frame that takes the whole period waits for nothing
+        {60, 4, {12, 12, 12}}, {0, 4, {12, 12, 12}},  // a rate that is not known counts as 60
+        {75, 4, {9, 9, 9}},    {60, 16, {}},          // a frame that takes the whole period waits for nothing
         {60, 25, {}},
     };
     const std::vector<int32_t> savedRates = g_DisplayMode.rates;

@@ -90,8 +90,10 @@ TEST(QuitDuringMatch, CtrlCEndsTheMatchAsInterruptedAfterTheShutdown)
     for (int i = 0; i < 300 && waitpid(child, &status, WNOHANG) == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(WIFSIGNALED(status) || WIFEXITED(status)) << "the game did not end";
-    if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), SIGINT);
-    else EXPECT_EQ(WEXITSTATUS(status), 130);
+    if (WIFSIGNALED(status))
+        EXPECT_EQ(WTERMSIG(status), SIGINT);
+    else
+        EXPECT_EQ(WEXITSTATUS(status), 130);
     EXPECT_GT(ModifiedTime(options), before) << "the options were saved";
 }
 
@@ -104,8 +106,7 @@ TEST(QuitDuringMatch, ADrillWhoseSuitsAreMissingEndsTheProgramWithStatus255)
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     char buffer[256];
-    while (fread(buffer, 1, sizeof buffer, pipe) > 0) {
-    }
+    while (fread(buffer, 1, sizeof buffer, pipe) > 0) {}
     const int status = pclose(pipe);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 255) << "the shared exit ends a load the data set cannot carry";

@@ -22,7 +22,10 @@ namespace {
 template <int N>
 class CompetitionScreen : public MainMenu {};
 template <int N>
-MenuBase* Make() { return new CompetitionScreen<N>; }
+MenuBase* Make()
+{
+    return new CompetitionScreen<N>;
+}
 
 int32_t g_Kind = -1;
 bool g_FinalPhase = false;
@@ -117,11 +120,12 @@ TEST_F(GameStateMenuTest, FirstMenuByStageCompetitionAndPreviousState)
         g_PreviousStateId = c.previousState;
         MenuBase* screen = GameStateMenu::CreateFirstMenu();
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(typeid(*screen), c.screen) << int(c.role) << " " << int(c.stage) << " " << c.kind << " "
-                                             << int(c.previousState);
+        EXPECT_EQ(typeid(*screen), c.screen)
+            << int(c.role) << " " << int(c.stage) << " " << c.kind << " " << int(c.previousState);
         delete screen;
     }
-    for (ScreenId id : {ScreenId::KnockoutMenu, ScreenId::ChampionshipDay, ScreenId::OlympicDay, ScreenId::OlympicFinalMenu})
+    for (ScreenId id :
+         {ScreenId::KnockoutMenu, ScreenId::ChampionshipDay, ScreenId::OlympicDay, ScreenId::OlympicFinalMenu})
         RegisterScreen(id, nullptr);
 }
 
@@ -183,7 +187,7 @@ TEST_F(GameStateMenuTest, ScreensCrossFadeAndTheTitleSizesTheLeaves)
     EXPECT_NE(state.background, nullptr);  // its folder set by the state, not left by the screen
     EXPECT_NE(state.logo, nullptr);
     EXPECT_FLOAT_EQ(state.leafQuads[0][6].x, 69 / 320.0f - 1);  // no title, no stretch
-    EXPECT_TRUE(Frames(state, fake, -1, 30));  // 0.5 s of glide, then the fade begins
+    EXPECT_TRUE(Frames(state, fake, -1, 30));                   // 0.5 s of glide, then the fade begins
     ASSERT_NE(state.incoming, nullptr);
     EXPECT_NE(dynamic_cast<MainMenu*>(state.incoming), nullptr);
     EXPECT_TRUE(Frames(state, fake, -1, 60));

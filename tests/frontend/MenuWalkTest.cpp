@@ -67,25 +67,51 @@ TEST(MenuWalk, FromTheLogosThroughTheSetUpScreensAndOut)
         {"logo-image0", [] { return Logos() && Logos()->phase == kLoghiImages && Logos()->timer > 1.0f; }, {}, 2},
         {"logo-image1", [] { return Logos() && Logos()->timer > 4.5f && Logos()->timer < 6.0f; }, {}, 2},
         {"logo-title", [] { return Logos() && Logos()->phase == kLoghiLogo; }, {}, 1, 30.0, false},
-        {"title-glide", [] {
+        {"title-glide",
+         [] {
              GameStateMenu* menu = RunningMenuState();
-             return menu && dynamic_cast<EndLoghi*>(menu->current) && static_cast<EndLoghi*>(menu->current)->time > 0.2f;
-         }, {}, 1},
-        {"main-menu", ScreenShown<MainMenu>(), {K::Return}, 20, 30.0, true, [] {
+             return menu && dynamic_cast<EndLoghi*>(menu->current) &&
+                    static_cast<EndLoghi*>(menu->current)->time > 0.2f;
+         },
+         {},
+         1},
+        {"main-menu",
+         ScreenShown<MainMenu>(),
+         {K::Return},
+         20,
+         30.0,
+         true,
+         [] {
              g_MatchSetup.teams[0] = 5;  // known teams to change: LAND against DINO
              g_MatchSetup.teams[1] = 3;
          }},
         {"team-choice", ScreenShown<SelectTeam>(), {K::Right, K::Down, K::Left, K::Left}, 20},
-        {"team-choice-changed", ScreenShown<SelectTeam>(), {K::Return}, 10, 30.0, true,
+        {"team-choice-changed",
+         ScreenShown<SelectTeam>(),
+         {K::Return},
+         10,
+         30.0,
+         true,
          [&] { std::copy(g_MatchSetup.teams, g_MatchSetup.teams + 2, teamsSeen); }},
-        {"venue-choice", ScreenShown<SelectPitch>(), {K::Return}, 20, 30.0, true, [&] { venueSeen = g_MatchSetup.arena; }},
+        {"venue-choice",
+         ScreenShown<SelectPitch>(),
+         {K::Return},
+         20,
+         30.0,
+         true,
+         [&] { venueSeen = g_MatchSetup.arena; }},
         {"controllers", ScreenShown<SelectControllers>(), {K::Left}, 20},
         {"controllers-team-a", KeyboardUnderTeamA, {K::Return}, 5},
         {"loading", ScreenShown<GameLoading>(), {}, 0, 30.0},
         {"match", [] { return StateRuns(kStateInGame); }, {}, 60, 90.0, true, BackToTheMenus},
         {"main-menu-after-match", ScreenShown<MainMenu>(), {K::Down, K::Return}, 10},
         {"training-choice", ScreenShown<SelectTraining>(), {K::Down, K::Down, K::Return}, 20},
-        {"training-controllers", ScreenShown<SelectControllers>(), {K::Left}, 20, 30.0, true,
+        {"training-controllers",
+         ScreenShown<SelectControllers>(),
+         {K::Left},
+         20,
+         30.0,
+         true,
          [&] { drillSeen = g_MatchSetup.drill; }},
         {"training-team-a", KeyboardUnderTeamA, {K::Escape}, 5},
         {"training-again", ScreenShown<SelectTraining>(), {K::Return}, 5, 30.0, false},
@@ -95,7 +121,9 @@ TEST(MenuWalk, FromTheLogosThroughTheSetUpScreensAndOut)
         {"drill", [] { return StateRuns(kStateTraining); }, {}, 60, 90.0, true, BackToTheMenus},
         {"training-after-drill", ScreenShown<SelectTraining>(), {K::Escape}, 10},
         {"quit-focused", ScreenShown<MainMenu>(), {K::Escape}, 5, 30.0, false},
-        {"main-menu-quit", [] { return Shown<MainMenu>() && Shown<MainMenu>()->column.cursor == kMainQuit; }, {K::Return},
+        {"main-menu-quit",
+         [] { return Shown<MainMenu>() && Shown<MainMenu>()->column.cursor == kMainQuit; },
+         {K::Return},
          5},
     };
     const WalkResult result = RunProgramWalk(steps, std::string(DNV_ARTEFACTS) + "/menu-walk/");

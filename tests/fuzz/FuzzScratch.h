@@ -24,7 +24,9 @@ inline void EnterFuzzScratch(const char* name)
     std::string& folder = FuzzScratchFolder();
     if (!folder.empty()) return;
     std::error_code error;
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
     folder = (base / (std::string(name) + "_" + std::to_string(getpid()))).string();
     if (!MakeDirectories(folder.c_str()) || chdir(folder.c_str()) != 0) abort();
     atexit([] {

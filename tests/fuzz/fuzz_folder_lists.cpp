@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 const char* const kArenas[] = {"Camping", "City", "Countryside", "Light House", "Mansion", "Tropical island"};
 const char* const kTeams[] = {"ANIMAL", "BARBER", "CONE", "DINO", "FRUIT", "LAND",
-                              "SHAPE", "STONE", "TOWN", "TREE", "WOOD", "ZODIAC"};
+                              "SHAPE",  "STONE",  "TOWN", "TREE", "WOOD",  "ZODIAC"};
 
 bool UsableName(const std::string& name)
 {
@@ -48,9 +48,8 @@ std::vector<std::string> Listed(const fs::path& folder)
         for (char& c : name) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
         names.push_back(name);
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return strcasecmp(a.c_str(), b.c_str()) < 0;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
     return names;
 }
 
@@ -69,7 +68,7 @@ std::vector<std::string> CheckList(const char* pattern, const fs::path& folder)
     char text[32];
     snprintf(text, sizeof text, "%s", pattern);
     uint8_t count = 0;
-    char (*list)[kListNameSize] = nullptr;
+    char(*list)[kListNameSize] = nullptr;
     InitList(text, &count, &list);
     const std::vector<std::string> expected = Listed(folder);
     if ((count == 0) != (list == nullptr)) abort();

@@ -148,7 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static std::vector<uint64_t> held;
     held.clear();
     for (const IniSection* section = settings.sections; section; section = section->next)
-        for (const IniKey* key = section->keys; key; key = key->next) held.push_back(FoldedHash(section->name, key->name));
+        for (const IniKey* key = section->keys; key; key = key->next)
+            held.push_back(FoldedHash(section->name, key->name));
     std::sort(held.begin(), held.end());
     for (const IniSection* section = defaults.sections; section; section = section->next)
         for (const IniKey* key = section->keys; key; key = key->next)

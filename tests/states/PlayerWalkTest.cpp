@@ -129,7 +129,12 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
         {"pause-menu", Shows<MainInGame>(), {K::Return}, 10, 30.0, true, [] { FocusPause(kPauseScout); }},
         {"statistics", Shows<ShowStatics>(), {K::Return}, 20},
         {"pause-menu-camera", Shows<MainInGame>(), {K::Return}, 10, 30.0, false, [] { FocusPause(kPauseCamera); }},
-        {"camera-choice", Shows<SelectCamera>(), {K::Return}, 10, 30.0, true,
+        {"camera-choice",
+         Shows<SelectCamera>(),
+         {K::Return},
+         10,
+         30.0,
+         true,
          [&] {
              SelectCamera* camera = Current<SelectCamera>();
              focusChosen = camera->focus < kCameraChoiceCount - 1 ? camera->focus + 1 : 0;
@@ -137,74 +142,148 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
              camera->focus = static_cast<uint8_t>(focusChosen);
              camera->buttons[focusChosen]->Focus();
          }},
-        {"camera-chosen", [] {
+        {"camera-chosen",
+         [] {
              GameStateParentGame* play = GetPlayState();
              return Shows<SelectCamera>()() && play->camera;
-         }, {K::Escape}, 10, 30.0, false, [&] { modeAfter = GetPlayState()->camera->mode; }},
+         },
+         {K::Escape},
+         10,
+         30.0,
+         false,
+         [&] { modeAfter = GetPlayState()->camera->mode; }},
         {"pause-menu-options", Shows<MainInGame>(), {K::Return}, 10, 30.0, false, [] { FocusPause(kPauseOptions); }},
         {"in-play-options", Shows<OptionsInGame>(), {K::Return}, 20},
         {"in-play-graphics", Shows<MenuOptionsScreen>(), {K::Escape}, 20},
         {"in-play-options-again", Shows<OptionsInGame>(), {K::Escape}, 10, 30.0, false},
         {"pause-menu-exit", Shows<MainInGame>(), {K::Return}, 10, 30.0, false, [] { FocusPause(kPauseExit); }},
-        {"main-menu-after-match", MenuShows<MainMenu>(), {K::Return}, 10, 120.0, true, [] {
+        {"main-menu-after-match",
+         MenuShows<MainMenu>(),
+         {K::Return},
+         10,
+         120.0,
+         true,
+         [] {
              MainMenu* menu = MenuShown<MainMenu>();
              menu->column.FocusOn(menu->buttons, kMainMenuButtonCount, kMainOptions);
          }},
-        {"options-menu", MenuShows<MenuOptions>(), {K::Return}, 10, 30.0, true,
+        {"options-menu",
+         MenuShows<MenuOptions>(),
+         {K::Return},
+         10,
+         30.0,
+         true,
          [&] { shadowBefore = g_GameOptions.shadow; }},
-        {"options-graphics", [] {
+        {"options-graphics",
+         [] {
              MenuOptionsScreen* page = MenuShown<MenuOptionsScreen>();
              return page && page->screen == 0;
-         }, {K::Right, K::Escape}, 20},
-        {"options-menu-again", MenuShows<MenuOptions>(), {K::Return}, 10, 30.0, false, [&] {
+         },
+         {K::Right, K::Escape},
+         20},
+        {"options-menu-again",
+         MenuShows<MenuOptions>(),
+         {K::Return},
+         10,
+         30.0,
+         false,
+         [&] {
              shadowAfter = g_GameOptions.shadow;
              MenuOptions* menu = MenuShown<MenuOptions>();
              menu->column.FocusOn(menu->buttons, kOptionsButtonCount, kOptionsControls);
          }},
         {"controls", MenuShows<ControlsInit>(), {K::Down}, 20},
-        {"controls-list", [] {
+        {"controls-list",
+         [] {
              ControlsInit* screen = MenuShown<ControlsInit>();
              return screen && !screen->choosingController;
-         }, {K::Return}, 10, 30.0, false, [] { FocusBindingRow(4); }},
+         },
+         {K::Return},
+         10,
+         30.0,
+         false,
+         [] { FocusBindingRow(4); }},
         // The window's close request is handled (the game's window ignores it) while
         // the capture waits; Escape then cancels the capture.
-        {"controls-wait", [&] {
+        {"controls-wait",
+         [&] {
              ControlsInit* screen = MenuShown<ControlsInit>();
              if (screen && screen->captureBegun) ++framesWhileWaiting;
              return screen && screen->captureBegun && framesWhileWaiting > 20;
-         }, {}, 5, 30.0, true, [] { InjectCloseRequest(); }},
-        {"controls-still-waiting", [&] {
+         },
+         {},
+         5,
+         30.0,
+         true,
+         [] { InjectCloseRequest(); }},
+        {"controls-still-waiting",
+         [&] {
              ControlsInit* screen = MenuShown<ControlsInit>();
              if (screen && screen->captureBegun) ++framesWhileWaiting;
              return screen && screen->captureBegun && framesWhileWaiting > 40;
-         }, {K::Escape}, 5, 30.0, false},
-        {"controls-cancelled", [] {
+         },
+         {K::Escape},
+         5,
+         30.0,
+         false},
+        {"controls-cancelled",
+         [] {
              ControlsInit* screen = MenuShown<ControlsInit>();
              return screen && !screen->capturing && screen->inputDelay < 0.0f && !screen->choosingController;
-         }, {K::Return}, 5, 30.0, false},
-        {"controls-wait-again", [] {
+         },
+         {K::Return},
+         5,
+         30.0,
+         false},
+        {"controls-wait-again",
+         [] {
              ControlsInit* screen = MenuShown<ControlsInit>();
              return screen && screen->captureBegun;
-         }, {K::G}, 5, 30.0, false},
-        {"controls-rebound", [] {
+         },
+         {K::G},
+         5,
+         30.0,
+         false},
+        {"controls-rebound",
+         [] {
              ControlsInit* screen = MenuShown<ControlsInit>();
              return screen && !screen->capturing && screen->inputDelay < 0.0f &&
                     Binding(g_ComputerIni, "Button00") == kScanCodeG;
-         }, {K::Escape}, 5},
-        {"options-menu-third", MenuShows<MenuOptions>(), {K::Return}, 10, 30.0, false, [] {
+         },
+         {K::Escape},
+         5},
+        {"options-menu-third",
+         MenuShows<MenuOptions>(),
+         {K::Return},
+         10,
+         30.0,
+         false,
+         [] {
              MenuOptions* menu = MenuShown<MenuOptions>();
              menu->column.FocusOn(menu->buttons, kOptionsButtonCount, kOptionsControls);
          }},
         {"controls-again", MenuShows<ControlsInit>(), {K::Down}, 10, 30.0, false},
-        {"controls-list-again", [] {
+        {"controls-list-again",
+         [] {
              ControlsInit* screen = MenuShown<ControlsInit>();
              return screen && !screen->choosingController;
-         }, {K::Return}, 10, 30.0, false, [] { FocusBindingRow(0); }},
+         },
+         {K::Return},
+         10,
+         30.0,
+         false,
+         [] { FocusBindingRow(0); }},
         // A quit signal ends the program in the middle of a capture: the frame loop runs.
-        {"controls-quit", [] {
+        {"controls-quit",
+         [] {
              ControlsInit* screen = MenuShown<ControlsInit>();
              return screen && screen->captureBegun;
-         }, {}, 10, 30.0, false, [] { raise(SIGTERM); }},
+         },
+         {},
+         10,
+         30.0,
+         false,
+         [] { raise(SIGTERM); }},
     };
     const WalkResult result = RunProgramWalk(steps, std::string(DNV_ARTEFACTS) + "/player-walk/");
     ClearQuitSignal();

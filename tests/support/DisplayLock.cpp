@@ -55,8 +55,8 @@ bool DisplayLock::StartPrivateServer()
             dup2(devNull, STDERR_FILENO);
         }
         const std::string fd = std::to_string(pipeFds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);
@@ -81,7 +81,8 @@ bool DisplayLock::StartPrivateServer()
 void DisplayLock::LockSharedDisplay()
 {
     const char* display = getenv("DISPLAY");
-    std::string path = "/tmp/dunaveer-display-" + std::to_string(getuid()) + "-" + (display ? display : "none") + ".lock";
+    std::string path =
+        "/tmp/dunaveer-display-" + std::to_string(getuid()) + "-" + (display ? display : "none") + ".lock";
     fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ >= 0) flock(fd_, LOCK_EX);
 }

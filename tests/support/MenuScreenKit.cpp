@@ -29,8 +29,10 @@ MenuScreenKit::MenuScreenKit(uint8_t runningStateId)
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(DNV_TEST_DATA, error)) {
         const std::filesystem::path target = std::filesystem::path(folder.Path()) / entry.path().filename();
-        if (entry.path().extension() == ".ini") std::filesystem::copy_file(entry.path(), target, error);
-        else std::filesystem::create_symlink(entry.path(), target, error);
+        if (entry.path().extension() == ".ini")
+            std::filesystem::copy_file(entry.path(), target, error);
+        else
+            std::filesystem::create_symlink(entry.path(), target, error);
         if (error) return;
     }
     folder.Enter();
@@ -121,8 +123,8 @@ std::vector<std::string> MenuScreenKit::RowLabelMisfits(const ListOptions& panel
         text.size = size;
         const float width = font.TextObjectWidth(text);
         if (width > panel.labelWidth)
-            misfits.push_back(std::string(what) + ": row \"" + label + "\" is " + std::to_string(width) +
-                              " wide in " + std::to_string(panel.labelWidth));
+            misfits.push_back(std::string(what) + ": row \"" + label + "\" is " + std::to_string(width) + " wide in " +
+                              std::to_string(panel.labelWidth));
     }
     return misfits;
 }

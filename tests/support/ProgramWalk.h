@@ -10,19 +10,19 @@
 #include "platform/EventInjection.h"
 
 struct WalkStep {
-    std::string name;                // what the step waits for; also the screenshot's name
-    std::function<bool()> ready;     // the screen is the expected one and settled
-    std::vector<InjectedKey> keys;   // tapped one after another once it is ready
-    int settleFrames = 10;           // frames to wait after ready before the screenshot (0: at once)
+    std::string name;               // what the step waits for; also the screenshot's name
+    std::function<bool()> ready;    // the screen is the expected one and settled
+    std::vector<InjectedKey> keys;  // tapped one after another once it is ready
+    int settleFrames = 10;          // frames to wait after ready before the screenshot (0: at once)
     double timeoutSeconds = 30.0;
     bool screenshot = true;
-    std::function<void()> onReady;   // runs after the screenshot, before the keys
+    std::function<void()> onReady;  // runs after the screenshot, before the keys
 };
 
 struct WalkResult {
     int exitCode = -1;
     int stepsDone = 0;
-    std::string failure;           // empty when every step passed
+    std::string failure;                   // empty when every step passed
     std::vector<std::string> screenshots;  // paths written
     std::vector<double> frameSeconds;      // the time between frames, over the walk
 };

@@ -18,8 +18,18 @@
 namespace {
 
 const char* const kReasonNames[kPointReasonCount] = {
-    "fault", "right court", "left court", "ace left", "ace right", "ball out",
-    "four touches", "serve zone", "serve time", "double touch", "under net", "antenna",
+    "fault",
+    "right court",
+    "left court",
+    "ace left",
+    "ace right",
+    "ball out",
+    "four touches",
+    "serve zone",
+    "serve time",
+    "double touch",
+    "under net",
+    "antenna",
     "third touch on own side",
 };
 

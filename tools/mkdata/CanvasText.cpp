@@ -35,7 +35,8 @@ float Advance(FT_Face face, const char* text)
 {
     float width = 0;
     for (const char* c = text; *c; ++c)
-        if (FT_Load_Char(face, static_cast<unsigned char>(*c), FT_LOAD_DEFAULT) == 0) width += face->glyph->advance.x / 64.0f;
+        if (FT_Load_Char(face, static_cast<unsigned char>(*c), FT_LOAD_DEFAULT) == 0)
+            width += face->glyph->advance.x / 64.0f;
     return width;
 }
 

@@ -57,7 +57,9 @@ CameraVertex ToCamera(const Basis& b, const Vec3& p, ColourF colour)
 CameraVertex Lerp(const CameraVertex& a, const CameraVertex& b, float t)
 {
     auto mix = [t](float x, float y) { return x + (y - x) * t; };
-    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z),
+    return {mix(a.x, b.x),
+            mix(a.y, b.y),
+            mix(a.z, b.z),
             {mix(a.colour.r, b.colour.r), mix(a.colour.g, b.colour.g), mix(a.colour.b, b.colour.b),
              mix(a.colour.a, b.colour.a)}};
 }
@@ -121,15 +123,20 @@ void DrawTriangle(Raster& raster, const CameraVertex& a, const CameraVertex& b, 
     for (int i = 1; i + 1 < count; ++i) RasterTriangle(raster, {out[0], out[i], out[i + 1]}, blend);
 }
 
-ColourF ToColourF(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+ColourF ToColourF(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
+{
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
 
 void DrawMesh(Raster& raster, const Basis& basis, const ArenaMesh& mesh, bool blend)
 {
     std::vector<CameraVertex> vertices;
     vertices.reserve(mesh.vertices.size());
-    for (const VertexT2fC4ubV3f& v : mesh.vertices) vertices.push_back(ToCamera(basis, {v.x, v.y, v.z}, ToColourF(v.r, v.g, v.b, v.a)));
+    for (const VertexT2fC4ubV3f& v : mesh.vertices)
+        vertices.push_back(ToCamera(basis, {v.x, v.y, v.z}, ToColourF(v.r, v.g, v.b, v.a)));
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-        DrawTriangle(raster, vertices[mesh.indices[i]], vertices[mesh.indices[i + 1]], vertices[mesh.indices[i + 2]], blend);
+        DrawTriangle(raster, vertices[mesh.indices[i]], vertices[mesh.indices[i + 1]], vertices[mesh.indices[i + 2]],
+                     blend);
 }
 
 bool IsDecal(const ArenaMesh& mesh) { return strncasecmp(mesh.textureName, "ombra", 5) == 0; }
@@ -149,7 +156,8 @@ Canvas RenderVenuePhoto(const PhotoScene& scene, const PhotoView& view, int size
         const float t = std::clamp(y / (raster.size * 0.55f), 0.0f, 1.0f);
         const ColourF top = ToColourF(scene.skyTop.r, scene.skyTop.g, scene.skyTop.b, 255);
         const ColourF horizon = ToColourF(scene.skyHorizon.r, scene.skyHorizon.g, scene.skyHorizon.b, 255);
-        const ColourF c = {top.r + (horizon.r - top.r) * t, top.g + (horizon.g - top.g) * t, top.b + (horizon.b - top.b) * t, 1};
+        const ColourF c = {top.r + (horizon.r - top.r) * t, top.g + (horizon.g - top.g) * t,
+                           top.b + (horizon.b - top.b) * t, 1};
         for (int x = 0; x < raster.size; ++x) raster.colour[static_cast<size_t>(y) * raster.size + x] = c;
     }
     // The sea beyond the shoreline, darker far out.

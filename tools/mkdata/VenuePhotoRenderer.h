@@ -16,7 +16,7 @@ struct PhotoView {
 
 struct PhotoScene {
     const std::vector<ArenaMesh>* meshes = nullptr;
-    float shorelineX = 0.0f;   // the sea lies beyond it, toward +x
+    float shorelineX = 0.0f;  // the sea lies beyond it, toward +x
     float waterHeight = 0.0f;
     CanvasColour skyTop = {80, 150, 230, 255};
     CanvasColour skyHorizon = {200, 228, 248, 255};

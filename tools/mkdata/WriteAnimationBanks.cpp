@@ -13,7 +13,6 @@
 
 namespace {
 
-
 bool WriteClip(const char* folder, const char* name, const ClipMotion& motion, bool mirrored, uint32_t eventKind)
 {
     const AnimationClip clip = BuildClip(motion, mirrored);

@@ -52,9 +52,9 @@ Canvas PanelFrame(int size, CanvasColour rim, CanvasColour body)
     const float s = static_cast<float>(size);
     const float edge = s * 0.25f;
     const float radius = std::min(s * 0.2f, s * 0.5f - edge - 1.0f);
-    canvas.Fill(RoundedRect(edge - s * 0.05f, edge - s * 0.05f, s - edge + s * 0.05f, s - edge + s * 0.05f,
-                            radius + s * 0.05f),
-                kGlow);
+    canvas.Fill(
+        RoundedRect(edge - s * 0.05f, edge - s * 0.05f, s - edge + s * 0.05f, s - edge + s * 0.05f, radius + s * 0.05f),
+        kGlow);
     canvas.Fill(RoundedRect(edge, edge, s - edge, s - edge, radius), rim);
     const float width = s * 0.04f;
     canvas.Fill(RoundedRect(edge + width, edge + width, s - edge - width, s - edge - width, radius - width), body);

@@ -100,7 +100,8 @@ bool WriteLoadingArt()
 {
     if (!MakeDirectories("textures")) return false;
     return SaveTexture(Joypad(), "textures\\controlli-joypad.kqt") &&
-           SaveTexture(Keyboard(), "textures\\controlli-tastiera.kqt") && SaveTexture(UnknownVenue(), "textures\\bho.kqt");
+           SaveTexture(Keyboard(), "textures\\controlli-tastiera.kqt") &&
+           SaveTexture(UnknownVenue(), "textures\\bho.kqt");
 }
 
 }  // namespace

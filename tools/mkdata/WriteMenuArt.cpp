@@ -70,7 +70,7 @@ Canvas Image1()
     Canvas canvas(256, 256, kWhite);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
-            CanvasColour c = y < 120 ? Mix({110, 180, 240, 255}, {200, 230, 250, 255}, y / 120.0f)
+            CanvasColour c = y < 120   ? Mix({110, 180, 240, 255}, {200, 230, 250, 255}, y / 120.0f)
                              : y < 150 ? Mix(kSea, kSeaLight, (y - 120) / 30.0f)
                                        : Mix(kSand, {225, 190, 130, 255}, (y - 150) / 106.0f);
             canvas.Set(x, y, c);
@@ -118,9 +118,10 @@ Canvas Background()
             const float caustic = std::pow(std::max(0.0f, 1.0f - std::fabs(a + b) * 0.9f), 3.0f);
             const float grain = (NextRandom() % 16) / 255.0f;
             const float light = 0.55f * caustic + grain;
-            canvas.Set(x, y, {static_cast<uint8_t>(std::min(255.0f, 18 + 20 * (1 - t) + 60 * light)),
-                              static_cast<uint8_t>(std::min(255.0f, 70 + 50 * (1 - t) + 90 * light)),
-                              static_cast<uint8_t>(std::min(255.0f, 115 + 55 * (1 - t) + 90 * light)), 255});
+            canvas.Set(x, y,
+                       {static_cast<uint8_t>(std::min(255.0f, 18 + 20 * (1 - t) + 60 * light)),
+                        static_cast<uint8_t>(std::min(255.0f, 70 + 50 * (1 - t) + 90 * light)),
+                        static_cast<uint8_t>(std::min(255.0f, 115 + 55 * (1 - t) + 90 * light)), 255});
         }
     return canvas;
 }
@@ -241,7 +242,8 @@ Canvas RemoteIcon()
     Canvas canvas(64, 64, kClear);
     canvas.Fill(Circle(32, 32, 28), kIconEdge);
     canvas.Fill(Circle(32, 32, 26), kIcon);
-    for (int i = 0; i < 3; ++i) canvas.Fill(Both(Ring(32, 44, 8.0f + i * 8, 4.0f + i * 8), [](float, float y) { return y < 40; }), kIconEdge);
+    for (int i = 0; i < 3; ++i)
+        canvas.Fill(Both(Ring(32, 44, 8.0f + i * 8, 4.0f + i * 8), [](float, float y) { return y < 40; }), kIconEdge);
     canvas.Fill(Circle(32, 44, 4), kIconEdge);
     return canvas;
 }

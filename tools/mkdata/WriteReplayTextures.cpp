@@ -60,10 +60,8 @@ bool WriteReplayTextures()
     if (!MakeDirectories("textures")) return false;
     return SaveTexture(Arrow(kPlain, false), "textures\\RA_normal.kqt") &&
            SaveTexture(Arrow(kLit, false), "textures\\RA_click.kqt") &&
-           SaveTexture(Centre(), "textures\\RC_normal.kqt") &&
-           SaveTexture(Lens(kPlain), "textures\\RL_normal.kqt") &&
-           SaveTexture(Lens(kLit), "textures\\RL_click.kqt") &&
-           SaveTexture(Pause(kPlain), "textures\\RP_normal.kqt") &&
+           SaveTexture(Centre(), "textures\\RC_normal.kqt") && SaveTexture(Lens(kPlain), "textures\\RL_normal.kqt") &&
+           SaveTexture(Lens(kLit), "textures\\RL_click.kqt") && SaveTexture(Pause(kPlain), "textures\\RP_normal.kqt") &&
            SaveTexture(Pause(kLit), "textures\\RP_click.kqt") &&
            SaveTexture(Arrow(kPlain, true), "textures\\RF_normal.kqt") &&
            SaveTexture(Arrow(kLit, true), "textures\\RF_click.kqt");

@@ -64,7 +64,8 @@ void Dino(Canvas& c)
     c.Fill(Capsule(44, 70, 26, 80, 6), {60, 140, 60, 255});
     for (int i = 0; i < 4; ++i) {
         const float x = 42 + i * 10.0f;
-        c.Fill(Triangle(x, 50 - (i == 1 || i == 2 ? 4 : 0), x + 10, 50 - (i == 1 || i == 2 ? 4 : 0), x + 5, 36 - i % 2 * 4),
+        c.Fill(Triangle(x, 50 - (i == 1 || i == 2 ? 4 : 0), x + 10, 50 - (i == 1 || i == 2 ? 4 : 0), x + 5,
+                        36 - i % 2 * 4),
                {240, 200, 40, 255});
     }
     c.Fill(Circle(90, 36, 2.5f), kDark);

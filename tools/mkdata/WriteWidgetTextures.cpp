@@ -147,7 +147,8 @@ Canvas SpurtSkin(int size)
 
 bool WriteWidgetTextures()
 {
-    if (!MakeDirectories("textures") || !MakeDirectories((std::string(kVenueFolder) + "\\Textures").c_str())) return false;
+    if (!MakeDirectories("textures") || !MakeDirectories((std::string(kVenueFolder) + "\\Textures").c_str()))
+        return false;
     return SaveTexture(ButtonSkin(128, 64, kBody), "textures\\L_ACTIVE.kqt") &&
            SaveTexture(ButtonSkin(64, 32, kBody), "textures\\M_ACTIVE.kqt") &&
            SaveTexture(ButtonSkin(64, 32, kBodyLight), "textures\\S_ACTIVE.kqt") &&

@@ -50,10 +50,7 @@ void BodyModel::ResetState()
     }
 }
 
-const char* BodyModel::GenderFolder()
-{
-    return kCategoryFolders[g_MatchSetup.category == 0 ? 0 : 1];
-}
+const char* BodyModel::GenderFolder() { return kCategoryFolders[g_MatchSetup.category == 0 ? 0 : 1]; }
 
 void BodyModel::ClampLooks(const BodyLibrary* library)
 {

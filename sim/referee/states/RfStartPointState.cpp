@@ -70,8 +70,7 @@ BaseState* RfStartPointState::ServeCheck(Team* t)
         const AnimationClip* clip = server->animator.current.clip;
         const float limit = (clip && clip->slot == kSlotJumpServe) ? kJumpServeLine : kServeLine;
         const Vec3& pos = server->Position();
-        if (std::fabs(pos.x) < limit || std::fabs(pos.z) > kCourtSideZ)
-            return fault(kReasonServeZone);
+        if (std::fabs(pos.x) < limit || std::fabs(pos.z) > kCourtSideZ) return fault(kReasonServeZone);
     }
     if (other)
         other->Post(kMsgBallOwnHalf);

@@ -7,10 +7,7 @@
 #include "sim/teams/RallyBall.h"
 #include "sim/teams/Team.h"
 
-int CurrentClipKind(const Player* athlete)
-{
-    return ClipKindOf(athlete ? athlete->animator.current.clip : nullptr);
-}
+int CurrentClipKind(const Player* athlete) { return ClipKindOf(athlete ? athlete->animator.current.clip : nullptr); }
 
 int CurrentClipSlot(const Player* athlete)
 {

@@ -13,8 +13,7 @@ void PlayRallyReactions(Team& team, const int16_t (&clips)[5])
     const int second = first + 1 + NextRandom() % (4 - first);
     for (int position = 0; position < 2; ++position) {
         Player* athlete = team.PlayerByOrder(position);
-        if (!athlete)
-            continue;
+        if (!athlete) continue;
         ClearOrders(athlete);
         athlete->PlayAnimation(clips[position == 0 ? first : second], athlete->GetFacing());
     }

@@ -34,9 +34,7 @@ int TeamRallyState::UsualNextState(int message)
     case kMsgInOppCourt: return kTmOppPoint;
     case kMsgTapeIntoOwn: return kTmOwnFirstTouch;
     case kMsgTapeIntoOpp: return kTmOppFirstTouch;
-    case kMsgBallOwnHalf:
-        FormationFor(kPhaseApproach);
-        return kTmOwnFirstTouch;
+    case kMsgBallOwnHalf: FormationFor(kPhaseApproach); return kTmOwnFirstTouch;
     default: return id;
     }
 }

@@ -1,4 +1,5 @@
-// The opponents' first touch is due: entered when the ball goes to their half; the defenders take their spots; touches move it on as the rally transitions give.
+// The opponents' first touch is due: entered when the ball goes to their half; the defenders take their spots; touches
+// move it on as the rally transitions give.
 #pragma once
 
 #include "sim/teams/states/TeamRallyState.h"

@@ -174,8 +174,7 @@ void TmOwnFstTchSt::CpuReception()
 {
     RallyBall* ball = Ball();
     Player* receiver = team->GetReceiver();
-    if (!ball || !receiver || !ball->IsReachedBy(*receiver) || ball->GetPendingHitKind() != kRallyHitNone)
-        return;
+    if (!ball || !receiver || !ball->IsReachedBy(*receiver) || ball->GetPendingHitKind() != kRallyHitNone) return;
     if (OpponentIntercepts(*team)) {
         AttackAtOnce(*ball, receiver);
         return;
@@ -227,8 +226,7 @@ void TmOwnFstTchSt::PlayDiveOn(RallyBall& ball, Player* receiver)
     Vec3 target;
     target.Set(ballAt.x + direction.x * reach, kPassHeight, ballAt.z + direction.z * reach);
     receiver->ApplyAimError(kAimPass, target, kAimRowsShort);
-    if (s * target.x < 0.0f)
-        team->OpponentIntercept(target);
+    if (s * target.x < 0.0f) team->OpponentIntercept(target);
     ball.SetPendingHit(receiver, target, kRallyHitShot, static_cast<float>(kShotBump), -1.0f);
 }
 
@@ -244,8 +242,7 @@ bool TmOwnFstTchSt::ReceptionSucceeds(Player* receiver, float speed)
         if (hadSuccess) {
             const bool hadAttempt = attempts != 0;
             ++attempts;
-            if (hadAttempt)
-                return true;
+            if (hadAttempt) return true;
         }
     }
     return receiver->SkillRoll(kStatDefence, true);
@@ -306,8 +303,7 @@ void TmOwnFstTchSt::PlayPoorReception(RallyBall& ball, Player* receiver, int sho
     target.Set(-s * kMidCourt, 0.0f, 0.0f);
     if ((NextRandom() & 7) == 0) {
         const Team* other = team->GetOpponent();
-        if (const Player* opponent = other ? other->PlayerByOrder(0) : nullptr)
-            target = opponent->Position();
+        if (const Player* opponent = other ? other->PlayerByOrder(0) : nullptr) target = opponent->Position();
         team->OpponentIntercept(target);
         ball.SetPendingHit(receiver, target, kRallyHitShot, static_cast<float>(shot), -1.0f);
         return;
@@ -317,8 +313,7 @@ void TmOwnFstTchSt::PlayPoorReception(RallyBall& ball, Player* receiver, int sho
         Facing heading;
         heading.Set(velocity.z, -velocity.x);
         const float length = std::hypot(heading.x, heading.z);
-        if (length > 0.0f)
-            heading.Set(heading.x / length, heading.z / length);
+        if (length > 0.0f) heading.Set(heading.x / length, heading.z / length);
         Vec3 offset, turned;
         offset.Set(static_cast<float>(NextRandom() % 10 + 10), 0.0f, 0.0f);
         offset.RotateY(turned, heading);

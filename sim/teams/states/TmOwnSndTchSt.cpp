@@ -118,8 +118,7 @@ void TmOwnSndTchSt::ExecuteCpu()
         const int difficulty = g_GameOptions.difficult > 4 ? 4 : g_GameOptions.difficult;
         const bool close = partner && GroundDistance(setter->Position(), partner->Position()) < kQuickSetReach;
         team->quickSet = NextRandom() % (6 - difficulty) == 0 && close && CurrentClipKind(partner) != kClipKindDive;
-        if (team->quickSet)
-            OrderStroke(partner, NextRandom() % 2 ? kStrokeQuick : kStrokeChained, setter);
+        if (team->quickSet) OrderStroke(partner, NextRandom() % 2 ? kStrokeQuick : kStrokeChained, setter);
         OrderPass(setter, partner, &team->quickSet);
         team->quickSet = setter->pending.kind == CmdPassTo ? setter->pending.chained : team->quickSet;
     }
@@ -169,7 +168,7 @@ void TmOwnSndTchSt::ExecuteCpu()
         OrderStroke(attacker, kStrokeAttack, nullptr);
         AthleteMood(*team, setter, kPlayerEventAssist);
         ball->SetPendingHit(setter, attacker->pending.contactPoint, kRallyHitShot,
-                           static_cast<float>(clipKind == kClipKindSet ? kShotSet : kShotBump), -1.0f);
+                            static_cast<float>(clipKind == kClipKindSet ? kShotSet : kShotBump), -1.0f);
     } else {
         AthleteMood(*team, setter, kPlayerEventAssist);
         ball->SetPendingHit(setter, attacker->current.contactPoint, kRallyHitToPoint,
@@ -207,8 +206,7 @@ void TmOwnSndTchSt::AimSetAtAttacker()
             timeToContact = TimeToContact(animation.queued);
         else
             timeToContact = TimeToContact(animation.current);
-        if (timeToContact < 0.0f)
-            timeToContact = 0.5f;
+        if (timeToContact < 0.0f) timeToContact = 0.5f;
         if (timeToContact == 0.0f)
             ReissueHit(*ball, setter, contact);
         else

@@ -77,7 +77,8 @@ public:
         if (!p) return true;
         Vec3 target = point;
         Facing facing = FacingOf(heading);
-        if (form == Form::Move2 || form == Form::SetPos2) Mirror(stage.TeamSide(team), target, facing, form == Form::SetPos2 && mirrorZ);
+        if (form == Form::Move2 || form == Form::SetPos2)
+            Mirror(stage.TeamSide(team), target, facing, form == Form::SetPos2 && mirrorZ);
         CommandRequest request;
         request.point = &target;
         request.facing = &facing;

@@ -39,8 +39,10 @@ bool Resolve(ScriptStage& stage, Anchor anchor, int athlete, int team, Resolved&
     case Anchor::BallFrame: {
         Ball* ball = stage.GetBall();
         if (!ball) return false;
-        if (anchor == Anchor::Ball) out.follow = &ball->position;
-        else out.frame = &ball->scriptFrame;
+        if (anchor == Anchor::Ball)
+            out.follow = &ball->position;
+        else
+            out.frame = &ball->scriptFrame;
         return true;
     }
     case Anchor::AthleteByOrder: {
@@ -124,8 +126,10 @@ public:
         Vec3 target = offset;
         float angle = orbit;
         if (anchor == Anchor::Team) {
-            if (r.sideSign == -1) target.x = -target.x;
-            else angle = -angle;
+            if (r.sideSign == -1)
+                target.x = -target.x;
+            else
+                angle = -angle;
         }
         camera->StartTargetMove(r.follow, target, angle, r.frame);
         return true;
@@ -144,10 +148,10 @@ public:
     {
         char word[16];
         tokens.NextWord(word, sizeof word);
-        mode = strcasecmp(word, "SERVICE1") == 0 ? kCameraService1
+        mode = strcasecmp(word, "SERVICE1") == 0   ? kCameraService1
                : strcasecmp(word, "SERVICE2") == 0 ? kCameraService2
-               : strcasecmp(word, "SIDE") == 0 ? kCameraSide
-                                                 : -1;
+               : strcasecmp(word, "SIDE") == 0     ? kCameraSide
+                                                   : -1;
     }
 
     bool Start(ScriptManager& manager) override
@@ -172,12 +176,18 @@ Instruction* CreateCameraInstruction(const char* k)
         bool scripted;
     };
     static const Entry kEntries[] = {
-        {"Camera", true, Anchor::None, true},           {"CameraBall", true, Anchor::Ball, true},
-        {"CameraBall2", true, Anchor::BallFrame, true},  {"CameraPlayer", true, Anchor::AthleteByOrder, true},
-        {"CameraPlayer2", true, Anchor::AthleteFrame, true}, {"CameraTeam", true, Anchor::Team, true},
-        {"Look", false, Anchor::None, true},            {"LookBall", false, Anchor::Ball, true},
-        {"LookBall2", false, Anchor::BallFrame, false},  {"LookPlayer", false, Anchor::AthleteByOrder, true},
-        {"LookPlayer2", false, Anchor::AthleteFrame, true}, {"LookTeam", false, Anchor::Team, true},
+        {"Camera", true, Anchor::None, true},
+        {"CameraBall", true, Anchor::Ball, true},
+        {"CameraBall2", true, Anchor::BallFrame, true},
+        {"CameraPlayer", true, Anchor::AthleteByOrder, true},
+        {"CameraPlayer2", true, Anchor::AthleteFrame, true},
+        {"CameraTeam", true, Anchor::Team, true},
+        {"Look", false, Anchor::None, true},
+        {"LookBall", false, Anchor::Ball, true},
+        {"LookBall2", false, Anchor::BallFrame, false},
+        {"LookPlayer", false, Anchor::AthleteByOrder, true},
+        {"LookPlayer2", false, Anchor::AthleteFrame, true},
+        {"LookTeam", false, Anchor::Team, true},
     };
     for (const Entry& e : kEntries)
         if (strcasecmp(k, e.keyword) == 0)

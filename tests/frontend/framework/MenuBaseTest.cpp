@@ -23,10 +23,10 @@ TEST(MenuBaseTest, HelpLinesFollowTheirGlyphKeys)
 {
     IniFile texts;
     texts.AddSection("SCREEN");
-    texts.AddKey("HELP11", "B");                 // line 1: button glyph, no text key
+    texts.AddKey("HELP11", "B");  // line 1: button glyph, no text key
     texts.AddKey("HELP21", "lever");
     texts.AddKey("HELP22", "Move");
-    texts.AddKey("HELP31", "x");                 // another letter: no glyph
+    texts.AddKey("HELP31", "x");  // another letter: no glyph
     texts.AddKey("HELP32", "Plain");
     texts.AddKey("HELP41", "none");
     texts.AddKey("HELP42", "Never shown");
@@ -63,7 +63,12 @@ TEST(MenuBaseTest, HelpLinesAndTitleAreCutToTheirFields)
 
 TEST(MenuBaseTest, MergedInputTakesAxesPastTheThresholdAndEitherButton)
 {
-    struct Case { int x, y; int button; int16_t wantX, wantY; uint8_t confirm, back; };
+    struct Case {
+        int x, y;
+        int button;
+        int16_t wantX, wantY;
+        uint8_t confirm, back;
+    };
     const Case cases[] = {
         {128, -128, -1, 0, 0, 0, 0},
         {129, -129, -1, 1000, -1000, 0, 0},

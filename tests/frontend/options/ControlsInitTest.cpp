@@ -97,8 +97,8 @@ TEST_F(ControlsInitTest, OffersEachControllerAndItsBindings)
         EXPECT_STREQ(screen.controllerChoice->ValueText(), names[i]);
     }
     screen.controllerChoice->SetValue(0);
-    EXPECT_STREQ(RowText(0), "UP");     // binding 10
-    EXPECT_STREQ(RowText(4), "A");      // Button00
+    EXPECT_STREQ(RowText(0), "UP");  // binding 10
+    EXPECT_STREQ(RowText(4), "A");   // Button00
     EXPECT_STREQ(RowText(12), "ESC");
     for (int row = 0; row < kControlsRowCount; ++row) EXPECT_EQ(ControlsRowOfBinding(BindingOfControlsRow(row)), row);
     EXPECT_EQ(BindingOfControlsRow(0), kBindingUp);

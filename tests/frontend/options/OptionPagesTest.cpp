@@ -21,10 +21,30 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-MenuInput Down() { MenuInput in; in.y = 1000; return in; }
-MenuInput Right() { MenuInput in; in.x = 1000; return in; }
-MenuInput Confirm() { MenuInput in; in.confirm = 1; return in; }
-MenuInput Back() { MenuInput in; in.back = 1; return in; }
+MenuInput Down()
+{
+    MenuInput in;
+    in.y = 1000;
+    return in;
+}
+MenuInput Right()
+{
+    MenuInput in;
+    in.x = 1000;
+    return in;
+}
+MenuInput Confirm()
+{
+    MenuInput in;
+    in.confirm = 1;
+    return in;
+}
+MenuInput Back()
+{
+    MenuInput in;
+    in.back = 1;
+    return in;
+}
 
 class OptionPagesTest : public ::testing::Test {
 protected:
@@ -74,7 +94,15 @@ TEST_F(OptionPagesTest, OptionsMenuOffersOnlyTheScreensThatExist)
     EXPECT_GT(pixels.Count(60, 102, 226, 131, IsFocusOrange), 15) << "the focused GRAPHICS label";
 
     // Up from the top does nothing; held down moves every 0.21 s and stops at CONTROLS.
-    EXPECT_TRUE(Run(menu, [] { MenuInput in; in.y = -1000; return in; }(), 5).IsStay());
+    EXPECT_TRUE(Run(
+                    menu,
+                    [] {
+                        MenuInput in;
+                        in.y = -1000;
+                        return in;
+                    }(),
+                    5)
+                    .IsStay());
     EXPECT_EQ(menu.column.cursor, 0);
     Run(menu, MenuInput(), 1);  // released: the next press acts at once
     Run(menu, Down(), 1);
@@ -167,7 +195,10 @@ TEST_F(OptionPagesTest, ClampedFileValuesShowAndReturnToPlay)
     returns = soundApplied = 0;
     InPlayOptionsLink link;
     link.applySound = [] { ++soundApplied; };
-    link.createReturnScreen = []() -> MenuBase* { ++returns; return new MenuOptions; };
+    link.createReturnScreen = []() -> MenuBase* {
+        ++returns;
+        return new MenuOptions;
+    };
     SetInPlayOptionsLink(link);
     MenuOptionsScreen screen(kOptionScreenGraphics);
     EXPECT_EQ(screen.ownMusic, 1);

@@ -22,12 +22,18 @@ TEST(OptionScreens, EachRowEditsItsOption)
         uint8_t kind, count;
     };
     const Case cases[] = {
-        {0, 0, "SHADOW", &o.shadow, kOptionChoices, 3},    {0, 1, "USEHW", &o.useHardware, kOptionChoices, 2},
-        {0, 2, "REFLEX", &o.specular, kOptionChoices, 2},  {0, 3, "SHOWREF", &o.referee, kOptionChoices, 2},
-        {1, 0, "SOUND", &o.sound, kOptionChoices, 2},      {1, 1, "MUSICVOL", &o.music, kOptionNumeric, 21},
-        {1, 2, "GFXVOL", &o.fx, kOptionNumeric, 21},       {2, 0, "DIFFIC", &o.difficult, kOptionChoices, 5},
-        {2, 1, "STARTPOINT", &o.startpoint, kOptionNumeric, 4}, {2, 2, "NUMSET", &o.numset, kOptionNumeric, 2},
-        {3, 0, "AUTOSET", &o.autoSet, kOptionChoices, 2},  {3, 1, "AUTOATK", &o.autoAtk, kOptionChoices, 2},
+        {0, 0, "SHADOW", &o.shadow, kOptionChoices, 3},
+        {0, 1, "USEHW", &o.useHardware, kOptionChoices, 2},
+        {0, 2, "REFLEX", &o.specular, kOptionChoices, 2},
+        {0, 3, "SHOWREF", &o.referee, kOptionChoices, 2},
+        {1, 0, "SOUND", &o.sound, kOptionChoices, 2},
+        {1, 1, "MUSICVOL", &o.music, kOptionNumeric, 21},
+        {1, 2, "GFXVOL", &o.fx, kOptionNumeric, 21},
+        {2, 0, "DIFFIC", &o.difficult, kOptionChoices, 5},
+        {2, 1, "STARTPOINT", &o.startpoint, kOptionNumeric, 4},
+        {2, 2, "NUMSET", &o.numset, kOptionNumeric, 2},
+        {3, 0, "AUTOSET", &o.autoSet, kOptionChoices, 2},
+        {3, 1, "AUTOATK", &o.autoAtk, kOptionChoices, 2},
         {3, 2, "WALLMRK", &o.wallMrk, kOptionChoices, 2},
     };
     const char* const sections[] = {"GFXOPT", "SNDOPT", "GAMEOPT", "GAMEAUTO"};
@@ -60,20 +66,15 @@ TEST(OptionScreens, StoredValuesMapToIndicesWithinTheSlider)
     struct Case {
         int screen, row;
         uint8_t stored;
-        uint8_t index;     // what the slider shows
-        uint8_t written;   // what focusing the row writes back
+        uint8_t index;    // what the slider shows
+        uint8_t written;  // what focusing the row writes back
     };
     const Case cases[] = {
-        {2, 2, 0, 0, 1},     // numset 0: (0 - 1) / 2 truncates to 0, shows 1
-        {2, 2, 3, 1, 3},
-        {1, 1, 47, 9, 45},   // a volume off the steps shows the step below
-        {1, 1, 100, 20, 100},
-        {1, 1, 255, 20, 100},  // beyond the table: the last value, never past the slider
-        {2, 1, 15, 3, 15},
-        {2, 1, 200, 3, 15},
-        {0, 0, 7, 2, 2},     // shadow 7 from a damaged file
-        {0, 3, 1, 1, 1},
-        {2, 0, 9, 4, 4},     // difficulty past VHARD
+        {2, 2, 0, 0, 1},                             // numset 0: (0 - 1) / 2 truncates to 0, shows 1
+        {2, 2, 3, 1, 3},      {1, 1, 47, 9, 45},     // a volume off the steps shows the step below
+        {1, 1, 100, 20, 100}, {1, 1, 255, 20, 100},  // beyond the table: the last value, never past the slider
+        {2, 1, 15, 3, 15},    {2, 1, 200, 3, 15},   {0, 0, 7, 2, 2},  // shadow 7 from a damaged file
+        {0, 3, 1, 1, 1},      {2, 0, 9, 4, 4},                        // difficulty past VHARD
     };
     for (const Case& c : cases) {
         const OptionEntry& entry = Row(c.screen, c.row);

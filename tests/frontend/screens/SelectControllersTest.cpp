@@ -165,8 +165,11 @@ TEST_F(SelectControllersTest, CompetitionPlacesComeFromTheMatchAndClashesAreClea
     };
     const Case cases[] = {
         {{0x10, 0xFF}, {0, 1, kComputerController, kComputerController}},  // A: keyboards 1 and 2
-        {{0xF0, 0xF0}, {kComputerController, kComputerController, kComputerController, kComputerController}},  // both on keyboard 1: cleared
-        {{0xF7, 0xFF}, {kComputerController, kComputerController, kComputerController, kComputerController}},  // a gone pad
+        {{0xF0, 0xF0},
+         {kComputerController, kComputerController, kComputerController,
+          kComputerController}},  // both on keyboard 1: cleared
+        {{0xF7, 0xFF},
+         {kComputerController, kComputerController, kComputerController, kComputerController}},  // a gone pad
     };
     for (const Case& c : cases) {
         CompetitionFake::bytes[0] = c.bytes[0];

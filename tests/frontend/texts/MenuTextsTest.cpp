@@ -25,8 +25,8 @@ Room RoomOf(const MenuTextKey& key)
     case TextBox::Title: return {38, strcmp(key.section, kMainMenuSection) == 0 ? 298.0f - 30 : 640.0f - 207 + 39};
     case TextBox::LargeButton: return {14.5f, 175 - 29};  // a 175 x 29 button less its caps
     case TextBox::SmallButton: return {15, 100 - 30};
-    case TextBox::BoxLine: return {20, 400 - 40};         // inside the 400-pixel panel
-    case TextBox::CentreLabel: return {40, 425 - 216};    // between the two logo frames
+    case TextBox::BoxLine: return {20, 400 - 40};       // inside the 400-pixel panel
+    case TextBox::CentreLabel: return {40, 425 - 216};  // between the two logo frames
     case TextBox::HelpText: return {16, kHelpWidths[key.key[4] - '1']};
     default: return {0, 0};
     }

@@ -35,7 +35,6 @@ Aabb Box(Vec3 a, Vec3 b)
     return box;
 }
 
-
 }  // namespace
 
 TEST_F(CameraTest, NewCameraIsFreeWithNoShot)

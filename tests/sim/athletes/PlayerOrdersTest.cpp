@@ -180,13 +180,11 @@ TEST_F(PlayerOrders, BlockPicksItsJumpByTheAttackersSide)
     // dz x s > 10 gives 67 (z < 32.5 needed), dz x s < -10 gives 68 (z > -32.5 needed),
     // and a step whose contact point would pass |z| 40 is the straight block 66.
     const Case cases[] = {
-        {0, -15, 67}, {0, 15, 68}, {0, 5, 66},
-        {35, 15, 66},    // 67's side, but z is not below 32.5
-        {-35, -15, 66},  // 68's side, but z is not above -32.5
-        {30, 5, 67}, {-30, -5, 68},
-        {30, 50, 68},    // a step toward the side line that stays inside
-        {34, 50, 66},    // the same step from 34 would meet the ball past z 40
-        {34, 10, 66}, {-34, -10, 66},
+        {0, -15, 67},   {0, 15, 68},    {0, 5, 66},   {35, 15, 66},  // 67's side, but z is not below 32.5
+        {-35, -15, 66},                                              // 68's side, but z is not above -32.5
+        {30, 5, 67},    {-30, -5, 68},  {30, 50, 68},                // a step toward the side line that stays inside
+        {34, 50, 66},  // the same step from 34 would meet the ball past z 40
+        {34, 10, 66},   {-34, -10, 66},
     };
     for (const Case& c : cases) {
         PlaceAt(blocker, 8.0f, c.blockerZ);

@@ -180,7 +180,8 @@ TEST_F(PlayerUpdate, AStrokeEndsOnlyWithItsOwnClipAndIsQueuedAgainWhenDisplaced)
     // A follow-up that took the stroke's place in the queue has the stroke queued again.
     strike(followUp, nullptr, false);
     EXPECT_EQ(a.current.kind, CmdStriking);
-    EXPECT_TRUE(a.animator.queued.clip == stroke || a.animator.target.clip == stroke || a.animator.current.clip == stroke);
+    EXPECT_TRUE(a.animator.queued.clip == stroke || a.animator.target.clip == stroke ||
+                a.animator.current.clip == stroke);
     // The stroke's own clip ending ends it.
     strike(stroke, nullptr, true);
     EXPECT_EQ(a.current.kind, CmdNone);

@@ -5,7 +5,6 @@ namespace {
 
 class BallRobustness : public BallTest {};
 
-
 // Seeded random launches of every kind, with odd targets, heights, powers and ball
 // scales: the ball stays finite and every step ends.
 TEST_F(BallRobustness, RandomLaunchesNeverLeaveTheBallBrokenOrStuck)

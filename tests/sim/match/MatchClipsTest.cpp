@@ -27,7 +27,8 @@ void LinkDataSetBut(const fs::path& dir, const fs::path& relative)
     fs::path from = DNV_TEST_DATA, to = dir;
     for (const fs::path& component : relative) {
         for (const fs::directory_entry& entry : fs::directory_iterator(from))
-            if (entry.path().filename() != component) fs::create_directory_symlink(entry.path(), to / entry.path().filename());
+            if (entry.path().filename() != component)
+                fs::create_directory_symlink(entry.path(), to / entry.path().filename());
         from /= component;
         to /= component;
         if (fs::is_directory(from)) fs::create_directory(to);
@@ -57,8 +58,8 @@ TEST(MatchClipsDeathTest, ARunnerOnADamagedClipIndexSaysWhichClipsAreMissingAndE
     const fs::path index = "Models/Woman/Animation/LOADING.KBO";
     LinkDataSetBut(dir.Path(), index);
     std::vector<AnimationIndexRecord> records;
-    ASSERT_TRUE(AnimationIndexFile::Read((fs::path(DNV_TEST_DATA) / index).c_str(), AnimationIndexLayout::Athletes,
-                                         records));
+    ASSERT_TRUE(
+        AnimationIndexFile::Read((fs::path(DNV_TEST_DATA) / index).c_str(), AnimationIndexLayout::Athletes, records));
     ASSERT_GT(records.size(), 28u);
     for (int slot : {26, 27, 28}) snprintf(records[slot].name, sizeof records[slot].name, "gone%02d", slot);
     ASSERT_TRUE(AnimationIndexFile::Write((dir.Path() / index).c_str(), AnimationIndexLayout::Athletes, records));

@@ -174,8 +174,7 @@ TEST_F(RefereeStatesTest, AThirdTouchKeptOnOwnSideAndAFourthTouchEndThePointApar
                     referee->Update(kStep);
             }
         }
-        for (int i = 0; i < 2; ++i)
-            Step();
+        for (int i = 0; i < 2; ++i) Step();
         EXPECT_EQ(referee->GetStateId(), kRfEndPoint);
         EXPECT_EQ(referee->GetPointReason(), c.reason);
         int gameMessage = kGameMessageNone;

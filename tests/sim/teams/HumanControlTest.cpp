@@ -22,10 +22,8 @@ class PredictingWorld : public MatchAthleteWorld {
 public:
     bool Predict(int, float value, Vec3* point, float* time) const override
     {
-        if (point)
-            point->Set(ballPoint.x, value, ballPoint.z);
-        if (time)
-            *time = 1.0f;
+        if (point) point->Set(ballPoint.x, value, ballPoint.z);
+        if (time) *time = 1.0f;
         return true;
     }
     Vec3 ballPoint{-20.0f, 0.0f, 0.0f};
@@ -225,8 +223,7 @@ TEST_F(HumanControlTest, NoQuickSetToADivingAttacker)
         control.StartAction(human->GetHumanSlot(), kModeSet, setter);
         setter->animator.current.Reset();
         attacker->animator.current.Reset();
-        if (diving)
-            attacker->animator.current.Start(bank->GetClip(kSlotDiveAhead), 0.0f, Facing{});
+        if (diving) attacker->animator.current.Start(bank->GetClip(kSlotDiveAhead), 0.0f, Facing{});
         Press(0, true);
         human->Control().TakeInputSnapshot();
         static_cast<TeamRallyState*>(human->StateById(kTmOwnSecondTouch))->Execute(kStep);
@@ -302,8 +299,7 @@ TEST(TeamControlInputTest, PressesAreEdgesBetweenSteps)
 // A press and release made while the slot was idle is over once the slot is armed.
 TEST(TeamControlInputTest, APressWhileIdleIsForgottenWhenArmed)
 {
-    for (ControllerState& c : g_Controllers)
-        ClearControllerState(c);
+    for (ControllerState& c : g_Controllers) ClearControllerState(c);
     TeamControl c;
     c.BindControllers(nullptr, 4, -1);
     ControllerState& pad = g_Controllers[4];

@@ -81,8 +81,8 @@ protected:
         WriteTone("sounds/voci/02/gole03.wav", 0.2f);
         WriteTone("sounds/credits.wav", 2.0f);
         const std::string venue = std::string("palazzetti/") + kVenue + "/sound/";
-        for (const char* name : {"mare", "folla1", "folla2", "folla3", "folla4", "fx1", "fx2", "fx3", "fx4", "fx5",
-                                 "music"})
+        for (const char* name :
+             {"mare", "folla1", "folla2", "folla3", "folla4", "fx1", "fx2", "fx3", "fx4", "fx5", "music"})
             WriteTone(venue + name + ".wav", 1.0f);
     }
 
@@ -322,7 +322,8 @@ TEST_F(MatchAudioTest, VenueEffectsComeAtRandomAndNeverTwiceInARow)
         sinceLast += 0.1f;
         if (audio.lastVenueEffect != previous) {
             // The first as soon as its timer has run out, the others 12.0 to 21.9 s apart.
-            if (played == 0) EXPECT_EQ(frame, 0);
+            if (played == 0)
+                EXPECT_EQ(frame, 0);
             else {
                 EXPECT_GE(sinceLast, 12.0f);
                 EXPECT_LT(sinceLast, 22.1f);

@@ -84,11 +84,11 @@ float BinHz(const Track& track, size_t bin) { return float(bin) * track.format.s
 struct Measures {
     float rms = 0;
     float seamStep = 0, largestStep = 0;
-    float edgeRmsRatio = 0;   // the first second against the last
-    int spectralPeaks = 0;    // strong local maxima in a window, the fewest over the windows
-    int bassNotes = 0;        // distinct strongest bass pitches over the windows
-    float bassShare = 0;      // of the power, below 300 Hz
-    float hissContrast = 0;   // high-band energy: the 95th percentile of 10 ms frames over the median
+    float edgeRmsRatio = 0;  // the first second against the last
+    int spectralPeaks = 0;   // strong local maxima in a window, the fewest over the windows
+    int bassNotes = 0;       // distinct strongest bass pitches over the windows
+    float bassShare = 0;     // of the power, below 300 Hz
+    float hissContrast = 0;  // high-band energy: the 95th percentile of 10 ms frames over the median
 };
 
 Measures Measure(const Track& track)
@@ -195,7 +195,8 @@ TEST(MusicContentTest, ASingleToneIsNotTakenForMusic)
 {
     Track tone;
     tone.format.samplesPerSecond = 22050;
-    for (int i = 0; i < 22050 * 61; ++i) tone.samples.push_back(0.3f * std::sin(2.0f * 3.14159265f * 220.0f * i / 22050));
+    for (int i = 0; i < 22050 * 61; ++i)
+        tone.samples.push_back(0.3f * std::sin(2.0f * 3.14159265f * 220.0f * i / 22050));
     const Measures m = Measure(tone);
     EXPECT_LT(m.spectralPeaks, 6);
     EXPECT_LT(m.bassNotes, 3);

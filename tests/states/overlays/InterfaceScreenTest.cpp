@@ -76,7 +76,8 @@ double WhiteShare(int x0, int y0, int x1, int y1)
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x0, kHeight - y1, x1 - x0, y1 - y0, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     int white = 0;
-    for (size_t i = 0; i < pixels.size(); i += 3) white += pixels[i] > 225 && pixels[i + 1] > 225 && pixels[i + 2] > 225;
+    for (size_t i = 0; i < pixels.size(); i += 3)
+        white += pixels[i] > 225 && pixels[i + 1] > 225 && pixels[i + 2] > 225;
     return static_cast<double>(white) / (pixels.size() / 3);
 }
 

@@ -25,8 +25,8 @@
 
 namespace {
 
-const char* const kMessageKeys[] = {"ACE", "POINT", "BALLOUT", "FOUL", "TIMEOVER", "TIMEOUT",
-                                    "DOUBLET", "SETPOINT", "MATCHPOINT", "GO", "OK", "NO"};
+const char* const kMessageKeys[] = {"ACE",     "POINT",    "BALLOUT",    "FOUL", "TIMEOVER", "TIMEOUT",
+                                    "DOUBLET", "SETPOINT", "MATCHPOINT", "GO",   "OK",       "NO"};
 
 class FakeSource : public InterfaceSource {
 public:
@@ -224,9 +224,9 @@ TEST_F(InterfaceTest, TheScreenSidesFollowTheCameraAndTheCourtEnds)
         bool camera;
         int s;
     } cases[] = {
-        {-1, kCameraSide, 0, true, 0},      {+1, kCameraSide, 0, true, 1},    {+1, kCameraDynamic, 50, true, 1},
+        {-1, kCameraSide, 0, true, 0},      {+1, kCameraSide, 0, true, 1},     {+1, kCameraDynamic, 50, true, 1},
         {+1, kCameraDynamic, -50, true, 0}, {+1, kCameraService1, 0, true, 0}, {+1, kCameraService2, 0, true, 0},
-        {+1, kCameraScripted, 0, true, 0},  {+1, kCameraSide, 0, false, 0},   {-1, kCameraDynamic, 50, true, 0},
+        {+1, kCameraScripted, 0, true, 0},  {+1, kCameraSide, 0, false, 0},    {-1, kCameraDynamic, 50, true, 0},
     };
     hud.Init(&font, &texts);
     team[0]->SetPoints(3);
@@ -392,7 +392,7 @@ TEST_F(InterfaceTest, TheServersRecordFadesInAtTheServeAndKeepsItsAthlete)
     Frame(255, 0.1f);
     EXPECT_FALSE(hud.LastDrawn().statPanel);
     ForceState(team[0]->Machine(), team[0]->StateById(kTmWaitServe));
-    Frame(255, 0.1f);   // chosen, fade 0
+    Frame(255, 0.1f);  // chosen, fade 0
     EXPECT_TRUE(hud.LastDrawn().statPanel);
     EXPECT_EQ(hud.LastDrawn().statAlpha, 0);
     EXPECT_EQ(hud.servingSide, 1);
@@ -495,7 +495,8 @@ TEST_F(InterfaceTest, TheReplayMarkerBlinksAndTheCaptionDoesNot)
     const struct {
         float at;
         bool visible;
-    } times[] = {{0.0f, true}, {0.5f, true}, {0.95f, true}, {1.05f, false}, {1.95f, false}, {2.05f, true}, {3.5f, false}};
+    } times[] = {{0.0f, true},   {0.5f, true},  {0.95f, true}, {1.05f, false},
+                 {1.95f, false}, {2.05f, true}, {3.5f, false}};
     float now = 0.0f;
     for (const auto& t : times) {
         EXPECT_TRUE(marker.Update(t.at - now, MenuInput{}, nullptr).IsStay());

@@ -180,7 +180,8 @@ TEST_F(PauseMenusTest, ButtonsOpenEnabledAndFocusedAsPlayStands)
             const FramePixels pixels;
             const int top = static_cast<int>(47.5f + 360.0f / 7.0f * (c.focus + 1));
             EXPECT_GT(pixels.Count(220, top, 420, top + 25, IsFocusOrange), 10) << "the focused label";
-            for (const std::string& m : Misfits(menu, menu.buttons, kPauseButtonCount, "MAIN_INGAME")) ADD_FAILURE() << m;
+            for (const std::string& m : Misfits(menu, menu.buttons, kPauseButtonCount, "MAIN_INGAME"))
+                ADD_FAILURE() << m;
         }
         menu.Release();
     }
@@ -365,8 +366,8 @@ TEST(StaticsFigures, SelectorOffersTheSetsSoFar)
         int running;
     };
     const Case cases[] = {
-        {0, 0, 2, 0}, {1, 0, 3, 1}, {1, 1, 4, 2}, {2, 0, 3, -1}, {0, 2, 3, -1}, {2, 1, 4, -1},
-        {1, 2, 4, -1}, {9, 9, 4, -1},  // a host's damaged result: never more than four values
+        {0, 0, 2, 0},  {1, 0, 3, 1},  {1, 1, 4, 2},  {2, 0, 3, -1}, {0, 2, 3, -1},
+        {2, 1, 4, -1}, {1, 2, 4, -1}, {9, 9, 4, -1},  // a host's damaged result: never more than four values
         {0, 1, 3, 1},
     };
     for (const Case& c : cases) {
@@ -418,7 +419,8 @@ TEST(StaticsFigures, ColumnsShowStoredSetsLivePointsAndTotals)
     oneSet.setScores[2][0] = 21;
     oneSet.setScores[2][1] = 15;
     EXPECT_EQ(StaticsFigures::Column(oneSet, nullptr, 1, 0, 0, 2, 1, true).points, 15);
-    EXPECT_EQ(StaticsFigures::Column(oneSet, nullptr, 1, 5, 0, 2, 1, true).points, 15) << "a selector past THIRD reads THIRD";
+    EXPECT_EQ(StaticsFigures::Column(oneSet, nullptr, 1, 5, 0, 2, 1, true).points, 15)
+        << "a selector past THIRD reads THIRD";
 }
 
 TEST_F(PauseMenusTest, StatisticsScreenPutsTheTeamsWhereTheCameraShowsThem)
@@ -439,9 +441,17 @@ TEST_F(PauseMenusTest, StatisticsScreenPutsTheTeamsWhereTheCameraShowsThem)
     EXPECT_STREQ(statics.pointLabel, "POINTS");
     EXPECT_STREQ(statics.runLabel, "BEST RUN");
 
-    struct Side { int sign; int32_t mode; float eyeZ; int left; };
-    const Side sides[] = {{-1, kCameraSide, 0, 0}, {1, kCameraSide, 0, 1}, {1, kCameraDynamic, 5, 1},
-                          {1, kCameraDynamic, -5, 0}, {1, kCameraService1, 0, 0}};
+    struct Side {
+        int sign;
+        int32_t mode;
+        float eyeZ;
+        int left;
+    };
+    const Side sides[] = {{-1, kCameraSide, 0, 0},
+                          {1, kCameraSide, 0, 1},
+                          {1, kCameraDynamic, 5, 1},
+                          {1, kCameraDynamic, -5, 0},
+                          {1, kCameraService1, 0, 0}};
     for (const Side& s : sides) {
         play.sideOfTeamA = s.sign;
         play.mode = s.mode;

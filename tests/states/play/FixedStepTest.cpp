@@ -21,13 +21,11 @@ TEST(FixedStep, FrameTimesRunWholeStepsAndCarryTheRest)
         float left;
     };
     const Case cases[] = {
-        {0.0f, 0.0166f, 0, 0.0166f},       // exactly one step's time: the test is strictly greater
-        {0.0166f, 0.0166f, 1, 0.0166f},    // the next frame runs it
-        {0.0f, 0.05f, 3, 0.0002f},         // three steps, about 0.0002 carried
-        {0.0f, 0.01f, 0, 0.01f},
-        {0.01f, 0.01f, 1, 0.0034f},
-        {0.0f, 0.0f, 0, 0.0f},
-        {0.0f, 0.5f, 30, 0.002f},          // a long frame runs as many steps as fit
+        {0.0f, 0.0166f, 0, 0.0166f},     // exactly one step's time: the test is strictly greater
+        {0.0166f, 0.0166f, 1, 0.0166f},  // the next frame runs it
+        {0.0f, 0.05f, 3, 0.0002f},       // three steps, about 0.0002 carried
+        {0.0f, 0.01f, 0, 0.01f},        {0.01f, 0.01f, 1, 0.0034f},
+        {0.0f, 0.0f, 0, 0.0f},          {0.0f, 0.5f, 30, 0.002f},  // a long frame runs as many steps as fit
     };
     for (const Case& c : cases) {
         float remainder = c.remainder;
@@ -60,13 +58,14 @@ TEST(FixedStep, WhatRunsAroundTheStepsFollowsTheGateTheReplaysAndTheScripts)
     };
     const Case cases[] = {
         // gate replay view  script | steps  poll   clear  dir    spurts boxes
-        {true, false, false, false, true, false, false, true, true, false},   // live play
-        {false, false, false, false, false, true, false, false, false, true}, // paused: nothing steps, remainder kept
-        {false, true, true, true, false, true, false, false, false, true},    // paused whatever plays
-        {true, true, false, false, false, true, true, true, false, false},    // the live replay outside a script
-        {true, true, false, true, true, false, false, true, false, false},    // a replay inside a cut-scene steps on
-        {true, false, true, false, true, false, false, false, true, false},   // the viewing replay: play goes on under it
-        {true, false, false, true, true, false, false, true, true, false},    // a cut-scene
+        {true, false, false, false, true, false, false, true, true, false},    // live play
+        {false, false, false, false, false, true, false, false, false, true},  // paused: nothing steps, remainder kept
+        {false, true, true, true, false, true, false, false, false, true},     // paused whatever plays
+        {true, true, false, false, false, true, true, true, false, false},     // the live replay outside a script
+        {true, true, false, true, true, false, false, true, false, false},     // a replay inside a cut-scene steps on
+        {true, false, true, false, true, false, false, false, true,
+         false},                                                            // the viewing replay: play goes on under it
+        {true, false, false, true, true, false, false, true, true, false},  // a cut-scene
     };
     for (const Case& c : cases) {
         const MatchFramePlan plan = PlanMatchFrame(c.gate, c.replay, c.viewReplay, c.script);

@@ -104,8 +104,8 @@ TEST_F(LoadingScreen, TheMatchLoadsInTwelveStepsWhoseProgressNeverFalls)
     Start(kStateInGame);
     SetLoadingStepObserver(nullptr);
     ASSERT_EQ(g_Steps.size(), 12u);
-    const char* const order[12] = {"begin", "arena", "animations", "referee", "team A", "team B",
-                                   "teams ready", "venue", "net", "replay", "render target", "sounds"};
+    const char* const order[12] = {"begin",       "arena", "animations", "referee", "team A",        "team B",
+                                   "teams ready", "venue", "net",        "replay",  "render target", "sounds"};
     float last = 0;
     for (size_t i = 0; i < g_Steps.size(); ++i) {
         EXPECT_EQ(g_Steps[i].name, order[i]);

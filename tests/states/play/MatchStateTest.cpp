@@ -87,7 +87,8 @@ TEST_F(MatchState, OneSetFromFifteenPlaysToItsEndAndTheGameGoesBackToTheMenus)
         pad.Frame();
         Frame(kFastFrame);
         // A serve: the first time a serve has been awaited for a second.
-        waitingFrames = teams[0]->GetStateId() == kTmWaitServe || teams[1]->GetStateId() == kTmWaitServe ? waitingFrames + 1 : 0;
+        waitingFrames =
+            teams[0]->GetStateId() == kTmWaitServe || teams[1]->GetStateId() == kTmWaitServe ? waitingFrames + 1 : 0;
         if (!servedShot && waitingFrames == 10) {
             Screenshot("match_serve");
             servedShot = true;

@@ -204,7 +204,7 @@ TEST_F(OverlayHandOver, ThePauseMenusAnswersAreCarriedOut)
         scripts.ends = 0;
         state.DeleteOverlay(state.currentOverlay);
         state.currentOverlay = state.NewPauseMenu();
-        Current()->answer = c.answer == 0 ? MenuUpdateResult(state.NewHud())
+        Current()->answer = c.answer == 0   ? MenuUpdateResult(state.NewHud())
                             : c.answer == 1 ? MenuUpdateResult::Leave()
                                             : MenuUpdateResult::CloseOverlay();
         state.UpdateOverlays(0.01f);
@@ -215,8 +215,10 @@ TEST_F(OverlayHandOver, ThePauseMenusAnswersAreCarriedOut)
             Settle();
             EXPECT_EQ(KindOf(state.currentOverlay), Kind::Hud);
         }
-        if (c.answer == 1) EXPECT_EQ(g_RequestedStateId, kStateMenu);
-        else EXPECT_EQ(g_RequestedStateId, kStateInGame);
+        if (c.answer == 1)
+            EXPECT_EQ(g_RequestedStateId, kStateMenu);
+        else
+            EXPECT_EQ(g_RequestedStateId, kStateInGame);
         if (c.answer == 2) {
             EXPECT_EQ(state.currentOverlay, nullptr);
             EXPECT_EQ(scripts.ends, 1);
@@ -236,11 +238,10 @@ TEST_F(OverlayHandOver, TheEndOfPlayCountsDownToTheNextSuitAndOpensThePauseMenu)
         uint8_t nMatchAfter, suitAfter;
     };
     const Case cases[] = {
-        {5, 10, false, 4, 10},
-        {1, 10, false, 11, 11},  // the tenth match: a suit, announced by the menus
-        {1, 41, false, 10, 41},  // every suit is out: no message
-        {0, 10, false, 255, 10}, // 8 bits
-        {1, 10, true, 1, 10},    // a competition match does not count
+        {5, 10, false, 4, 10},   {1, 10, false, 11, 11},  // the tenth match: a suit, announced by the menus
+        {1, 41, false, 10, 41},                           // every suit is out: no message
+        {0, 10, false, 255, 10},                          // 8 bits
+        {1, 10, true, 1, 10},                             // a competition match does not count
     };
     for (const Case& c : cases) {
         FakeCompetition competition;
@@ -321,7 +322,7 @@ TEST_F(OverlayHandOver, TheMenuInputMergesTheAthletesControllersAndBothKeyboards
 {
     Settle();
     g_ControllerCount = 3;
-    g_MatchSetup.controllers[0] = 2;   // a pad
+    g_MatchSetup.controllers[0] = 2;  // a pad
     g_Controllers[2].x = -1000;
     g_Controllers[1].button[9] = kDown;  // keyboard 2's start confirms
     state.UpdateOverlays(0.01f);

@@ -120,9 +120,6 @@ bool PlayStateFixture::RunUntil(const std::function<bool()>& done, int maxFrames
     return done();
 }
 
-void PlayStateFixture::Screenshot(const char* name)
-{
-    EXPECT_TRUE(window.SaveScreenshot(name));
-}
+void PlayStateFixture::Screenshot(const char* name) { EXPECT_TRUE(window.SaveScreenshot(name)); }
 
 void PlayStateFixture::Press(int binding, bool down) { input.SetKey(kKeyboard1[binding], down); }

@@ -15,8 +15,12 @@ TEST(PlayStateParts, TheFadeTargetFollowsTheDisplayHeightAndFitsTheBackBuffer)
         uint16_t size;
     };
     const Case cases[] = {
-        {511, 640, 511, 256}, {512, 640, 512, 512}, {1023, 1280, 1023, 512}, {1024, 1280, 1024, 1024},
-        {1024, 1280, 800, 512},  // a back buffer smaller than the target: the largest that fits
+        {511, 640, 511, 256},
+        {512, 640, 512, 512},
+        {1023, 1280, 1023, 512},
+        {1024, 1280, 1024, 1024},
+        // a back buffer smaller than the target: the largest that fits
+        {1024, 1280, 800, 512},
         {480, 640, 480, 256},
     };
     for (const Case& c : cases)

@@ -20,10 +20,10 @@ namespace {
 struct Key {
     const char* section;
     const char* key;
-    int field;         // the buffer the screen reads it into, terminator included
-    float maxWidth;    // the widest a line may be on screen at its size (0: not drawn as one line)
+    int field;       // the buffer the screen reads it into, terminator included
+    float maxWidth;  // the widest a line may be on screen at its size (0: not drawn as one line)
     float size;
-    bool twoLines;     // shown split at its middle blank
+    bool twoLines;  // shown split at its middle blank
 };
 
 // Control texts stand beside their pictures; the training captions in the HUD's
@@ -98,13 +98,13 @@ TEST(SplitInTwoLines, CutsAtTheBlankNearestTheMiddle)
         const char* second;
     };
     const Case cases[] = {
-        {"ONEWORD", "ONEWORD", ""},          // no blank: one line
-        {"ABC DEF", "ABC", "DEF"},           // the middle character is the blank
-        {"ABCD EFGH", "ABCD", "EFGH"},       // two words of equal length
-        {"AB CDEFGH IJ", "AB CDEFGH", "IJ"}, // the nearer blank after the middle
+        {"ONEWORD", "ONEWORD", ""},           // no blank: one line
+        {"ABC DEF", "ABC", "DEF"},            // the middle character is the blank
+        {"ABCD EFGH", "ABCD", "EFGH"},        // two words of equal length
+        {"AB CDEFGH IJ", "AB CDEFGH", "IJ"},  // the nearer blank after the middle
         {"ABCDEFGH IJ KL", "ABCDEFGH", "IJ KL"},
         {"A BC DE", "A BC", "DE"},
-        {"ABC D EFG", "ABC D", "EFG"},       // a tie goes to the blank after the middle
+        {"ABC D EFG", "ABC D", "EFG"},  // a tie goes to the blank after the middle
         {"", "", ""},
     };
     for (const Case& c : cases) {

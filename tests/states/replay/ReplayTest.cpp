@@ -143,8 +143,7 @@ TEST(Replay, PlaybackPutsEveryCapturedFrameIntoTheSceneAndRestoresTheLiveState)
         const Vec3 expected = Scene::BallAt(step);
         EXPECT_NEAR(s.ball.position.x, expected.x, 1e-2) << "frame " << frame;
         EXPECT_NEAR(s.ball.position.y, expected.y, 1e-2) << "frame " << frame;
-        for (int b = 0; b < kReplayBodies; ++b)
-            EXPECT_NEAR(s.bodies[b].animator.world.m[12], Scene::BodyX(step), 1e-3);
+        for (int b = 0; b < kReplayBodies; ++b) EXPECT_NEAR(s.bodies[b].animator.world.m[12], Scene::BodyX(step), 1e-3);
         EXPECT_NEAR(s.net.grid[2][20].x, 0.01f * step, 1e-4);
         EXPECT_NEAR(s.spurts.slots[0].age, 0.001f * step, 1e-4);
     }

@@ -21,7 +21,10 @@ public:
         auto it = athletes.find({team, athlete});
         return it == athletes.end() ? nullptr : it->second;
     }
-    Player* AthleteByIndex(int athlete, int team) override { return athlete <= 2 ? AthleteByOrder(athlete, team) : nullptr; }
+    Player* AthleteByIndex(int athlete, int team) override
+    {
+        return athlete <= 2 ? AthleteByOrder(athlete, team) : nullptr;
+    }
     int TeamSide(int team) override
     {
         auto it = sides.find(team);
@@ -53,7 +56,7 @@ public:
     Camera camera;
     Ball* ball = nullptr;
     std::map<std::pair<int, int>, Player*> athletes;  // (team, athlete)
-    std::map<int, int> sides;                          // team number -> side sign
+    std::map<int, int> sides;                         // team number -> side sign
     Replay* replay = nullptr;
     bool training = false;
     AnimationBank* bank = nullptr;

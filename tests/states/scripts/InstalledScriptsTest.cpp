@@ -41,7 +41,8 @@ std::vector<Block> ReadBlocks(const char* path, std::vector<std::string>& faults
     Block* open = nullptr;
     while (source.ReadLine(raw)) {
         const size_t length = std::strlen(raw);
-        if (length == 0 || raw[length - 1] != '\n') faults.push_back(std::string("a line of 99 characters or more: ") + raw);
+        if (length == 0 || raw[length - 1] != '\n')
+            faults.push_back(std::string("a line of 99 characters or more: ") + raw);
         if (std::strchr(raw, '\t')) faults.push_back(std::string("a tab: ") + raw);
         ScriptTokens tokens(raw);
         Line line;
@@ -67,7 +68,10 @@ std::vector<Block> ReadBlocks(const char* path, std::vector<std::string>& faults
 
 bool Is(const Line& line, const char* keyword) { return strcasecmp(line.words[0].c_str(), keyword) == 0; }
 int Arg(const Line& line, size_t i) { return i < line.words.size() ? std::atoi(line.words[i].c_str()) : 0; }
-float ArgF(const Line& line, size_t i) { return i < line.words.size() ? std::strtof(line.words[i].c_str(), nullptr) : 0.0f; }
+float ArgF(const Line& line, size_t i)
+{
+    return i < line.words.size() ? std::strtof(line.words[i].c_str(), nullptr) : 0.0f;
+}
 std::string Word(const Line& line, size_t i) { return i < line.words.size() ? line.words[i] : ""; }
 
 class InstalledScripts : public ::testing::Test {
@@ -128,7 +132,8 @@ protected:
             if (Is(l, "InterfaceMessage")) {
                 EXPECT_TRUE(training) << where;
                 char text[100];
-                EXPECT_TRUE(texts.GetString(Word(l, 1).c_str(), Word(l, 2).c_str(), text, sizeof text, "ERROR")) << where;
+                EXPECT_TRUE(texts.GetString(Word(l, 1).c_str(), Word(l, 2).c_str(), text, sizeof text, "ERROR"))
+                    << where;
             }
             if ((Is(l, "Wait") && ArgF(l, 1) > 0.0f) || Is(l, "WaitPlayer") || Is(l, "WaitReplay") ||
                 Is(l, "InterfaceMessage"))
@@ -155,12 +160,13 @@ TEST_F(InstalledScripts, MatchScenesParseAndKeepTheRules)
     ASSERT_TRUE(manager.Load("scripts.pqs"));
     ASSERT_EQ(manager.Scripts().size(), blocks.size());
     for (size_t i = 0; i < blocks.size(); ++i) {
-        EXPECT_EQ(manager.Scripts()[i]->Count(), blocks[i].lines.size()) << blocks[i].name << ": a word that is no keyword";
+        EXPECT_EQ(manager.Scripts()[i]->Count(), blocks[i].lines.size())
+            << blocks[i].name << ": a word that is no keyword";
         CheckBlock(blocks[i], false);
     }
 
-    const char* const pointScenes[] = {"AcePoint", "ShootPoint", "Various", "TeamLeftLose", "TeamRightLose",
-                                       "WallPoint", "Error"};
+    const char* const pointScenes[] = {"AcePoint",      "ShootPoint", "Various", "TeamLeftLose",
+                                       "TeamRightLose", "WallPoint",  "Error"};
     for (const char* scene : pointScenes) {
         std::set<std::string> replayCameras;
         int variants = 0;
@@ -175,7 +181,8 @@ TEST_F(InstalledScripts, MatchScenesParseAndKeepTheRules)
                 std::string camera;
                 for (const Line& l : b.lines) {
                     if (Is(l, "ReplayStart")) replaying = true;
-                    if (replaying && camera.empty() && strncasecmp(l.words[0].c_str(), "Camera", 6) == 0) camera = l.text;
+                    if (replaying && camera.empty() && strncasecmp(l.words[0].c_str(), "Camera", 6) == 0)
+                        camera = l.text;
                 }
                 EXPECT_FALSE(camera.empty()) << name << " replays the point";
                 replayCameras.insert(camera);
@@ -202,8 +209,8 @@ TEST_F(InstalledScripts, TrainingScenesParseAndKeepTheRules)
         EXPECT_EQ(manager.Scripts()[i]->Count(), blocks[i].lines.size()) << blocks[i].name;
         CheckBlock(blocks[i], true);
     }
-    for (const char* scene : {"ServiceTutorial", "ReceiveTutorial", "SetTutorial", "AttackTutorial", "WallTutorial",
-                              "NewSuit"})
+    for (const char* scene :
+         {"ServiceTutorial", "ReceiveTutorial", "SetTutorial", "AttackTutorial", "WallTutorial", "NewSuit"})
         EXPECT_TRUE(manager.Start(scene)) << scene;
 }
 

@@ -94,8 +94,8 @@ protected:
 
 TEST_F(AthleteInstructions, TeamRelativePlacingsMirrorThePointOrTheFacing)
 {
-    // Written for the team at +x (the step after the order takes it): the left team's point is mirrored in x (and z on request),
-    // the right team's facing in x.
+    // Written for the team at +x (the step after the order takes it): the left team's point is mirrored in x (and z on
+    // request), the right team's facing in x.
     ScriptRun a(stage, "PlayerSetPos2 1 1 3 2 90 1\nPlayerSetPos2 1 2 3 2 90\n");
     Player& left = Athlete(0, 0);
     EXPECT_NEAR(left.Position().x, -30.0f, 0.5f);
@@ -121,8 +121,8 @@ TEST_F(AthleteInstructions, MovesTakeTheirHeightWordAndClipsTheirNames)
     }
     {
         ScriptRun run(stage, "PlayerStartAnim 1 1 ANIM_win109 0.5\n");
-        const ClipState& clip = Athlete(0, 0).CrossFadeRunning() ? Athlete(0, 0).animator.target
-                                                                   : Athlete(0, 0).animator.current;
+        const ClipState& clip =
+            Athlete(0, 0).CrossFadeRunning() ? Athlete(0, 0).animator.target : Athlete(0, 0).animator.current;
         ASSERT_NE(clip.clip, nullptr);
         EXPECT_EQ(clip.clip->slot, 109);
         EXPECT_NEAR(clip.time, 0.5f, 1e-4);
@@ -146,7 +146,8 @@ TEST(ReplayInstructions, CodesMoveThePlaybackAndWaitsHoldTheScript)
         replay.Record(0.0166f);
     }
     stage.replay = &replay;
-    ScriptRun run(stage, "ReplayStart\nReplaySetPos -5\nWait 0\nReplaySetPos -2\nWaitReplay 0.3\nReplayPause\nWait 0.5\n");
+    ScriptRun run(stage,
+                  "ReplayStart\nReplaySetPos -5\nWait 0\nReplaySetPos -2\nWaitReplay 0.3\nReplayPause\nWait 0.5\n");
     ASSERT_TRUE(replay.playing);
     EXPECT_NEAR(replay.playTime, replay.MarkTime(2), 0.07f) << "-5 goes to mark 2";
     run.manager.Update(0.0166f);  // Wait 0 ends; back to the start; the wait for 0.3 s begins
@@ -163,8 +164,8 @@ TEST(PresentationInstructions, SoundsLoopAtMostFourTimesAndMessagesOnlyInTrainin
     FakeStage stage;
     stage.missingSound = 40;
     ScriptRun run(stage,
-            "PlaySound 1 1\nPlaySound 2 1\nPlaySound 3 1\nPlaySound 4 1\nPlaySound 5 1\nPlaySound 40 0\n"
-            "PlaySound 200 0\nInterfaceMessage TUTORIAL NOPE\nWait 1\n");
+                  "PlaySound 1 1\nPlaySound 2 1\nPlaySound 3 1\nPlaySound 4 1\nPlaySound 5 1\nPlaySound 40 0\n"
+                  "PlaySound 200 0\nInterfaceMessage TUTORIAL NOPE\nWait 1\n");
     ASSERT_EQ(stage.played.size(), 5u);
     EXPECT_TRUE(stage.played[3].second);
     EXPECT_FALSE(stage.played[4].second) << "a fifth looping sound plays once";

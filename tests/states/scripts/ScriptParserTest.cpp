@@ -16,17 +16,16 @@ TEST(ScriptTokens, SplitsWordsAndReadsNumbersAsTheGameWritesThem)
     struct Case {
         const char* line;
         const char* first;
-        float second;  // the next word as a number
+        float second;       // the next word as a number
         const char* third;  // the word after it, or null
     };
     const Case cases[] = {
-        {"Wait 2.5\n", "Wait", 2.5f, nullptr},
-        {"  wait   -1.5e1  x\n", "wait", -15.0f, "x"},
-        {"\tCamera\t1 2\n", "Camera", 1.0f, "2"},           // tabs separate the first word
-        {"Camera 1\t2 3\n", "Camera", 1.0f, "3"},            // a tab joins two arguments: "1\t2" reads 1
-        {"Wait abc\n", "Wait", 0.0f, nullptr},               // no number reads as 0
-        {"Wait 12xyz\n", "Wait", 12.0f, nullptr},            // reading stops at the first other character
-        {"Wait\n", "Wait", 0.0f, nullptr},                   // a missing argument reads as 0
+        {"Wait 2.5\n", "Wait", 2.5f, nullptr},    {"  wait   -1.5e1  x\n", "wait", -15.0f, "x"},
+        {"\tCamera\t1 2\n", "Camera", 1.0f, "2"},  // tabs separate the first word
+        {"Camera 1\t2 3\n", "Camera", 1.0f, "3"},  // a tab joins two arguments: "1\t2" reads 1
+        {"Wait abc\n", "Wait", 0.0f, nullptr},     // no number reads as 0
+        {"Wait 12xyz\n", "Wait", 12.0f, nullptr},  // reading stops at the first other character
+        {"Wait\n", "Wait", 0.0f, nullptr},         // a missing argument reads as 0
         {"\n", nullptr, 0.0f, nullptr},
     };
     for (const Case& c : cases) {
@@ -40,8 +39,10 @@ TEST(ScriptTokens, SplitsWordsAndReadsNumbersAsTheGameWritesThem)
         EXPECT_STREQ(first, c.first);
         EXPECT_FLOAT_EQ(tokens.NextFloat(), c.second) << c.line;
         const char* third = tokens.Next();
-        if (c.third) EXPECT_STREQ(third, c.third) << c.line;
-        else EXPECT_EQ(third, nullptr) << c.line;
+        if (c.third)
+            EXPECT_STREQ(third, c.third) << c.line;
+        else
+            EXPECT_EQ(third, nullptr) << c.line;
     }
     ScriptTokens bytes("PlayerShow 257 0\n");
     bytes.Next();
@@ -63,15 +64,15 @@ TEST(ScriptManager, ReadsBlocksWithCommentsCaseUnknownWordsAndAMissingEnd)
         "wAiT 1\n"
         "Jump 3\n"
         "ReplayStart\n"
-        "end\n"                       // not a full stop: no end
+        "end\n"  // not a full stop: no end
         "END.whatever follows\n"
-        "Wait 5\n"                    // outside again: ignored
+        "Wait 5\n"  // outside again: ignored
         "begin AVeryLongNameIndeedOfMoreThanNineteen\n"
         "Fade\n"
         "end.\n"
         "Begin Open\n"
         "Wait 1\n"
-        "Fade");                      // the end of the file, no end. and no last line feed
+        "Fade");  // the end of the file, no end. and no last line feed
     ASSERT_EQ(manager.Scripts().size(), 3u);
     const Script& first = *manager.Scripts()[0];
     EXPECT_STREQ(first.Name(), "First");

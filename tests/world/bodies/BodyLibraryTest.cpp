@@ -48,7 +48,8 @@ TEST(BodyLibrary, AWomensLibraryWithoutFortyOneSuitsEndsTheProgram)
         dir.Enter();
         MakeSuits(dir, "WOMAN", suits);  // the line names the folder as it is on disk
         const std::string said = "^dunaveer: the installed data set was refused: models/WOMAN/suit holds " +
-                                 std::to_string(suits) + " numbered suit textures \\(\\*\\.kqt\\); the game needs "
+                                 std::to_string(suits) +
+                                 " numbered suit textures \\(\\*\\.kqt\\); the game needs "
                                  "exactly 41\n$";
         EXPECT_EXIT(
             {

@@ -173,13 +173,22 @@ std::vector<ClipEntry> AttackClips()
         {kSlotSlideSpikeLeft, "spk004", kClipKindAttack, kFlagsStroke, 0, kEventPoint, MirrorOf(kSlotSlideSpikeRight)},
         {kSlotSlideSpikeRight, "spk005", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // a slide to the right along the net
-             return Spike({.takeOff = 0.56f, .landing = 1.16f, .height = 5.4f, .travel = 5.0f, .drift = -7.0f,
-                           .approach = 0.3f, .twist = 10.0f});
+             return Spike({.takeOff = 0.56f,
+                           .landing = 1.16f,
+                           .height = 5.4f,
+                           .travel = 5.0f,
+                           .drift = -7.0f,
+                           .approach = 0.3f,
+                           .twist = 10.0f});
          }},
         {kSlotDriftSpikeLeft, "spk006", kClipKindAttack, kFlagsStroke, 0, kEventPoint, MirrorOf(kSlotDriftSpikeRight)},
         {kSlotDriftSpikeRight, "spk007", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // drifting to the left
-             return Spike({.takeOff = 0.67f, .landing = 1.33f, .height = 6.0f, .travel = 16.0f, .drift = 7.0f,
+             return Spike({.takeOff = 0.67f,
+                           .landing = 1.33f,
+                           .height = 6.0f,
+                           .travel = 16.0f,
+                           .drift = 7.0f,
                            .approach = 0.5f});
          }},
         {kSlotStandingSpikeLeft, "spk008", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
@@ -191,8 +200,13 @@ std::vector<ClipEntry> AttackClips()
         {kSlotStillSpikeLeft, "spk010", kClipKindAttack, kFlagsStroke, 0, kEventPoint, MirrorOf(kSlotStillSpikeRight)},
         {kSlotShoulderShot, "spk011", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // over the shoulder, the trunk turned
-             return Spike({.takeOff = 0.22f, .landing = 0.82f, .height = 5.2f, .travel = 0.0f, .swing = 185.0f,
-                           .twist = 30.0f, .follow = 150.0f});
+             return Spike({.takeOff = 0.22f,
+                           .landing = 0.82f,
+                           .height = 5.2f,
+                           .travel = 0.0f,
+                           .swing = 185.0f,
+                           .twist = 30.0f,
+                           .follow = 150.0f});
          }},
         {kSlotStillSpikeRight, "spk012", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // a standing jump on the spot
@@ -201,17 +215,30 @@ std::vector<ClipEntry> AttackClips()
         {kSlotRollShotLeft, "spk013", kClipKindAttack, kFlagsStroke, 0, kEventPoint, MirrorOf(kSlotRollShotRight)},
         {kSlotRollShotRight, "spk014", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // a roll shot: a slower swing
-             return Spike({.takeOff = 0.3f, .landing = 0.9f, .height = 6.4f, .travel = 4.0f, .approach = 0.15f,
-                           .swing = 150.0f, .follow = 110.0f});
+             return Spike({.takeOff = 0.3f,
+                           .landing = 0.9f,
+                           .height = 6.4f,
+                           .travel = 4.0f,
+                           .approach = 0.15f,
+                           .swing = 150.0f,
+                           .follow = 110.0f});
          }},
         {kSlotDirectedRight, "spk015", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // played to the right
-             return Spike({.takeOff = 0.22f, .landing = 0.82f, .height = 6.0f, .travel = 1.0f, .reachSide = 30.0f,
+             return Spike({.takeOff = 0.22f,
+                           .landing = 0.82f,
+                           .height = 6.0f,
+                           .travel = 1.0f,
+                           .reachSide = 30.0f,
                            .twist = -30.0f});
          }},
         {kSlotDirectedLeft, "spk016", kClipKindAttack, kFlagsStroke, 0, kEventPoint,
          [] {  // played to the left
-             return Spike({.takeOff = 0.22f, .landing = 0.82f, .height = 5.4f, .travel = 1.0f, .reachSide = 8.0f,
+             return Spike({.takeOff = 0.22f,
+                           .landing = 0.82f,
+                           .height = 5.4f,
+                           .travel = 1.0f,
+                           .reachSide = 8.0f,
                            .twist = 30.0f});
          }},
 

@@ -15,10 +15,7 @@
 struct ClipSource {
     ClipSource() = default;
     template <class Make>
-        requires std::is_invocable_r_v<ClipMotion, Make>
-    ClipSource(Make motion) : make(std::move(motion))
-    {
-    }
+    requires std::is_invocable_r_v<ClipMotion, Make> ClipSource(Make motion) : make(std::move(motion)) {}
 
     std::function<ClipMotion()> make;  // empty when the motion is shared
     int sharedSlot = kNoClip;

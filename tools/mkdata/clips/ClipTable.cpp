@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-
 ClipSource SameAs(ClipSlot slot)
 {
     ClipSource source;

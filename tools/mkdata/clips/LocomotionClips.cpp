@@ -85,7 +85,6 @@ Stance Trunk(float lean, float armFlex, float armBend)
     return s;
 }
 
-
 // Directions of travel in the body frame.
 constexpr Vec3 kForward{0.0f, 0.0f, 1.0f}, kBackward{0.0f, 0.0f, -1.0f}, kRight{-1.0f, 0.0f, 0.0f},
     kLeft{1.0f, 0.0f, 0.0f};
@@ -102,9 +101,9 @@ ClipMotion Run(float speed)
 
 ClipMotion SideWalk(const Vec3& direction)
 {
-    return Cycle({WalkSpeed(), 0.7f, 0.5f, 8.5f, 0.1f, 0.8f, direction, 0.12f, 1.6f, 0.0f, 20.0f,
-                  Trunk(4.0f, 10.0f, 10.0f)},
-                 BallSite::RightPalm, false);
+    return Cycle(
+        {WalkSpeed(), 0.7f, 0.5f, 8.5f, 0.1f, 0.8f, direction, 0.12f, 1.6f, 0.0f, 20.0f, Trunk(4.0f, 10.0f, 10.0f)},
+        BallSite::RightPalm, false);
 }
 
 // The block shuffle along the net: low, hands up in front of the shoulders.
@@ -139,7 +138,7 @@ std::vector<ClipEntry> LocomotionClips()
          }},
         {kSlotTurn, "mov053", kClipKindInPlace, kFlagsCycle, 0, kEventNone,
          [] {  // turning on the spot
-             GaitShape g{WalkSpeed() * 0.5f, 0.9f, 0.55f, 8.6f, 0.1f, 0.8f, kRight, 0.5f, 1.2f, 0.0f, 15.0f,
+             GaitShape g{WalkSpeed() * 0.5f,      0.9f, 0.55f, 8.6f, 0.1f, 0.8f, kRight, 0.5f, 1.2f, 0.0f, 15.0f,
                          Trunk(2.0f, 5.0f, 10.0f)};
              g.upper.headTurn = -20.0f;
              g.upper.chestTwist = -10.0f;

@@ -176,8 +176,8 @@ std::vector<ClipEntry> ReceptionClips()
         {kSlotReceiveCpu, "rcv017", kClipKindBump, kFlagsStroke, 0, kEventPoint, [] { return BumpFrom({}); }},
         {kSlotQuickDig, "dig018", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] {  // a quick dig
-             return BumpFrom({.contact = 0.24f, .knee = 80.0f, .hip = 50.0f, .pitch = 35.0f, .arm = 40.0f,
-                              .follow = 5.0f});
+             return BumpFrom(
+                 {.contact = 0.24f, .knee = 80.0f, .hip = 50.0f, .pitch = 35.0f, .arm = 40.0f, .follow = 5.0f});
          }},
         {kSlotForwardBump, "rcv019", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] {  // a step forward into it
@@ -185,7 +185,12 @@ std::vector<ClipEntry> ReceptionClips()
          }},
         {kSlotLungeDig, "dig020", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] {  // a lunge
-             return BumpFrom({.contact = 0.26f, .knee = 60.0f, .hip = 40.0f, .pitch = 38.0f, .arm = 42.0f, .step = 3.0f,
+             return BumpFrom({.contact = 0.26f,
+                              .knee = 60.0f,
+                              .hip = 40.0f,
+                              .pitch = 38.0f,
+                              .arm = 42.0f,
+                              .step = 3.0f,
                               .split = 35.0f});
          }},
         {kSlotReceive, "rcv021", kClipKindBump, kFlagsStroke, 0, kEventPoint, SameAs(kSlotReceiveCpu)},
@@ -197,7 +202,12 @@ std::vector<ClipEntry> ReceptionClips()
          [] { return BumpFrom({.contact = 0.32f, .knee = 30.0f, .hip = 18.0f, .pitch = 10.0f, .arm = 80.0f}); }},
         {kSlotReceiveHigh, "rcv025", kClipKindBump, kFlagsStroke, 0, kEventPoint,
          [] {  // reaching forward
-             return BumpFrom({.contact = 0.4f, .knee = 50.0f, .hip = 35.0f, .pitch = 30.0f, .arm = 50.0f, .step = 4.5f,
+             return BumpFrom({.contact = 0.4f,
+                              .knee = 50.0f,
+                              .hip = 35.0f,
+                              .pitch = 30.0f,
+                              .arm = 50.0f,
+                              .step = 4.5f,
                               .split = 30.0f});
          }},
 

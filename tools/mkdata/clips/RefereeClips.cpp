@@ -62,8 +62,13 @@ ClipMotion WaveOn(int side)
     const Stance calm = Calm();
     Stance out = Point(Whistle(calm), side, 10.0f, 10.0f);
     Stance across = Point(Whistle(calm), side, 10.0f, 60.0f);
-    return Sequence({{0.0f, calm}, {0.25f, Whistle(calm)}, {0.55f, Whistle(calm)}, {0.9f, out}, {1.2f, across},
-                     {1.5f, out}, {2.0f, calm}});
+    return Sequence({{0.0f, calm},
+                     {0.25f, Whistle(calm)},
+                     {0.55f, Whistle(calm)},
+                     {0.9f, out},
+                     {1.2f, across},
+                     {1.5f, out},
+                     {2.0f, calm}});
 }
 
 }  // namespace

@@ -160,8 +160,8 @@ std::vector<ClipEntry> ServeClips()
              Stance after = hold;
              after.rightArm = Limb{110.0f, 0.0f, 0.0f, 10.0f};
              after.leftArm = Limb{10.0f, 10.0f, 0.0f, 10.0f};
-             Keyframes keys({{0.0f, HoldingLeft()}, {0.5f, hold}, {0.85f, back}, {1.1f, hit}, {1.3f, after},
-                             {1.9f, Upright()}});
+             Keyframes keys(
+                 {{0.0f, HoldingLeft()}, {0.5f, hold}, {0.85f, back}, {1.1f, hit}, {1.3f, after}, {1.9f, Upright()}});
              event.time = 1.1f;
              event.holdSite = event.site = BallSite::LeftPalm;
              return KeyedMotion(keys, event);
@@ -185,9 +185,10 @@ std::vector<ClipEntry> ServeClips()
              event.kind = kClipEventTrack;
              event.time = 0.6f;
              event.site = event.holdSite = BallSite::BothPalms;
-             return KeyedMotion(Keyframes({{0.0f, hold}, {0.25f, hold}, {0.42f, down}, {0.6f, release}, {0.8f, after},
-                                           {1.3f, Upright()}}),
-                                event);
+             return KeyedMotion(
+                 Keyframes(
+                     {{0.0f, hold}, {0.25f, hold}, {0.42f, down}, {0.6f, release}, {0.8f, after}, {1.3f, Upright()}}),
+                 event);
          }},
     };
 }

@@ -111,8 +111,8 @@ ClipMotion Cheer(float jumpHeight)
     Stance crouch = up;
     crouch.leftLeg = crouch.rightLeg = Limb{35.0f, 8.0f, 0.0f, 60.0f};
     crouch.pitch = 20.0f;
-    Keyframes keys({{0.0f, up}, {0.35f, crouch}, {0.55f, high}, {0.95f, high}, {1.15f, crouch}, {1.7f, high},
-                    {2.4f, up}});
+    Keyframes keys(
+        {{0.0f, up}, {0.35f, crouch}, {0.55f, high}, {0.95f, high}, {1.15f, crouch}, {1.7f, high}, {2.4f, up}});
     keys.Jump(0.5f, 0.95f, jumpHeight);
     return KeyedMotion(keys);
 }
@@ -152,7 +152,10 @@ ClipMotion Handshake(bool right)
     Stance shake = up;
     Limb& arm = right ? shake.rightArm : shake.leftArm;
     arm = Limb{55.0f, 0.0f, 0.0f, 35.0f};
-    if (right) shake.rightHandTwist = 90.0f; else shake.leftHandTwist = 90.0f;
+    if (right)
+        shake.rightHandTwist = 90.0f;
+    else
+        shake.leftHandTwist = 90.0f;
     shake.pitch = 8.0f;
     Stance pumped = shake;
     (right ? pumped.rightArm : pumped.leftArm).flex = 45.0f;
@@ -233,8 +236,7 @@ std::vector<ClipEntry> StandingClips()
              Stance a = bend, b = bend;
              a.rightArm = Limb{20.0f, -5.0f, 0.0f, 10.0f}, a.leftArm = Limb{25.0f, -5.0f, 0.0f, 10.0f};
              b.rightArm = Limb{-5.0f, 5.0f, 0.0f, 30.0f}, b.leftArm = Limb{0.0f, 5.0f, 0.0f, 30.0f};
-             return Sequence(
-                 {{0.0f, up}, {0.5f, bend}, {0.8f, a}, {1.1f, b}, {1.4f, a}, {1.7f, b}, {2.3f, up}});
+             return Sequence({{0.0f, up}, {0.5f, bend}, {0.8f, a}, {1.1f, b}, {1.4f, a}, {1.7f, b}, {2.3f, up}});
          }},
         {kSlotStretch, "idl035", kClipKindStanding, kFlagsStanding, 0, kEventNone,
          [] {  // stretching, the arms overhead
@@ -243,8 +245,7 @@ std::vector<ClipEntry> StandingClips()
              high.chestBend = -8.0f, high.headBend = -15.0f;
              Stance left = high, right = high;
              left.chestSide = -15.0f, right.chestSide = 15.0f;
-             return Sequence(
-                 {{0.0f, up}, {0.7f, high}, {1.3f, left}, {2.0f, right}, {2.6f, high}, {3.3f, up}});
+             return Sequence({{0.0f, up}, {0.7f, high}, {1.3f, left}, {2.0f, right}, {2.6f, high}, {3.3f, up}});
          }},
         {kSlotReady, "idl036", kClipKindStanding, kFlagsReaction, 0, kEventNone,  // the portrait turns its head itself
          [] {
@@ -323,8 +324,15 @@ std::vector<ClipEntry> StandingClips()
              wait.rightArm = Limb{30.0f, 10.0f, 0.0f, 60.0f};
              ClipEvent event = HeldBall();
              event.bounces = {{0.3f, 0.8f}, {1.7f, 2.2f}};
-             return KeyedMotion(Keyframes({{0.0f, hold}, {0.3f, push}, {0.55f, wait}, {0.8f, hold}, {1.6f, hold},
-                                           {1.7f, push}, {1.95f, wait}, {2.2f, hold}, {3.0f, hold}}),
+             return KeyedMotion(Keyframes({{0.0f, hold},
+                                           {0.3f, push},
+                                           {0.55f, wait},
+                                           {0.8f, hold},
+                                           {1.6f, hold},
+                                           {1.7f, push},
+                                           {1.95f, wait},
+                                           {2.2f, hold},
+                                           {3.0f, hold}}),
                                 event);
          }},
         {kSlotServeWaitSpin, "hld048", kClipKindStanding, kFlagsStanding, 0, kEventTrack,
@@ -371,8 +379,7 @@ std::vector<ClipEntry> StandingClips()
              kick.rightLeg = Limb{45.0f, 5.0f, 0.0f, 10.0f};
              kick.leftArm = kick.rightArm = Limb{-10.0f, 25.0f, 0.0f, 20.0f};
              kick.headBend = 20.0f;
-             return Sequence(
-                 {{0.0f, up}, {0.4f, back}, {0.6f, kick}, {1.0f, up}, {1.6f, HandsOnHips(up)}, {2.4f, up}});
+             return Sequence({{0.0f, up}, {0.4f, back}, {0.6f, kick}, {1.0f, up}, {1.6f, HandsOnHips(up)}, {2.4f, up}});
          }},
         {kSlotArmsUp, "win109", kClipKindStanding, kFlagsReaction, 0, kEventNone, [] { return Cheer(1.5f); }},
         {kSlotHighTen, "cut110", kClipKindStanding, kFlagsReaction, 0, kEventNone, [] { return HighHands(true); }},
@@ -439,8 +446,7 @@ std::vector<ClipEntry> StandingClips()
              a.rightArm = Limb{150.0f, 40.0f, 0.0f, 30.0f};
              b.rightArm = Limb{150.0f, 10.0f, 0.0f, 30.0f};
              a.headTurn = b.headTurn = -20.0f;
-             return Sequence(
-                 {{0.0f, up}, {0.5f, a}, {0.8f, b}, {1.1f, a}, {1.4f, b}, {1.7f, a}, {2.4f, up}});
+             return Sequence({{0.0f, up}, {0.5f, a}, {0.8f, b}, {1.1f, a}, {1.4f, b}, {1.7f, a}, {2.4f, up}});
          }},
         {kSlotSitDejected, "cut122", kClipKindStanding, kFlagsReaction, 0, kEventNone,
          [] {  // sitting down dejected

@@ -31,17 +31,14 @@ const CanvasColour kPaper = {250, 250, 246, 255}, kShaded = {232, 236, 248, 255}
 const CanvasColour kInk = {40, 40, 48, 255}, kLeft = {40, 90, 220, 255}, kRight = {215, 45, 40, 255};
 const CanvasColour kBall = {240, 200, 20, 255}, kFaint = {120, 120, 130, 255}, kStand = {205, 205, 212, 255};
 
-const char* const kKindNames[] = {"serve",    "attack",   "bump",         "block",  "set",
-                                  "dive",     "standing", "in place",     "keeps facing", "referee"};
+const char* const kKindNames[] = {"serve", "attack",   "bump",     "block",        "set",
+                                  "dive",  "standing", "in place", "keeps facing", "referee"};
 
 struct Point2 {
     float x, y;
 };
 
-int FrameOf(float time)
-{
-    return static_cast<int>(std::lround(time * kClipFrameRate));
-}
+int FrameOf(float time) { return static_cast<int>(std::lround(time * kClipFrameRate)); }
 
 // The frames shown: the start, the end, and the event's frames between them (the
 // release of a thrown ball, the contact or the strike).
@@ -64,8 +61,7 @@ public:
     explicit ClipSheet(SheetText& text)
         : canvas_(kColumns * kRowWidth + (kColumns + 1) * kGap, kRows * (kFrameHeight + kGap) + kGap, kPaper),
           text_(text)
-    {
-    }
+    {}
 
     void DrawSlot(int index, const ClipEntry& entry, const ClipMotion& motion, bool mirrored)
     {
@@ -78,8 +74,7 @@ public:
         for (int k = 0; k < kKeyFrames; ++k) {
             const int x = left + kLabelWidth + k * kFrameWidth;
             const bool atEvent = frames[k] == eventFrame;
-            if (atEvent)
-                canvas_.FillBox(x + 1, top, x + kFrameWidth - 1, top + kFrameHeight, kShaded);
+            if (atEvent) canvas_.FillBox(x + 1, top, x + kFrameWidth - 1, top + kFrameHeight, kShaded);
             DrawFrame(x, top, entry, motion, clip, mirrored, frames[k], atEvent);
             char time[16];
             snprintf(time, sizeof time, "%.2f s", frames[k] / kClipFrameRate);
@@ -173,8 +168,7 @@ private:
             Line(Project(body.Joint(FootBone(side)), height, cellX, cellY),
                  Project(body.Point(FootBone(side), Vec3{0.0f, -0.7f, 1.6f}), height, cellX, cellY), width, colour);
         }
-        Disc(Project(body.Point(kBoneHead, Vec3{0.0f, 1.1f, 0.0f}), height, cellX, cellY), 1.2f * kPixelsPerUnit,
-             kInk);
+        Disc(Project(body.Point(kBoneHead, Vec3{0.0f, 1.1f, 0.0f}), height, cellX, cellY), 1.2f * kPixelsPerUnit, kInk);
 
         // The ball: at the contact on its frame, along the track up to its end.
         Vec3 ball;

@@ -25,10 +25,7 @@ constexpr float kPalmLeaves = 16.0f, kTreeCrown = 7.0f, kTreeHeight = 29.0f;
 const CanvasColour kPaper = {250, 250, 246, 255}, kInk = {40, 40, 48, 255}, kSea = {70, 140, 190, 255};
 const CanvasColour kSky = {214, 230, 244, 255}, kLine = {255, 255, 255, 255}, kShadow = {0, 0, 0, 70};
 
-CanvasColour Opaque(VenueColour c)
-{
-    return {c.r, c.g, c.b, 255};
-}
+CanvasColour Opaque(VenueColour c) { return {c.r, c.g, c.b, 255}; }
 
 CanvasColour Darker(VenueColour c)
 {
@@ -58,9 +55,9 @@ class VenueSheet {
 public:
     VenueSheet(const VenueStyle& style, SheetText& text)
         : canvas_(kViewWidth + 2 * kMargin, 2 * kTitle + kTopHeight + kSideHeight + 3 * kMargin, kPaper),
-          style_(style), text_(text)
-    {
-    }
+          style_(style),
+          text_(text)
+    {}
 
     void Draw()
     {
@@ -101,8 +98,8 @@ private:
 
     void Stroke(float ax, float ay, float bx, float by, float width, CanvasColour colour)
     {
-        canvas_.Fill(Capsule(ax, ay, bx, by, width), colour, std::min(ax, bx) - width - 1,
-                     std::min(ay, by) - width - 1, std::max(ax, bx) + width + 1, std::max(ay, by) + width + 1);
+        canvas_.Fill(Capsule(ax, ay, bx, by, width), colour, std::min(ax, bx) - width - 1, std::min(ay, by) - width - 1,
+                     std::max(ax, bx) + width + 1, std::max(ay, by) + width + 1);
     }
 
     // A footprint from above, given in world x and z.
@@ -118,8 +115,7 @@ private:
         TopRect(kSandFromX, kMinZ, shore, kMaxZ, Opaque(style_.sand));
         TopRect(shore, kMinZ, kMaxX, kMaxZ, kSea);
         TopRect(-kCourtEndX, -kCourtSideZ, kCourtEndX, kCourtSideZ, Darker(style_.sand));
-        TopRect(-kCourtEndX + 1, -kCourtSideZ + 1, kCourtEndX - 1, kCourtSideZ - 1,
-                Opaque(style_.sand));
+        TopRect(-kCourtEndX + 1, -kCourtSideZ + 1, kCourtEndX - 1, kCourtSideZ - 1, Opaque(style_.sand));
         Stroke(TopX(0), TopY(-kPostZ), TopX(0), TopY(kPostZ), 1.0f, kInk);
         for (const StandPlacement& stand : kStands) {
             const float back = stand.front - kStandRowDepth * kStandRows;

@@ -10,10 +10,11 @@ constexpr float kTwoPi = 2.0f * kPi;
 // A sine by rotation: one complex multiplication a sample instead of a sine call.
 struct Oscillator {
     Oscillator(float hz, float phase)
-        : c(std::cos(phase)), s(std::sin(phase)), dc(std::cos(kTwoPi * hz / kMusicRate)),
+        : c(std::cos(phase)),
+          s(std::sin(phase)),
+          dc(std::cos(kTwoPi * hz / kMusicRate)),
           ds(std::sin(kTwoPi * hz / kMusicRate))
-    {
-    }
+    {}
     float Next()
     {
         const float value = s;

@@ -19,7 +19,7 @@ bool WriteMenuMusic()
     if (!MakeDirectories("Sounds")) return false;
     SynthBuffer music(kBars * 4 * kBeat);
     // I - vi - IV - V in C, three times.
-    static const int kRoots[4] = {-21, -24, -28, -26};            // C3, A2, F2, G2
+    static const int kRoots[4] = {-21, -24, -28, -26};  // C3, A2, F2, G2
     static const int kChords[4][3] = {{3, 7, 10}, {0, 3, 7}, {-4, 0, 3}, {-2, 2, 5}};
     static const int kTune[16] = {15, 12, 10, 12, 15, 19, 17, 15, 12, 10, 8, 10, 12, 14, 15, 14};
     for (int bar = 0; bar < kBars; ++bar) {

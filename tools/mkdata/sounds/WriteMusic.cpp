@@ -20,16 +20,16 @@ constexpr float kMinimumSeconds = 60.0f;
 constexpr int kPhraseBars = 8;
 
 enum Groove {
-    kStraight,    // kick on one and three, snare on two and four
-    kFourOnFloor, // kick on every beat
-    kOffbeat,     // chords stabbed on the off-beats, a dropped kick
-    kShuffle,     // swung eighths
-    kBrushes,     // no kick, soft snare on two and four
+    kStraight,     // kick on one and three, snare on two and four
+    kFourOnFloor,  // kick on every beat
+    kOffbeat,      // chords stabbed on the off-beats, a dropped kick
+    kShuffle,      // swung eighths
+    kBrushes,      // no kick, soft snare on two and four
 };
 
 struct Piece {
     float bpm;
-    int root;            // MIDI note of the key's tonic, bass octave
+    int root;  // MIDI note of the key's tonic, bass octave
     bool minor;
     int progression[4];  // scale degrees 0 to 6, one a bar
     Groove groove;
@@ -40,12 +40,12 @@ const int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
 
 // The venues in the order of the venue styles, then the menu music.
 const Piece kVenuePieces[6] = {
-    {104.0f, 43, false, {0, 4, 5, 3}, kStraight},     // Camping: G, I-V-vi-IV
-    {122.0f, 45, true, {0, 5, 2, 6}, kFourOnFloor},   // City: A minor, i-VI-III-VII
-    {96.0f, 41, false, {0, 3, 0, 4}, kShuffle},       // Countryside: F, I-IV-I-V
-    {88.0f, 38, true, {0, 3, 5, 4}, kStraight},       // Light House: D minor, i-iv-VI-V
-    {100.0f, 46, false, {1, 4, 0, 5}, kBrushes},      // Mansion: Bb, ii-V-I-vi
-    {112.0f, 40, false, {0, 3, 4, 3}, kOffbeat},      // Tropical island: E, I-IV-V-IV
+    {104.0f, 43, false, {0, 4, 5, 3}, kStraight},    // Camping: G, I-V-vi-IV
+    {122.0f, 45, true, {0, 5, 2, 6}, kFourOnFloor},  // City: A minor, i-VI-III-VII
+    {96.0f, 41, false, {0, 3, 0, 4}, kShuffle},      // Countryside: F, I-IV-I-V
+    {88.0f, 38, true, {0, 3, 5, 4}, kStraight},      // Light House: D minor, i-iv-VI-V
+    {100.0f, 46, false, {1, 4, 0, 5}, kBrushes},     // Mansion: Bb, ii-V-I-vi
+    {112.0f, 40, false, {0, 3, 4, 3}, kOffbeat},     // Tropical island: E, I-IV-V-IV
 };
 const Piece kMenuPiece = {84.0f, 36, false, {0, 5, 1, 4}, kBrushes};  // C, I-vi-ii-V
 

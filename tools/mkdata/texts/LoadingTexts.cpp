@@ -5,12 +5,8 @@
 namespace {
 
 const EnglishText kLoadingTexts[] = {
-    {"LOADING", "TITLE", "LOADING"},
-    {"LOADING", "AKEY", "SERVE BUMP SPIKE"},
-    {"LOADING", "BKEY", "SET AND DUMP"},
-    {"LOADING", "CKEY", "BLOCK AND DIVE"},
-    {"LOADING", "LKEY", "MOVE AND AIM"},
-    {"LOADING", "DKEY", "PAUSE MENU"},
+    {"LOADING", "TITLE", "LOADING"},       {"LOADING", "AKEY", "SERVE BUMP SPIKE"}, {"LOADING", "BKEY", "SET AND DUMP"},
+    {"LOADING", "CKEY", "BLOCK AND DIVE"}, {"LOADING", "LKEY", "MOVE AND AIM"},     {"LOADING", "DKEY", "PAUSE MENU"},
 };
 
 }  // namespace

@@ -86,11 +86,12 @@ const EnglishText kOptionsTexts[] = {
 
 // The four option screens share their help. Value names fit the sliders' value
 // field, about four capitals wide.
-#define DNV_OPTION_SCREEN_HELP(section)                      \
-    {section, "HELP11", "U"}, {section, "HELP12", "OPTION"}, \
-    {section, "HELP21", "L"}, {section, "HELP22", "CHANGE"},        \
-    {section, "HELP31", "S"}, {section, "HELP32", "DONE"}, \
-    {section, "HELP41", "B"}, {section, "HELP42", "BACK"}
+#define DNV_OPTION_SCREEN_HELP(section)                                                                               \
+    {section, "HELP11", "U"}, {section, "HELP12", "OPTION"}, {section, "HELP21", "L"}, {section, "HELP22", "CHANGE"}, \
+        {section, "HELP31", "S"}, {section, "HELP32", "DONE"}, {section, "HELP41", "B"},                              \
+    {                                                                                                                 \
+        section, "HELP42", "BACK"                                                                                     \
+    }
 
 const EnglishText kOptionScreenHelpTexts[] = {
     DNV_OPTION_SCREEN_HELP("GFXOPT"),

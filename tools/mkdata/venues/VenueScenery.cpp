@@ -91,8 +91,10 @@ void BuildProp(const VenueProp& prop, SceneryMeshes& m)
     case PropKind::Lamp: Lamp(m, prop); break;
     case PropKind::Shadow: break;
     }
-    if (prop.kind == PropKind::Shadow) Footprint(m.decals, prop, prop.size.y);
-    else if (prop.shadow > 0.0f) Footprint(m.decals, prop, prop.shadow);
+    if (prop.kind == PropKind::Shadow)
+        Footprint(m.decals, prop, prop.size.y);
+    else if (prop.shadow > 0.0f)
+        Footprint(m.decals, prop, prop.shadow);
 }
 
 }  // namespace

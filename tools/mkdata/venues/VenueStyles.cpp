@@ -14,9 +14,16 @@ std::string VenuePath(const char* venue, const char* within)
 }
 
 const VenueStyle g_VenueStyles[kVenueCount] = {
-    {kVenueNames[0], {236, 214, 168}, {120, 160, 80}, {250, 250, 250}, {150, 110, 70},
+    {kVenueNames[0],
+     {236, 214, 168},
+     {120, 160, 80},
+     {250, 250, 250},
+     {150, 110, 70},
      {{220, 60, 50}, {60, 120, 210}, {250, 210, 60}, {90, 170, 90}},
-     kWalls, kWindows, 230.0f, 0.2f,
+     kWalls,
+     kWindows,
+     230.0f,
+     0.2f,
      {
          // Tents across the court from the long stand, and behind it.
          {PropKind::Tent, {-170, 0, -175}, {16, 10, 13}, {220, 70, 50}, 0, 5},
@@ -54,9 +61,16 @@ const VenueStyle g_VenueStyles[kVenueCount] = {
          {PropKind::Tree, {-310, 0, 80}, {0, 1.6f, 0}, {50, 120, 60}},
          {PropKind::Tree, {-310, 0, 130}, {0, 1.6f, 0}, {50, 120, 60}},
      }},
-    {kVenueNames[1], {230, 205, 160}, {150, 150, 150}, {240, 200, 40}, {70, 90, 130},
+    {kVenueNames[1],
+     {230, 205, 160},
+     {150, 150, 150},
+     {240, 200, 40},
+     {70, 90, 130},
      {{40, 40, 50}, {230, 230, 230}, {200, 40, 60}, {50, 90, 190}},
-     {170, 150, 140}, kWindows, 210.0f, 0.2f,
+     {170, 150, 140},
+     kWindows,
+     210.0f,
+     0.2f,
      {
          // Blocks behind the long stand, and behind the end stand.
          {PropKind::Building, {-280, 0, -260}, {58, 60, 60}, {90, 90, 95}},
@@ -88,15 +102,23 @@ const VenueStyle g_VenueStyles[kVenueCount] = {
          {PropKind::Lamp, {155, 0, 150}, {0, 22, 0}, {240, 230, 180}},
          {PropKind::Lamp, {155, 0, -170}, {0, 22, 0}, {240, 230, 180}},
      }},
-    {kVenueNames[2], {228, 208, 160}, {110, 165, 70}, {250, 250, 250}, {140, 100, 60},
+    {kVenueNames[2],
+     {228, 208, 160},
+     {110, 165, 70},
+     {250, 250, 250},
+     {140, 100, 60},
      {{90, 150, 70}, {230, 180, 60}, {190, 70, 50}, {240, 240, 220}},
-     kWalls, kWindows, 240.0f, 0.2f,
+     kWalls,
+     kWindows,
+     240.0f,
+     0.2f,
      {
          {PropKind::Field, {-600, 0.03f, -600}, {750, 0, 400}, {205, 185, 80}},  // wheat
-         {PropKind::Field, {-600, 0.03f, -200}, {320, 0, 800}, {90, 150, 60}},  // a meadow
-         {PropKind::Box, {-60, 0, -290}, {70, 32, 60}, {170, 50, 40}, 0, 30},  // the barn
-         {PropKind::Tent, {-62, 32, -292}, {74, 18, 64}, {90, 60, 50}},  // its roof
-         // Hay bales, then trees behind the long stand and toward the land.
+         {PropKind::Field, {-600, 0.03f, -200}, {320, 0, 800}, {90, 150, 60}},   // a meadow
+         {PropKind::Box, {-60, 0, -290}, {70, 32, 60}, {170, 50, 40}, 0, 30},    // the barn
+         {PropKind::Tent, {-62, 32, -292}, {74, 18, 64}, {90, 60, 50}},          // its roof
+                                                                         // Hay bales, then trees behind the long stand
+                                                                         // and toward the land.
          {PropKind::Drum, {-230, 0, -215}, {4, 6, 4}, {230, 200, 90}, 8},
          {PropKind::Drum, {-202, 0, -215}, {4, 6, 4}, {230, 200, 90}, 8},
          {PropKind::Drum, {-174, 0, -215}, {4, 6, 4}, {230, 200, 90}, 8},
@@ -118,12 +140,20 @@ const VenueStyle g_VenueStyles[kVenueCount] = {
          {PropKind::Tree, {-300, 0, 80}, {0, 1.7f, 0}, {50, 120, 60}},
          {PropKind::Tree, {-300, 0, 130}, {0, 1.7f, 0}, {50, 120, 60}},
      }},
-    {kVenueNames[3], {222, 206, 176}, {130, 130, 120}, {220, 40, 40}, {210, 210, 215},
+    {kVenueNames[3],
+     {222, 206, 176},
+     {130, 130, 120},
+     {220, 40, 40},
+     {210, 210, 215},
      {{30, 60, 140}, {230, 230, 230}, {220, 40, 40}, {250, 190, 40}},
-     kWalls, kWindows, 220.0f, 0.3f,
+     kWalls,
+     kWindows,
+     220.0f,
+     0.3f,
      {
          {PropKind::Box, {110, 0, -225}, {60, 6, 50}, {120, 118, 110}},  // the rock it stands on
-         // The tower in red and white bands, the gallery, the lantern and its roof.
+                                                                         // The tower in red and white bands, the
+                                                                         // gallery, the lantern and its roof.
          {PropKind::Band, {140, 6, -200}, {11, 14, 10.5f}, {210, 40, 40}, 12},
          {PropKind::Band, {140, 20, -200}, {10.5f, 14, 10}, {250, 250, 250}, 12},
          {PropKind::Band, {140, 34, -200}, {10, 14, 9.5f}, {210, 40, 40}, 12},
@@ -148,12 +178,20 @@ const VenueStyle g_VenueStyles[kVenueCount] = {
          {PropKind::Box, {170, 0, -201}, {14, 7, 10.5f}, {130, 128, 120}},
          {PropKind::House, {-80, 0, -250}, {50, 25, 50}, {60, 70, 110}},  // the keeper's house
      }},
-    {kVenueNames[4], {240, 224, 190}, {90, 150, 70}, {245, 245, 240}, {230, 225, 210},
+    {kVenueNames[4],
+     {240, 224, 190},
+     {90, 150, 70},
+     {245, 245, 240},
+     {230, 225, 210},
      {{250, 250, 250}, {30, 30, 40}, {150, 120, 200}, {240, 160, 170}},
-     {245, 238, 220}, {70, 90, 80}, 235.0f, 0.2f,
+     {245, 238, 220},
+     {70, 90, 80},
+     235.0f,
+     0.2f,
      {
          {PropKind::House, {-160, 0, -300}, {200, 45, 80}, {170, 80, 60}},  // the mansion
-         // Its portico: the columns and the cornice over them.
+                                                                            // Its portico: the columns and the cornice
+                                                                            // over them.
          {PropKind::Drum, {-140, 0, -214}, {2, 42, 2}, {250, 248, 240}, 8},
          {PropKind::Drum, {-120, 0, -214}, {2, 42, 2}, {250, 248, 240}, 8},
          {PropKind::Drum, {-100, 0, -214}, {2, 42, 2}, {250, 248, 240}, 8},
@@ -178,9 +216,16 @@ const VenueStyle g_VenueStyles[kVenueCount] = {
          {PropKind::Drum, {-250, 0, 0}, {12, 2, 12}, {200, 200, 205}, 16},
          {PropKind::Drum, {-250, 2, 0}, {2, 10, 1}, {230, 230, 235}, 8},
      }},
-    {kVenueNames[5], {250, 236, 200}, {210, 195, 150}, {60, 170, 200}, {160, 120, 70},
+    {kVenueNames[5],
+     {250, 236, 200},
+     {210, 195, 150},
+     {60, 170, 200},
+     {160, 120, 70},
      {{250, 120, 40}, {250, 80, 150}, {60, 200, 190}, {250, 230, 80}},
-     {200, 160, 100}, {110, 80, 40}, 215.0f, 0.2f,
+     {200, 160, 100},
+     {110, 80, 40},
+     215.0f,
+     0.2f,
      {
          // Palms beside the court and behind the long stand, and along the shore.
          {PropKind::Palm, {-250, 0, 190}, {-0.8f, 32, 0}, {60, 150, 60}},

@@ -18,7 +18,6 @@
 
 namespace {
 
-
 bool Save(const std::string& path, const std::vector<ModelSubmesh>& submeshes)
 {
     ByteWriter writer;

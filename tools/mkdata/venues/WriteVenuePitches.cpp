@@ -74,9 +74,10 @@ bool WritePitch(const VenueStyle& style)
     // Opaque meshes first, then the crowd (cut-outs), then the decals.
     PitchMeshBuilder sand(pitch.Add("sand"));
     sand.Ground(kSandFromX, -220, shore - kWetSandWidth, 220, 0, style.sand, 16);
-    sand.Ground(shore - kWetSandWidth, -kFar, shore, kFar, 0, {static_cast<uint8_t>(style.sand.r * 0.82f),
-                                                  static_cast<uint8_t>(style.sand.g * 0.8f),
-                                                  static_cast<uint8_t>(style.sand.b * 0.78f)}, 16);
+    sand.Ground(shore - kWetSandWidth, -kFar, shore, kFar, 0,
+                {static_cast<uint8_t>(style.sand.r * 0.82f), static_cast<uint8_t>(style.sand.g * 0.8f),
+                 static_cast<uint8_t>(style.sand.b * 0.78f)},
+                16);
     sand.Ground(kSandFromX, 220, shore - kWetSandWidth, kFar, 0, style.sand, 16);
     sand.Ground(kSandFromX, -kFar, shore - kWetSandWidth, -220, 0, style.sand, 16);
     PitchMeshBuilder ground(pitch.Add("ground"));
@@ -105,8 +106,7 @@ bool WritePitch(const VenueStyle& style)
     ArenaMesh& crowdMesh = pitch.Add("Pub2-00");
     ArenaMesh& decalMesh = pitch.Add("ombra");
     PitchMeshBuilder stands(standMesh), walls(wallMesh), props(propMesh), crowd(crowdMesh), decals(decalMesh);
-    for (const StandPlacement& stand : kStands)
-        Stand(stands, crowd, decals, style.stands, stand);
+    for (const StandPlacement& stand : kStands) Stand(stands, crowd, decals, style.stands, stand);
     SceneryMeshes scenery{walls, props, decals};
     BuildScenery(style.scenery, scenery);
 

@@ -209,8 +209,8 @@ bool WriteSharedTextures()
     }
     bool ok = net.Write((folder + "net.kqt").c_str()) && netShadow.Write((folder + "netShadow.kqt").c_str()) &&
               foam.Write((folder + "foam.kqt").c_str()) && deep.Write((folder + "DeepWater.kqt").c_str()) &&
-              ombra.Write((folder + "ombra.kqt").c_str()) &&
-              feeler.Write((folder + "feeler.kqt").c_str()) && SponsorTexture((folder + "sponsors.kqt").c_str()) &&
+              ombra.Write((folder + "ombra.kqt").c_str()) && feeler.Write((folder + "feeler.kqt").c_str()) &&
+              SponsorTexture((folder + "sponsors.kqt").c_str()) &&
               Glow(64, 0.05f, 1.0f, false).Write((folder + "l1.kqt").c_str()) &&
               Glow(64, 0.5f, 1.0f, false).Write((folder + "l2.kqt").c_str()) &&
               Glow(64, 0, 0, true).Write((folder + "l3.kqt").c_str()) &&

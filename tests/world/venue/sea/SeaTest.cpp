@@ -44,9 +44,9 @@ TEST(SeaText, ReadsOneDecimalNumberPerLine)
         float waterHeight, shorelineX, unused;
     };
     const Case cases[] = {
-        {"\n7\n8\n", 0, 7, 8},           // an empty line stays 0, not the next line's number
+        {"\n7\n8\n", 0, 7, 8},          // an empty line stays 0, not the next line's number
         {"\r\n\r\n9\r\n", 0, 0, 9},     // the same with Windows line ends
-        {"   \n  4.5 \n", 0, 4.5f, 0},    // blanks only
+        {"   \n  4.5 \n", 0, 4.5f, 0},  // blanks only
         {"nan\ninf\n-infinity\n", 0, 0, 0},
         {"0x10\n1e999\n-1e39\n", 0, 0, 0},  // hexadecimal reads its "0", beyond float range is 0
         {"+1.5e2\n.5\n-2.\n", 150, 0.5f, -2},
