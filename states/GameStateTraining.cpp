@@ -46,7 +46,6 @@
 namespace {
 
 constexpr uint8_t kDown = 0x80;
-constexpr int kButtonConfirm = 0;
 constexpr int kButtonBack = 1;
 constexpr int kButtonPause = 8;
 constexpr int kButtonStart = 9;

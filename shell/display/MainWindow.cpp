@@ -6,10 +6,6 @@
 
 #include <cstring>
 
-WindowHandle g_MainWindow = nullptr;
-WindowHandle g_MainDC = nullptr;
-uint8_t g_TypedChars[256] = {};
-
 namespace {
 
 // Characters the menu font draws as pictures or not at all: typing them records nothing.
