@@ -87,17 +87,9 @@ void DirectEliminationTournament::WriteTo(ByteWriter& out) const
         out.U8(entry->GetControllers());
     }
     out.U32(static_cast<uint32_t>(currentDay));
-    for (int k = 0; k <= currentDay; ++k) {
-        const Day& day = days[k];
-        for (uint8_t j = 0; j < day.GetMatchCount(); ++j) {
-            const Match& match = *day.GetMatch(j);
-            if (k == currentDay)
-                // A human match announced but not yet played is saved as still to play.
-                WritePlayedScores(out, match.IsPlayed() && j != currentMatch, match.SetScores());
-            else
-                out.Bytes(match.SetScores(), kScoreBytes);
-        }
-    }
+    for (int k = 0; k < currentDay; ++k)
+        for (uint8_t j = 0; j < days[k].GetMatchCount(); ++j) out.Bytes(days[k].GetMatch(j)->SetScores(), kScoreBytes);
+    WriteDayInPlay(out, days[currentDay], currentMatch);
 }
 
 bool DirectEliminationTournament::Save()

@@ -173,11 +173,7 @@ void ItalianCompleteTournament::WriteTo(ByteWriter& out)
     league.Save(out);
     out.U32(static_cast<uint32_t>(currentDay));
     if (IsPlayOffPhase()) return;
-    const Day& day = *LeagueDay(currentDay);
-    for (uint8_t j = 0; j < day.GetMatchCount(); ++j) {
-        const Match& match = *day.GetMatch(j);
-        WritePlayedScores(out, match.IsPlayed() && j != currentMatch, match.SetScores());
-    }
+    WriteDayInPlay(out, *LeagueDay(currentDay), currentMatch);
 }
 
 bool ItalianCompleteTournament::Save()

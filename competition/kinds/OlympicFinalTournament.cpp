@@ -151,11 +151,7 @@ void OlympicFinalTournament::WriteTo(ByteWriter& out) const
     out.U32(static_cast<uint32_t>(currentDay));
     for (int k = 0; k < currentDay; ++k)
         for (uint8_t m = 0; m < kMatchesPerDay; ++m) out.Bytes(days[k].GetMatch(m)->SetScores(), kScoreBytes);
-    const Day& day = days[currentDay];
-    for (uint8_t m = 0; m < kMatchesPerDay; ++m) {
-        const Match& match = *day.GetMatch(m);
-        WritePlayedScores(out, match.IsPlayed() && m != currentMatch, match.SetScores());
-    }
+    WriteDayInPlay(out, days[currentDay], currentMatch);
 }
 
 bool OlympicFinalTournament::Save()

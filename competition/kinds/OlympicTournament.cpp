@@ -193,11 +193,7 @@ void OlympicTournament::WriteTo(ByteWriter& out)
     poolB.Save(out);
     out.U32(static_cast<uint32_t>(currentDay));
     if (IsFinalPhase()) return;
-    const Day& day = days[currentDay];
-    for (uint8_t j = 0; j < day.GetMatchCount(); ++j) {
-        const Match& match = *day.GetMatch(j);
-        WritePlayedScores(out, match.IsPlayed() && j != currentMatch, match.SetScores());
-    }
+    WriteDayInPlay(out, days[currentDay], currentMatch);
 }
 
 bool OlympicTournament::Save()

@@ -87,3 +87,11 @@ void WritePlayedScores(ByteWriter& out, bool played, const uint8_t* scores)
     out.U8(played ? 1 : 0);
     if (played) out.Bytes(scores, kScoreBytes);
 }
+
+void WriteDayInPlay(ByteWriter& out, const Day& day, int currentMatch)
+{
+    for (uint8_t j = 0; j < day.GetMatchCount(); ++j) {
+        const Match& match = *day.GetMatch(j);
+        WritePlayedScores(out, match.IsPlayed() && j != currentMatch, match.SetScores());
+    }
+}

@@ -8,6 +8,7 @@
 
 class ByteReader;
 class ByteWriter;
+class Day;
 class Tournament;
 
 struct SavedEntry {
@@ -47,3 +48,6 @@ void WriteSaveHeader(ByteWriter& out, const Tournament& tournament, bool withOpt
 bool ReadPlayedScores(ByteReader& in, SavedResult& result);
 // Writes a played flag and, when set, the ten scores.
 void WritePlayedScores(ByteWriter& out, bool played, const uint8_t* scores);
+// The day in play, a played flag and scores a match; the human match announced as
+// match currentMatch but not yet played is saved as still to play.
+void WriteDayInPlay(ByteWriter& out, const Day& day, int currentMatch);
