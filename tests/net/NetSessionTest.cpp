@@ -48,7 +48,10 @@ TEST_F(NetSession, SearchFindsTheHostAndPlayersJoinWithUniqueIdsAndTheRoster)
     // A player who leaves is gone everywhere; the next one never gets an old id.
     uint32_t secondId = second.OwnId();
     second.Close();
-    ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 1 && first.PlayersCopy().empty(); }));
+    // The host's notice reaches the game thread at a pump after its player list changed.
+    ASSERT_TRUE(WaitFor([&] {
+        return server->PlayersCopy().size() == 1 && first.PlayersCopy().empty() && !hostHooks.disconnected.empty();
+    }));
     EXPECT_EQ(hostHooks.disconnected, (std::vector<std::string>{"BEA"}));
     NetClient& third = AddClient("CARLA");
     ASSERT_TRUE(Join(third));
