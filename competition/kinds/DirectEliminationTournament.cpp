@@ -109,25 +109,14 @@ bool DirectEliminationTournament::Parse(ByteReader& in, uint8_t gender, SaveImag
     image.days.assign(image.day + 1, {});
     for (int k = 0; k <= image.day; ++k) {
         image.days[k].resize(matches[k]);
-        for (SavedResult& result : image.days[k]) {
-            if (k < image.day) {
-                result.played = 1;
-                if (!in.Bytes(result.scores, kScoreBytes)) return false;
-            } else if (!ReadPlayedScores(in, result)) {
-                return false;
-            }
-        }
+        if (!ReadDayResults(in, image.days[k], k < image.day)) return false;
     }
     return in.Remaining() == 0;
 }
 
 void DirectEliminationTournament::Build(const SaveImage& image, LevelConfig* config)
 {
-    Clear();
-    loaded = 1;
-    uint8_t teams[256], controllers[256];
-    image.header.Teams(teams, controllers);
-    Setup(teams, controllers, image.header.menFlag, image.header.count, config);
+    SetupFromSave(image.header, config);
     currentDay = image.day;
     for (int k = 0; k <= image.day; ++k) {
         Day& day = days[k];
@@ -144,14 +133,8 @@ bool DirectEliminationTournament::Load(LevelConfig* config)
 {
     Clear();
     const uint8_t gender = g_MatchSetup.category;
-    std::vector<uint8_t> bytes;
-    if (!ReadSaveFile(kind, gender, bytes)) return false;
-    ByteReader in(bytes.data(), bytes.size());
     SaveImage image;
-    if (!Parse(in, gender, image)) {
-        KeepBadSave(kind, gender);
-        return false;
-    }
+    if (!ReadCheckedSave(kind, gender, [&](ByteReader& in) { return Parse(in, gender, image); })) return false;
     if (owner) owner->InstallSavedOptions(image.header.options);
     Build(image, config);
     return true;

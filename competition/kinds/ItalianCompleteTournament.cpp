@@ -165,11 +165,7 @@ PlayNextResult ItalianCompleteTournament::PlayNext()
 void ItalianCompleteTournament::WriteTo(ByteWriter& out)
 {
     WriteSaveHeader(out, *this, true);
-    for (uint8_t j = 0; j < teamCount; ++j) {
-        const MatchTeam* entry = entries[drawOrder[j]].get();
-        out.U8(entry->GetTeam());
-        out.U8(entry->GetControllers());
-    }
+    WriteEntries(out, drawOrder);
     league.Save(out);
     out.U32(static_cast<uint32_t>(currentDay));
     if (IsPlayOffPhase()) return;
@@ -199,19 +195,14 @@ bool ItalianCompleteTournament::Parse(ByteReader& in, uint8_t gender, SaveImage&
     if (!in.Ok() || image.day < 0 || image.day > 2 * n - 2) return false;
     if (image.day < 2 * n - 2) {
         image.results.resize(n / 2);
-        for (SavedResult& result : image.results)
-            if (!ReadPlayedScores(in, result)) return false;
+        if (!ReadDayResults(in, image.results, false)) return false;
     }
     return in.Remaining() == 0;
 }
 
 void ItalianCompleteTournament::Build(const SaveImage& image, LevelConfig* config)
 {
-    Clear();
-    loaded = 1;
-    uint8_t teams[256], controllers[256];
-    image.header.Teams(teams, controllers);
-    Setup(teams, controllers, image.header.menFlag, image.header.count, config);
+    SetupFromSave(image.header, config);
     league.Apply(image.table);
     if (image.day >= PlayOffDay()) {
         currentDay = image.day;
@@ -220,33 +211,27 @@ void ItalianCompleteTournament::Build(const SaveImage& image, LevelConfig* confi
         return;
     }
     for (int k = 0; k < image.day; ++k) AdvanceDay();
-    Day& day = *LeagueDay(currentDay);
-    for (uint8_t j = 0; j < day.GetMatchCount(); ++j)
-        if (image.results[j].played) day.GetMatch(j)->SetResult(image.results[j].scores);
+    ApplyResults(*LeagueDay(currentDay), image.results);
 }
 
 bool ItalianCompleteTournament::Load(LevelConfig* config)
 {
     Clear();
     const uint8_t gender = g_MatchSetup.category;
-    std::vector<uint8_t> bytes, playOffBytes;
-    if (!ReadSaveFile(kind, gender, bytes)) return false;
-    ByteReader in(bytes.data(), bytes.size());
     SaveImage image;
-    bool valid = Parse(in, gender, image);
-    if (valid && image.day >= 2 * image.header.count - 2) {
+    if (!ReadCheckedSave(kind, gender, [&](ByteReader& in) { return Parse(in, gender, image); })) return false;
+    if (image.day >= 2 * image.header.count - 2) {
         // The play-off phase needs the play-off's own file, checked as well.
-        valid = ReadSaveFile(kCompetitionEmbeddedPlayOff, gender, playOffBytes);
-        ByteReader playOffIn(playOffBytes.data(), playOffBytes.size());
-        if (valid && !PlayOff::Parse(playOffIn, kCompetitionEmbeddedPlayOff, gender, image.playOff)) {
-            KeepBadSave(kCompetitionEmbeddedPlayOff, gender);
-            valid = false;
+        const bool valid =
+            ReadCheckedSave(kCompetitionEmbeddedPlayOff, gender,
+                            [&](ByteReader& in) {
+                                return PlayOff::Parse(in, kCompetitionEmbeddedPlayOff, gender, image.playOff);
+                            }) &&
+            image.playOff.header.count == kPlayOffTeams;
+        if (!valid) {
+            KeepBadSave(kind, gender);
+            return false;
         }
-        valid = valid && image.playOff.header.count == kPlayOffTeams;
-    }
-    if (!valid) {
-        KeepBadSave(kind, gender);
-        return false;
     }
     if (owner) owner->InstallSavedOptions(image.header.options);
     Build(image, config);

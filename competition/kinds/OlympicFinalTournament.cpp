@@ -169,28 +169,15 @@ bool OlympicFinalTournament::Parse(ByteReader& in, int saveKind, uint8_t gender,
     if (!in.Ok() || image.day < 0 || image.day > kLastDay) return false;
     image.days.assign(image.day + 1, std::vector<SavedResult>(kMatchesPerDay));
     for (int k = 0; k <= image.day; ++k)
-        for (SavedResult& result : image.days[k]) {
-            if (k < image.day) {
-                result.played = 1;
-                if (!in.Bytes(result.scores, kScoreBytes)) return false;
-            } else if (!ReadPlayedScores(in, result)) {
-                return false;
-            }
-        }
+        if (!ReadDayResults(in, image.days[k], k < image.day)) return false;
     return in.Remaining() == 0;
 }
 
 void OlympicFinalTournament::Build(const SaveImage& image, LevelConfig* config)
 {
-    Clear();
-    loaded = 1;
-    uint8_t teams[256], controllers[256];
-    image.header.Teams(teams, controllers);
-    Setup(teams, controllers, image.header.menFlag, image.header.count, config);
+    SetupFromSave(image.header, config);
     for (int k = 0; k <= image.day; ++k) {
-        Day& day = days[k];
-        for (uint8_t m = 0; m < kMatchesPerDay; ++m)
-            if (image.days[k][m].played) day.GetMatch(m)->SetResult(image.days[k][m].scores);
+        ApplyResults(days[k], image.days[k]);
         if (k < image.day) AdvanceDay();
     }
 }
@@ -199,14 +186,8 @@ bool OlympicFinalTournament::Load(LevelConfig* config)
 {
     Clear();
     const uint8_t gender = g_MatchSetup.category;
-    std::vector<uint8_t> bytes;
-    if (!ReadSaveFile(kind, gender, bytes)) return false;
-    ByteReader in(bytes.data(), bytes.size());
     SaveImage image;
-    if (!Parse(in, kind, gender, image)) {
-        KeepBadSave(kind, gender);
-        return false;
-    }
+    if (!ReadCheckedSave(kind, gender, [&](ByteReader& in) { return Parse(in, kind, gender, image); })) return false;
     if (kind == kCompetitionOlympicFinal && owner) owner->InstallSavedOptions(image.header.options);
     Build(image, config);
     return true;

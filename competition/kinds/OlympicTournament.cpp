@@ -184,11 +184,7 @@ PlayNextResult OlympicTournament::PlayNext()
 void OlympicTournament::WriteTo(ByteWriter& out)
 {
     WriteSaveHeader(out, *this, true);
-    for (uint8_t j = 0; j < teamCount; ++j) {
-        const MatchTeam* entry = entries[drawOrder[j]].get();
-        out.U8(entry->GetTeam());
-        out.U8(entry->GetControllers());
-    }
+    WriteEntries(out, drawOrder);
     poolA.Save(out);
     poolB.Save(out);
     out.U32(static_cast<uint32_t>(currentDay));
@@ -220,19 +216,14 @@ bool OlympicTournament::Parse(ByteReader& in, uint8_t gender, SaveImage& image)
     if (!in.Ok() || image.day < 0 || image.day > p - 1) return false;
     if (image.day < p - 1) {
         image.results.resize(p);
-        for (SavedResult& result : image.results)
-            if (!ReadPlayedScores(in, result)) return false;
+        if (!ReadDayResults(in, image.results, false)) return false;
     }
     return in.Remaining() == 0;
 }
 
 void OlympicTournament::Build(const SaveImage& image, LevelConfig* config)
 {
-    Clear();
-    loaded = 1;
-    uint8_t teams[256], controllers[256];
-    image.header.Teams(teams, controllers);
-    Setup(teams, controllers, image.header.menFlag, image.header.count, config);
+    SetupFromSave(image.header, config);
     poolA.Apply(image.poolA);
     poolB.Apply(image.poolB);
     if (image.day >= PoolSize() - 1) {
@@ -242,33 +233,27 @@ void OlympicTournament::Build(const SaveImage& image, LevelConfig* config)
         return;
     }
     for (int k = 0; k < image.day; ++k) AdvanceDay();
-    Day& day = days[currentDay];
-    for (uint8_t j = 0; j < day.GetMatchCount(); ++j)
-        if (image.results[j].played) day.GetMatch(j)->SetResult(image.results[j].scores);
+    ApplyResults(days[currentDay], image.results);
 }
 
 bool OlympicTournament::Load(LevelConfig* config)
 {
     Clear();
     const uint8_t gender = g_MatchSetup.category;
-    std::vector<uint8_t> bytes, finalBytes;
-    if (!ReadSaveFile(kind, gender, bytes)) return false;
-    ByteReader in(bytes.data(), bytes.size());
     SaveImage image;
-    bool valid = Parse(in, gender, image);
-    if (valid && image.day >= image.header.count / 2 - 1) {
+    if (!ReadCheckedSave(kind, gender, [&](ByteReader& in) { return Parse(in, gender, image); })) return false;
+    if (image.day >= image.header.count / 2 - 1) {
         // The final phase needs the final's own file, checked as well.
-        valid = ReadSaveFile(kCompetitionEmbeddedOlympicFinal, gender, finalBytes);
-        ByteReader finalIn(finalBytes.data(), finalBytes.size());
-        if (valid && !OlympicFinalTournament::Parse(finalIn, kCompetitionEmbeddedOlympicFinal, gender, image.final)) {
-            KeepBadSave(kCompetitionEmbeddedOlympicFinal, gender);
-            valid = false;
+        const bool valid = ReadCheckedSave(kCompetitionEmbeddedOlympicFinal, gender,
+                                           [&](ByteReader& in) {
+                                               return OlympicFinalTournament::Parse(
+                                                   in, kCompetitionEmbeddedOlympicFinal, gender, image.final);
+                                           }) &&
+                           image.final.header.count == kFinalTeams;
+        if (!valid) {
+            KeepBadSave(kind, gender);
+            return false;
         }
-        valid = valid && image.final.header.count == kFinalTeams;
-    }
-    if (!valid) {
-        KeepBadSave(kind, gender);
-        return false;
     }
     if (owner) owner->InstallSavedOptions(image.header.options);
     Build(image, config);

@@ -268,11 +268,7 @@ bool PlayOff::Parse(ByteReader& in, int saveKind, uint8_t gender, SaveImage& ima
 
 void PlayOff::Build(const SaveImage& image, LevelConfig* config)
 {
-    Clear();
-    loaded = 1;
-    uint8_t teams[256], controllers[256];
-    image.header.Teams(teams, controllers);
-    Setup(teams, controllers, image.header.menFlag, image.header.count, config);
+    SetupFromSave(image.header, config);
     for (int k = 0; k <= image.round; ++k) {
         Day& round = days[k];
         for (uint8_t s = 0; s < round.GetMatchCount(); ++s) {
@@ -290,14 +286,8 @@ bool PlayOff::Load(LevelConfig* config)
 {
     Clear();
     const uint8_t gender = g_MatchSetup.category;
-    std::vector<uint8_t> bytes;
-    if (!ReadSaveFile(kind, gender, bytes)) return false;
-    ByteReader in(bytes.data(), bytes.size());
     SaveImage image;
-    if (!Parse(in, kind, gender, image)) {
-        KeepBadSave(kind, gender);
-        return false;
-    }
+    if (!ReadCheckedSave(kind, gender, [&](ByteReader& in) { return Parse(in, kind, gender, image); })) return false;
     if (kind == kCompetitionPlayOff && owner) owner->InstallSavedOptions(image.header.options);
     Build(image, config);
     return true;

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "competition/CompetitionManager.h"
+#include "competition/saves/SaveHeader.h"
 #include "platform/Random.h"
+#include "shell/io/ByteWriter.h"
 #include "shell/settings/MatchSetup.h"
 #include "sim/match/MatchResult.h"
 
@@ -103,4 +105,27 @@ void Tournament::ClearBase()
     currentDay = 0;
     currentMatch = -1;
     teamCount = 0;
+}
+
+void Tournament::SetupFromSave(const SaveHeader& header, LevelConfig* config)
+{
+    Clear();
+    loaded = 1;
+    uint8_t teams[256], controllers[256];
+    header.Teams(teams, controllers);
+    Setup(teams, controllers, header.menFlag, header.count, config);
+}
+
+void Tournament::WriteEntries(ByteWriter& out, const std::vector<uint8_t>& order) const
+{
+    for (uint8_t index : order) {
+        out.U8(entries[index]->GetTeam());
+        out.U8(entries[index]->GetControllers());
+    }
+}
+
+void Tournament::ApplyResults(Day& day, const std::vector<SavedResult>& results)
+{
+    for (uint8_t j = 0; j < day.GetMatchCount() && j < results.size(); ++j)
+        if (results[j].played) day.GetMatch(j)->SetResult(results[j].scores);
 }

@@ -11,8 +11,11 @@
 #include "competition/records/Day.h"
 #include "competition/records/MatchTeam.h"
 
+class ByteWriter;
 class CompetitionManager;
 class LevelConfig;
+struct SaveHeader;
+struct SavedResult;
 
 class Tournament {
 public:
@@ -85,6 +88,13 @@ protected:
     void AnnounceHumanMatch(Match& match, int index);
     void SetTrophy();
     void ClearBase();
+
+    // Saves: empties the tournament and sets it up again with a save's entries.
+    void SetupFromSave(const SaveHeader& header, LevelConfig* config);
+    // The entries' team and controllers in the order given.
+    void WriteEntries(ByteWriter& out, const std::vector<uint8_t>& order) const;
+    // Stores the saved results of the matches played on day.
+    static void ApplyResults(Day& day, const std::vector<SavedResult>& results);
 
     int32_t kind;
     uint8_t teamCount = 0;

@@ -46,3 +46,13 @@ void KeepBadSave(int kind, uint8_t gender)
         fprintf(stderr, "dunaveer: the competition save %s could not be resumed; it is kept as %s\n", name,
                 kept.c_str());
 }
+
+bool ReadCheckedSave(int kind, uint8_t gender, const std::function<bool(ByteReader&)>& parse)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadSaveFile(kind, gender, bytes)) return false;
+    ByteReader in(bytes.data(), bytes.size());
+    if (parse(in)) return true;
+    KeepBadSave(kind, gender);
+    return false;
+}

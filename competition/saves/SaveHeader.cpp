@@ -82,6 +82,19 @@ bool ReadPlayedScores(ByteReader& in, SavedResult& result)
     return !result.played || in.Bytes(result.scores, sizeof result.scores);
 }
 
+bool ReadDayResults(ByteReader& in, std::vector<SavedResult>& results, bool dayComplete)
+{
+    for (SavedResult& result : results) {
+        if (!dayComplete) {
+            if (!ReadPlayedScores(in, result)) return false;
+            continue;
+        }
+        result.played = 1;
+        if (!in.Bytes(result.scores, sizeof result.scores)) return false;
+    }
+    return true;
+}
+
 void WritePlayedScores(ByteWriter& out, bool played, const uint8_t* scores)
 {
     out.U8(played ? 1 : 0);

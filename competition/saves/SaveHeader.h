@@ -46,6 +46,9 @@ bool ReadSaveHeader(ByteReader& in, int kind, uint8_t gender, bool withOptions, 
 void WriteSaveHeader(ByteWriter& out, const Tournament& tournament, bool withOptions);
 // A played flag and, when set, the ten scores; false for a flag other than 0 or 1.
 bool ReadPlayedScores(ByteReader& in, SavedResult& result);
+// The results of one day: ten scores a match for a day played to its end, a played
+// flag and scores for the day in play.
+bool ReadDayResults(ByteReader& in, std::vector<SavedResult>& results, bool dayComplete);
 // Writes a played flag and, when set, the ten scores.
 void WritePlayedScores(ByteWriter& out, bool played, const uint8_t* scores);
 // The day in play, a played flag and scores a match; the human match announced as
