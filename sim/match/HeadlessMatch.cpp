@@ -112,6 +112,7 @@ public:
         }
         report.kills += rec.EndedByKill() ? 1 : 0;
         report.attacksIntoNet += rec.AttackIntoNet() ? 1 : 0;
+        report.attackErrors += rec.AttackError() ? 1 : 0;
         report.counterAttackRallies += rec.CounterAttack() ? 1 : 0;
         report.breakPoints += winner == server ? 1 : 0;
         const int attacks = rec.Count(kTouchAttack);

@@ -43,6 +43,7 @@ struct HeadlessMatchReport {
     int attacks = 0;               // every attack touch, those into a set block too
     int kills = 0;                 // attacks that won the point, at most touched by the other side
     int attacksIntoNet = 0;        // attacks that came down on their own side
+    int attackErrors = 0;          // attacks that lost the point: out, into the net, blocked down
     int sideOutAttacks = 0;        // an attack of the receivers after their reception
     int sideOutKills = 0;
     int blocks = 0;

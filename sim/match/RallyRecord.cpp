@@ -69,6 +69,18 @@ bool RallyRecord::KillAt(int attack) const
     return true;
 }
 
+bool RallyRecord::AttackError() const
+{
+    for (std::size_t i = touches.size(); i-- > 0;) {
+        if (touches[i].kind != kTouchAttack) continue;
+        if (touches[i].team == winner) return false;
+        for (std::size_t k = i + 1; k < touches.size(); ++k)
+            if (touches[k].kind != kTouchBlock) return false;
+        return true;
+    }
+    return false;
+}
+
 bool RallyRecord::AttackIntoNet() const
 {
     if (touches.empty() || touches.back().kind != kTouchAttack || touches.back().team == winner) return false;

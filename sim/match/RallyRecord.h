@@ -49,4 +49,7 @@ struct RallyRecord {
     bool KillAt(int attack) const;
     // The last touch was an attack that came down on its own side (the net).
     bool AttackIntoNet() const;
+    // The last attack lost the point for its team: into the net, out, the antenna, or
+    // blocked down with no other touch after the block.
+    bool AttackError() const;
 };

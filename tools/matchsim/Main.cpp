@@ -113,6 +113,7 @@ void Add(HeadlessMatchReport& total, const HeadlessMatchReport& r)
     total.attacks += r.attacks;
     total.kills += r.kills;
     total.attacksIntoNet += r.attacksIntoNet;
+    total.attackErrors += r.attackErrors;
     total.sideOutAttacks += r.sideOutAttacks;
     total.sideOutKills += r.sideOutKills;
     total.blocks += r.blocks;
@@ -154,6 +155,8 @@ void Print(const char* title, const HeadlessMatchReport& r, const SetTotals& set
     std::printf("  attacks %d, kills %d (%.1f%%), into the net %d (%.1f%% of rallies), blocks %d, digs %d\n", r.attacks,
                 r.kills, Percent(r.kills, r.attacks), r.attacksIntoNet, Percent(r.attacksIntoNet, r.points), r.blocks,
                 r.digs);
+    std::printf("  attack errors (out, into the net or blocked down) %d (%.1f%% of attacks)\n", r.attackErrors,
+                Percent(r.attackErrors, r.attacks));
     std::printf("  blocked balls onto the tape %d (%.1f%% of blocks)\n", r.blocksOntoTape,
                 Percent(r.blocksOntoTape, r.blocks));
     std::printf("  rallies with a counter-attack %d (%.1f%%), with two attacks or more %.1f%%\n",

@@ -19,7 +19,7 @@ LevelConfig MakeLevel(int level)
     LevelConfig config;
     // The better the level, the farther from the nearest defender an attack or a
     // serve is placed: a strong side puts the ball where the defence is not.
-    config.targetRadius[0][0] = 5.0f + 4.0f * level;
+    config.targetRadius[0][0] = 11.0f + 4.0f * level;
     config.targetRadius[0][1] = 30.0f + 1.0f * level;
     config.targetRadius[1][0] = 5;
     config.targetRadius[1][1] = 30;
@@ -35,9 +35,9 @@ LevelConfig MakeLevel(int level)
     // long match wears down: a tired computer still keeps most serves in.
     config.skillWeights[kStatAttack][0] = 0.1f;
     config.skillWeights[kStatAttack][1] = 0.9f;
-    // A point moves a team's morale by one step: more, and the side ahead snowballs
-    // through the set.
-    config.eventSteps[kPlayerEventPoint] = 1;
+    // A point moves a beginner's morale by one step; from level 1 on the athletes keep
+    // their heads, else the side ahead snowballs through the set.
+    config.eventSteps[kPlayerEventPoint] = level == 0 ? 1 : 0;
     config.eventSteps[kPlayerEventBallOut] = 1;
     config.eventSteps[kPlayerEventUntouchedBall] = 2;
     config.eventSteps[kPlayerEventServe] = 1;
