@@ -86,6 +86,33 @@ GeoVertex CapCentre(const AthleteSkinBuilder::Station& s, float beyond)
     return g;
 }
 
+std::vector<GeoVertex> Ring(const AthleteSkinBuilder::Station& s, int sides)
+{
+    std::vector<GeoVertex> ring(sides + 1);
+    for (int j = 0; j < sides; ++j) ring[j] = RingVertex(s, 2.0f * kPi * j / sides);
+    ring[sides] = ring[0];
+    return ring;
+}
+
+// Rounds a tube's end over a quarter of an ellipse reaching length past the station
+// (backward for a negative length); returns the centre that closes it.
+GeoVertex RoundEnd(std::vector<std::vector<GeoVertex>>& rings, const AthleteSkinBuilder::Station& s, float length,
+                   bool atStart)
+{
+    const int sides = static_cast<int>(rings.front().size()) - 1;
+    for (float angle : {0.45f, 0.9f, 1.25f}) {
+        AthleteSkinBuilder::Station r = s;
+        r.centre.AddScaled(s.x, length * std::sin(angle));
+        r.across *= std::cos(angle);
+        r.depth *= std::cos(angle);
+        if (atStart)
+            rings.insert(rings.begin(), Ring(r, sides));
+        else
+            rings.push_back(Ring(r, sides));
+    }
+    return CapCentre(s, length);
+}
+
 // Stations along a chain from s0 to s1: closer together round the joints.
 std::vector<float> Stations(float s0, float s1, const std::vector<float>& joints)
 {
@@ -133,14 +160,16 @@ GeoVertex AthleteSkinBuilder::TrunkVertex(int row, int column) const
         const Vec3 neck = V(AthleteBindPosition(10)), head = V(AthleteBindPosition(11));
         const float k = (y - neckBase) / (head.y - neck.y);
         ring.centreZ += k * (head.z - neck.z);
-        ring.halfWidth *= 1.0f - 0.08f * std::min(k, 1.0f);
+        ring.halfWidth *= 1.0f - 0.12f * std::min(k, 1.0f);
+        ring.halfDepth *= 1.0f - 0.05f * std::min(k, 1.0f);
     }
     const float phi = 2.0f * kPi * (static_cast<float>(column) / kTrunkSides - 0.5f);  // 0 the front, +x the left
     GeoVertex g;
     g.position.Set(ring.halfWidth * std::sin(phi), y, ring.centreZ + ring.halfDepth * std::cos(phi));
     g.outward.Set(std::sin(phi) / ring.halfWidth, 0.0f, std::cos(phi) / ring.halfDepth);
     shape_.TrunkUv(g.position, g.u, g.v);
-    g.u = static_cast<float>(column) / kTrunkSides;  // exact at the texture's seam
+    g.u = static_cast<float>(column) / kTrunkSides;                           // exact at the texture's seam
+    if (y > neckBase) g.v = kTrunkTopV + 0.25f * (kHeadStripV - kTrunkTopV);  // the skin between suit and face
     g.weights = TrunkWeights(shape_, g.position);
     return g;
 }
@@ -345,9 +374,8 @@ void AthleteSkinBuilder::AddArm(GeoMesh& limbs, bool left) const
         ring[kArmSides] = ring[0];
         rings.push_back(ring);
     }
+    const GeoVertex cap = RoundEnd(rings, StationAt(chain, end - 0.08f), 0.16f, false);  // the finger tips
     SetTexture(rings);
-    const Station tip = StationAt(chain, end - 0.08f);
-    const GeoVertex cap = CapCentre(tip, 0.14f);
     AddRings(limbs, rings, nullptr, &cap);
 }
 
@@ -385,8 +413,8 @@ void AthleteSkinBuilder::AddThumb(GeoMesh& limbs, bool left) const
         if (i == 0) first = st;
         last = st;
     }
+    const GeoVertex a = CapCentre(first, -0.1f), b = RoundEnd(rings, last, 0.1f, false);
     SetTexture(rings);
-    const GeoVertex a = CapCentre(first, -0.1f), b = CapCentre(last, 0.08f);
     AddRings(limbs, rings, &a, &b);
 }
 
@@ -418,9 +446,10 @@ void AthleteSkinBuilder::AddFoot(GeoMesh& limbs, bool left) const
         if (r == 0) first = st;
         last = st;
     }
+    // A round heel and round toes.
+    const GeoVertex a = RoundEnd(rings, first, -0.8f * std::min(first.across, first.depth), true);
+    const GeoVertex b = RoundEnd(rings, last, 0.8f * std::min(last.across, last.depth), false);
     SetTexture(rings);
-    const GeoVertex a = CapCentre(first, -0.5f * std::min(first.across, first.depth));
-    const GeoVertex b = CapCentre(last, 0.5f * std::min(last.across, last.depth));
     AddRings(limbs, rings, &a, &b);
 }
 

@@ -622,4 +622,36 @@ TEST_F(BodyDrawingTest, EveryAthleteOfTheTeamFilesInPortraitAndInFigure)
     DrawSand(80.0f);
     DrawBody(model);
     window_->SaveScreenshot("athlete_hand");
+    // Strokes at their contact: a spike, a block, a set, a bump and a dive, where the
+    // shoulders, elbows, hips and knees bend furthest.
+    const int strokes[] = {1, 66, 71, 21, 87};
+    for (size_t i = 0; i < std::size(strokes); ++i) {
+        BodyModel& body = *line[i];
+        AnimationClip* clip = bank.GetClip(strokes[i]);
+        ASSERT_NE(clip, nullptr);
+        body.animator.position.Set(-16.0f + 8.0f * i, 0.0f, 0.0f);
+        Facing facing;
+        facing.Set(std::sin(0.6f), std::cos(0.6f));
+        body.animator.current.Start(clip, 0.0f, facing);
+        body.animator.queued.Reset();
+        body.animator.target.Reset();
+        body.animator.crossFadeLeft = -1.0f;
+        body.animator.facing = facing;
+        const int steps = static_cast<int>(clip->EventTime() * 60.0f + 0.5f);
+        for (int step = 0; step < steps; ++step) {
+            body.Update(1.0f / 60.0f, Vec3{0.0f, 20.0f, 60.0f});
+            body.animator.position.Set(-16.0f + 8.0f * i, body.animator.position.y, 0.0f);
+        }
+        body.UpdatePartBoxes();
+    }
+    Scene(Vec3{0.0f, 16.0f, 50.0f}, Vec3{0.0f, 7.0f, 0.0f});
+    DrawSand(80.0f);
+    for (size_t i = 0; i < std::size(strokes); ++i) DrawBody(*line[i]);
+    window_->SaveScreenshot("athletes_strokes");
+    // The blocker's shoulders and armpits, arms stretched overhead.
+    line[1]->animator.world.GetTranslation(at);
+    Scene(Vec3{at.x + 7.0f, at.y + 6.0f, at.z + 12.0f}, Vec3{at.x, at.y + 5.5f, at.z});
+    DrawSand(80.0f);
+    DrawBody(*line[1]);
+    window_->SaveScreenshot("athlete_block_close");
 }
