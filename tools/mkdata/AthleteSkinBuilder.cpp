@@ -16,6 +16,8 @@ constexpr int kHoleRows = 4;                               // and up it
 constexpr int kArmSides = 2 * (kHoleColumns + kHoleRows);  // the armhole's loop
 constexpr int kThumbSides = 8;
 constexpr int kFootSides = 12;
+constexpr int kFingerSides = 8;
+constexpr float kKnuckles = 1.0f;  // along the hand, where the palm ends and the fingers begin
 
 Vec3 V(const BoneOffset& b) { return Vec3{b.x, b.y, b.z}; }
 
@@ -212,6 +214,10 @@ AthleteSkinBuilder::Station AthleteSkinBuilder::StationAt(const Chain& chain, fl
     st.y.Normalize();
     st.z.Cross(st.x, st.y);
     st.weights = BlendWeights({{parent, 1.0f}}, {{child, 1.0f}}, k);
+    if (chain.rootBone >= 0) {
+        const float share = chain.rootShare * (1.0f - Smooth((s + 0.2f) / (chain.rootReach + 0.2f)));
+        st.weights = BlendWeights(st.weights, {{chain.rootBone, 1.0f}}, share);
+    }
     if (chain.endBone >= 0) {
         const float e = Smooth((s - chain.endJoint + chain.endBlend) / (2.0f * chain.endBlend));
         st.weights = BlendWeights(st.weights, {{chain.endBone, 1.0f}}, e);
@@ -341,6 +347,11 @@ void AthleteSkinBuilder::AddArm(GeoMesh& limbs, bool left) const
     top[kArmSides] = top[0];
 
     Chain chain = MakeChain({arm, arm + 1, arm + 2}, {0.0f, 0.45f, 0.3f});
+    // The shoulder's skin shares the chest's turn with the arm's, so a raised arm
+    // stretches it rather than folding it over the armhole.
+    chain.rootBone = 9;
+    chain.rootShare = 0.45f;
+    chain.rootReach = 1.4f;
     const Vec3 joint = V(AthleteBindPosition(arm)), axis = Axis(arm, 0);
     const float armpitT = (joint.y - heights_[armpitRow_]) / -axis.y;
     const float joinEnd = armpitT + 0.6f;
@@ -360,12 +371,12 @@ void AthleteSkinBuilder::AddArm(GeoMesh& limbs, bool left) const
             ring[j] = tube;
             ring[j].position = Lerp(top[j].position, tube.position, k);
             ring[j].outward = Lerp(top[j].outward, tube.outward, k);
-            ring[j].weights = BlendWeights(top[j].weights, tube.weights, k);
+            ring[j].weights = BlendWeights(top[j].weights, tube.weights, b);
         }
         ring[kArmSides] = ring[0];
         rings.push_back(ring);
     }
-    const float end = chain.length;
+    const float end = chain.starts[2] + kKnuckles;
     std::vector<float> stations = Stations(joinEnd, end - 0.08f, {chain.starts[1], chain.starts[2]});
     for (size_t i = 1; i < stations.size(); ++i) {
         const Station st = StationAt(chain, stations[i]);
@@ -374,7 +385,7 @@ void AthleteSkinBuilder::AddArm(GeoMesh& limbs, bool left) const
         ring[kArmSides] = ring[0];
         rings.push_back(ring);
     }
-    const GeoVertex cap = RoundEnd(rings, StationAt(chain, end - 0.08f), 0.16f, false);  // the finger tips
+    const GeoVertex cap = RoundEnd(rings, StationAt(chain, end - 0.08f), 0.12f, false);  // the knuckles
     SetTexture(rings);
     AddRings(limbs, rings, nullptr, &cap);
 }
@@ -416,6 +427,47 @@ void AthleteSkinBuilder::AddThumb(GeoMesh& limbs, bool left) const
     const GeoVertex a = CapCentre(first, -0.1f), b = RoundEnd(rings, last, 0.1f, false);
     SetTexture(rings);
     AddRings(limbs, rings, &a, &b);
+}
+
+void AthleteSkinBuilder::AddFingers(GeoMesh& limbs, bool left) const
+{
+    const int hand = left ? 14 : 17;
+    // Index to little finger from the thumb's side of the palm (its front) to the back,
+    // from inside the knuckles to the hand's tip, spread a little.
+    const float handLength = BoneLength(hand);
+    const LimbSection palm = shape_.SectionAt(hand, kKnuckles);
+    const float lengths[4] = {0.92f, 1.0f, 0.93f, 0.75f};  // of the middle finger's
+    for (int finger = 0; finger < 4; ++finger) {
+        const float across = (1.5f - finger) / 1.5f;  // 1 the index, -1 the little finger
+        const float y = palm.shift + 0.72f * palm.depth * across;
+        const float length = lengths[finger] * (handLength - kKnuckles + 0.1f);
+        const Vec3 root = AlongBone(hand, kKnuckles - 0.1f, y);
+        Station st;
+        st.x = Axis(hand, 0);
+        st.x.AddScaled(Axis(hand, 1), 0.03f * across);
+        st.x.Normalize();
+        st.z = Axis(hand, 2);
+        st.y.Cross(st.z, st.x);
+        st.y.Normalize();
+        st.z.Cross(st.x, st.y);
+        st.weights = {{hand, 1.0f}};
+        const float radius = 0.26f * palm.depth * (finger == 3 ? 0.85f : 1.0f);
+        std::vector<std::vector<GeoVertex>> rings;
+        Station first, last;
+        for (int i = 0; i < 4; ++i) {
+            const float k = i / 3.0f;
+            st.centre = root;
+            st.centre.AddScaled(st.x, (length - radius) * k);
+            st.depth = radius * (1.0f - 0.2f * k);
+            st.across = 0.85f * st.depth;
+            rings.push_back(Ring(st, kFingerSides));
+            if (i == 0) first = st;
+            last = st;
+        }
+        const GeoVertex a = CapCentre(first, -0.05f), b = RoundEnd(rings, last, 0.8f * last.depth, false);
+        SetTexture(rings);
+        AddRings(limbs, rings, &a, &b);
+    }
 }
 
 void AthleteSkinBuilder::AddFoot(GeoMesh& limbs, bool left) const
@@ -461,5 +513,6 @@ void AthleteSkinBuilder::Build(GeoMesh& trunk, GeoMesh& limbs) const
         AddFoot(limbs, left);
         AddArm(limbs, left);
         AddThumb(limbs, left);
+        AddFingers(limbs, left);
     }
 }

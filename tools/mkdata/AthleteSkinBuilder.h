@@ -1,7 +1,7 @@
 // The athletes' skin as one continuous surface: the trunk, open at the crotch where the
 // legs leave it and at the shoulders where the arms do, carried on up the neck into the
 // head; the legs from the crotch down past the ankles; the arms from the armholes to the
-// finger tips, each hand with its thumb; and the feet. The rings round a joint follow
+// knuckles, each hand with four fingers and a thumb; and the feet. The rings round a joint follow
 // both of its bones, blended, so that a bent knee or elbow stays one skin.
 #pragma once
 #include <vector>
@@ -32,6 +32,8 @@ private:
         std::vector<float> blends;  // half width of the blend at each joint (index 0 unused)
         int endBone = -1;           // a bone that takes over past the end of the last (the foot)
         float endJoint = 0, endBlend = 0;
+        int rootBone = -1;  // a bone the first one's top keeps following (the chest)
+        float rootShare = 0, rootReach = 0;
         float length = 0;
     };
 
@@ -42,6 +44,7 @@ private:
     void AddLeg(GeoMesh& limbs, bool left) const;
     void AddArm(GeoMesh& limbs, bool left) const;
     void AddThumb(GeoMesh& limbs, bool left) const;
+    void AddFingers(GeoMesh& limbs, bool left) const;
     void AddFoot(GeoMesh& limbs, bool left) const;
 
     const BodyShape& shape_;

@@ -56,7 +56,7 @@ std::vector<GeoWeight> TrunkWeights(const BodyShape& shape, const Vec3& p)
     const float neckJoint = AthleteBindPosition(10).y, headJoint = AthleteBindPosition(11).y;
     const float upper = Smooth((p.y - neckJoint + 0.35f) / 0.7f);
     const float head = Smooth((p.y - headJoint + 0.35f) / 0.7f);
-    const float arm = 0.5f * Smooth((p.y - 3.7f) / 1.9f) * Smooth((side - 0.5f) / 0.4f) * (1.0f - upper);
+    const float arm = 0.5f * Smooth((p.y - 3.5f) / 1.7f) * Smooth((side - 0.45f) / 0.4f) * (1.0f - upper);
     const float thigh = 0.45f * Smooth((0.2f - p.y) / 1.1f) * Smooth((side - 0.15f) / 0.6f);
     const float rest = 1.0f - upper - arm - thigh;
     std::vector<GeoWeight> out;

@@ -272,15 +272,20 @@ TEST_F(AthleteSkin, EachHandHasAThumbBesideItsFingers)
             ++counts[parts[v]];
         }
         ASSERT_GE(reach.size(), 2u) << hand << ": a mitten";
-        std::vector<std::pair<int, int>> bySize;
-        for (auto [piece, count] : counts) bySize.push_back({count, piece});
-        std::sort(bySize.rbegin(), bySize.rend());
-        const float handLength = AthleteBoneTip(hand).y - AthleteBindPosition(hand).y;
-        const auto palm = reach[bySize[0].second], thumb = reach[bySize[1].second];
-        EXPECT_GT(palm.first, 0.9f * std::fabs(handLength)) << "the fingers reach the hand's tip";
-        EXPECT_LT(thumb.first, 0.8f * palm.first) << "the thumb is shorter than the fingers";
-        EXPECT_GT(thumb.second / counts[bySize[1].second], 0.3f) << "the thumb sits on the front edge of the palm";
-        EXPECT_GT(bySize[1].first, 20) << "the thumb is more than a stray triangle";
+        // The thumb: the piece nearest the palm's front edge. The fingers: the rest.
+        int thumb = -1;
+        float front = -1e9f, fingerTips = 0.0f;
+        for (const auto& [piece, r] : reach) {
+            const float meanY = r.second / counts[piece];
+            if (meanY > front) front = meanY, thumb = piece;
+        }
+        for (const auto& [piece, r] : reach)
+            if (piece != thumb) fingerTips = std::max(fingerTips, r.first);
+        const float handLength = std::fabs(AthleteBoneTip(hand).y - AthleteBindPosition(hand).y);
+        EXPECT_GT(fingerTips, 0.9f * handLength) << "the fingers reach the hand's tip";
+        EXPECT_LT(reach[thumb].first, 0.8f * fingerTips) << "the thumb is shorter than the fingers";
+        EXPECT_GT(front, 0.3f) << "the thumb sits on the front edge of the palm";
+        EXPECT_GT(counts[thumb], 20) << "the thumb is more than a stray triangle";
     }
 }
 

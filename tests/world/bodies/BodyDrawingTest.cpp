@@ -629,7 +629,7 @@ TEST_F(BodyDrawingTest, EveryAthleteOfTheTeamFilesInPortraitAndInFigure)
         BodyModel& body = *line[i];
         AnimationClip* clip = bank.GetClip(strokes[i]);
         ASSERT_NE(clip, nullptr);
-        body.animator.position.Set(-16.0f + 8.0f * i, 0.0f, 0.0f);
+        body.animator.position.Set(-15.0f + 7.0f * i, 0.0f, 0.0f);
         Facing facing;
         facing.Set(std::sin(0.6f), std::cos(0.6f));
         body.animator.current.Start(clip, 0.0f, facing);
@@ -640,7 +640,7 @@ TEST_F(BodyDrawingTest, EveryAthleteOfTheTeamFilesInPortraitAndInFigure)
         const int steps = static_cast<int>(clip->EventTime() * 60.0f + 0.5f);
         for (int step = 0; step < steps; ++step) {
             body.Update(1.0f / 60.0f, Vec3{0.0f, 20.0f, 60.0f});
-            body.animator.position.Set(-16.0f + 8.0f * i, body.animator.position.y, 0.0f);
+            body.animator.position.Set(-15.0f + 7.0f * i, body.animator.position.y, 0.0f);
         }
         body.UpdatePartBoxes();
     }
@@ -654,4 +654,15 @@ TEST_F(BodyDrawingTest, EveryAthleteOfTheTeamFilesInPortraitAndInFigure)
     DrawSand(80.0f);
     DrawBody(*line[1]);
     window_->SaveScreenshot("athlete_block_close");
+    // The bump's bent knees and hips, and the spike's shoulder from behind.
+    line[3]->animator.world.GetTranslation(at);
+    Scene(Vec3{at.x - 10.0f, at.y + 1.0f, at.z + 9.0f}, Vec3{at.x, at.y - 2.0f, at.z});
+    DrawSand(80.0f);
+    DrawBody(*line[3]);
+    window_->SaveScreenshot("athlete_bump_close");
+    line[0]->animator.world.GetTranslation(at);
+    Scene(Vec3{at.x - 8.0f, at.y + 8.0f, at.z - 9.0f}, Vec3{at.x, at.y + 5.0f, at.z});
+    DrawSand(80.0f);
+    DrawBody(*line[0]);
+    window_->SaveScreenshot("athlete_spike_close");
 }
