@@ -611,7 +611,7 @@ TEST_F(BodyDrawingTest, EveryAthleteOfTheTeamFilesInPortraitAndInFigure)
     BodyModel& model = *line[1];
     Vec3 at, hand;
     model.animator.world.GetTranslation(at);
-    Scene(Vec3{at.x + 9.0f, 11.0f, at.z + 13.0f}, Vec3{at.x, 7.0f, at.z});
+    Scene(Vec3{at.x + 7.0f, 10.0f, at.z + 14.0f}, Vec3{at.x, 8.0f, at.z});
     DrawSand(80.0f);
     DrawBody(model);
     window_->SaveScreenshot("athlete_close");
