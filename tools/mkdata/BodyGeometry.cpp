@@ -43,6 +43,12 @@ void GeoMesh::AddTriangle(int a, int b, int c)
 
 void GeoMesh::AddGrid(int rows, int columns, bool closed, const std::function<GeoVertex(int, int)>& point)
 {
+    AddGrid(rows, columns, closed, point, [](int, int) { return true; });
+}
+
+void GeoMesh::AddGrid(int rows, int columns, bool closed, const std::function<GeoVertex(int, int)>& point,
+                      const std::function<bool(int, int)>& keep)
+{
     const int first = static_cast<int>(vertices.size());
     // A closed grid repeats its first column with u = 1, so the texture wraps cleanly.
     const int stored = closed ? columns + 1 : columns;
@@ -50,6 +56,7 @@ void GeoMesh::AddGrid(int rows, int columns, bool closed, const std::function<Ge
         for (int column = 0; column < stored; ++column) vertices.push_back(point(row, column));
     for (int row = 0; row + 1 < rows; ++row)
         for (int column = 0; column + 1 < stored; ++column) {
+            if (!keep(row, column)) continue;
             const int a = first + row * stored + column, b = a + 1, c = a + stored, d = c + 1;
             AddTriangle(a, b, c);
             AddTriangle(b, d, c);
@@ -64,30 +71,37 @@ void GeoMesh::AddFan(const GeoVertex& centre, int firstRingVertex, int ringCount
         AddTriangle(c, firstRingVertex + i, firstRingVertex + (i + 1) % (closed ? ringCount + 1 : ringCount));
 }
 
-void GeoMesh::ComputeNormals()
+void GeoMesh::ComputeNormals() { ComputeNormals({this}); }
+
+void GeoMesh::ComputeNormals(const std::vector<GeoMesh*>& meshes)
 {
-    normals.assign(vertices.size(), Vec3{});
-    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const int a = indices[t], b = indices[t + 1], c = indices[t + 2];
-        Vec3 ab, ac, n;
-        ab.Sub(vertices[b].position, vertices[a].position);
-        ac.Sub(vertices[c].position, vertices[a].position);
-        n.Cross(ab, ac);
-        for (int k : {a, b, c}) normals[k].AddAssign(n);
+    for (GeoMesh* mesh : meshes) {
+        mesh->normals.assign(mesh->vertices.size(), Vec3{});
+        for (size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+            const int a = mesh->indices[t], b = mesh->indices[t + 1], c = mesh->indices[t + 2];
+            Vec3 ab, ac, n;
+            ab.Sub(mesh->vertices[b].position, mesh->vertices[a].position);
+            ac.Sub(mesh->vertices[c].position, mesh->vertices[a].position);
+            n.Cross(ab, ac);
+            for (int k : {a, b, c}) mesh->normals[k].AddAssign(n);
+        }
     }
-    // Vertices at one place (texture seams, shared rings) share their normal.
+    // Vertices at one place (texture seams, shared rings, joined surfaces) share their normal.
     std::map<std::tuple<long, long, long>, Vec3> shared;
     auto key = [](const Vec3& p) {
         return std::make_tuple(std::lround(p.x * 1000.0f), std::lround(p.y * 1000.0f), std::lround(p.z * 1000.0f));
     };
-    for (size_t i = 0; i < vertices.size(); ++i) shared[key(vertices[i].position)].AddAssign(normals[i]);
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        normals[i] = shared[key(vertices[i].position)];
-        if (normals[i].Normalize() == 0.0f) {
-            normals[i] = vertices[i].outward;
-            normals[i].Normalize();
+    for (GeoMesh* mesh : meshes)
+        for (size_t i = 0; i < mesh->vertices.size(); ++i)
+            shared[key(mesh->vertices[i].position)].AddAssign(mesh->normals[i]);
+    for (GeoMesh* mesh : meshes)
+        for (size_t i = 0; i < mesh->vertices.size(); ++i) {
+            mesh->normals[i] = shared[key(mesh->vertices[i].position)];
+            if (mesh->normals[i].Normalize() == 0.0f) {
+                mesh->normals[i] = mesh->vertices[i].outward;
+                mesh->normals[i].Normalize();
+            }
         }
-    }
 }
 
 SkinnedSubmesh GeoMesh::ToSkinned(const std::function<GeoFrame(int)>& frameOf) const

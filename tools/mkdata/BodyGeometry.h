@@ -40,10 +40,17 @@ public:
     // A grid of rows x columns vertices, columns wrapping round when closed; point gives
     // each vertex. Triangles face the vertices' outward directions.
     void AddGrid(int rows, int columns, bool closed, const std::function<GeoVertex(int row, int column)>& point);
+    // The same, leaving out the quads (named by their first row and column) that keep refuses:
+    // an opening where another surface joins.
+    void AddGrid(int rows, int columns, bool closed, const std::function<GeoVertex(int row, int column)>& point,
+                 const std::function<bool(int row, int column)>& keep);
     // A fan from a centre vertex to a ring of vertices (already added, in order).
     void AddFan(const GeoVertex& centre, int firstRingVertex, int ringCount, bool closed);
     // Smooth normals: face normals summed per vertex and shared by vertices at one place.
     void ComputeNormals();
+    // The same over meshes that meet: where their surfaces join they share their normals,
+    // so the light shows no seam between them.
+    static void ComputeNormals(const std::vector<GeoMesh*>& meshes);
 
     SkinnedSubmesh ToSkinned(const std::function<GeoFrame(int bone)>& frameOf) const;
     ModelSubmesh ToStatic(const GeoFrame& frame) const;

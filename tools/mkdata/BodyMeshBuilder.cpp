@@ -7,6 +7,9 @@
 #include <map>
 #include <string>
 
+#include "tools/mkdata/AthleteSkinBuilder.h"
+#include "tools/mkdata/SkinWeights.h"
+
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -22,12 +25,6 @@ Vec3 BoneDirection(int bone, float x, float y, float z)
     const BoneFrame& f = g_AthleteRestFrames[bone];
     return Vec3{x * f.x.x + y * f.y.x + z * f.z.x, x * f.x.y + y * f.y.y + z * f.z.y,
                 x * f.x.z + y * f.y.z + z * f.z.z};
-}
-
-float Smooth(float t)
-{
-    t = std::clamp(t, 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
 }
 
 int AxisChild(int bone)
@@ -97,43 +94,6 @@ void AddLimb(GeoMesh& mesh, const LimbShape& s)
         centre.weights = weights(t);
         mesh.AddFan(centre, first + (end == 0 ? 0 : (rows - 1) * (kLimbSides + 1)), kLimbSides + 1, false);
     }
-}
-
-// Spine weights by height, with the arms near the shoulders and the thighs low down.
-std::vector<GeoWeight> TrunkWeights(const BodyShape& shape, const Vec3& p)
-{
-    struct Span {
-        int bone;
-        float from, to;  // blends in from the previous bone between these heights
-    };
-    const Span spans[] = {{1, 0.4f, 1.2f}, {8, 1.5f, 2.3f}, {9, 2.5f, 3.3f}};
-    std::map<int, float> w;
-    float current = 1.0f;
-    int bone = 0;
-    w[0] = 1.0f;
-    for (const Span& span : spans) {
-        const float k = Smooth((p.y - span.from) / (span.to - span.from));
-        if (k <= 0.0f) break;
-        w[bone] = current * (1.0f - k);
-        w[span.bone] = current * k;
-        bone = span.bone;
-    }
-    const TrunkRing ring = shape.TrunkAt(p.y);
-    const float side = std::clamp(std::fabs(p.x) / ring.halfWidth, 0.0f, 1.0f);
-    // The neck base follows the neck, the shoulders their arms, the groin its thighs.
-    const float neck = 0.5f * Smooth((p.y - 5.5f) / 0.55f);
-    const float arm = 0.45f * Smooth((p.y - 4.5f) / 0.8f) * Smooth((side - 0.55f) / 0.45f) * (1.0f - 2.0f * neck);
-    const float thigh = 0.4f * Smooth((-p.y - 0.2f) / 0.8f) * Smooth((side - 0.2f) / 0.6f);
-    const float rest = 1.0f - neck - arm - thigh;
-    std::vector<GeoWeight> out;
-    for (auto [b, weight] : w)
-        if (weight * rest > 0.01f) out.push_back({b, weight * rest});
-    if (neck > 0.01f) out.push_back({10, neck});
-    if (arm > 0.01f) out.push_back({p.x > 0 ? 12 : 15, arm});
-    if (thigh > 0.01f) out.push_back({p.x > 0 ? 2 : 5, thigh});
-    std::sort(out.begin(), out.end(), [](const GeoWeight& a, const GeoWeight& b) { return a.weight > b.weight; });
-    if (out.size() > 4) out.resize(4);
-    return out;
 }
 
 // The trunk between two heights (the referee's shirt and shorts meet at a seam).
@@ -232,9 +192,9 @@ void AddBreast(GeoMesh& mesh, const BodyShape& shape, bool left)
     (void)first;
 }
 
-SkinnedSubmesh Finish(GeoMesh& mesh, const char* texture)
+SkinnedSubmesh Finish(GeoMesh& mesh, const char* texture, bool normalsDone = false)
 {
-    mesh.ComputeNormals();
+    if (!normalsDone) mesh.ComputeNormals();
     SkinnedSubmesh submesh = mesh.ToSkinned([](int bone) { return GeoFrame::OfBone(bone); });
     NameSubmesh(submesh, texture);
     return submesh;
@@ -328,19 +288,21 @@ SkinnedModelData BodyMeshBuilder::Build() const
         return data;
     }
     GeoMesh trunk, head, limbs;
-    AddTrunk(trunk, shape, bottom, top, true, true);
+    AthleteSkinBuilder(shape).Build(trunk, limbs);
     AddBreast(trunk, shape, true);
     AddBreast(trunk, shape, false);
     const bool special = variant_ != BodyVariant::Athlete;
-    for (const LimbShape& limb : shape.limbs) AddLimb(limbs, limb);
     const char* mainName = variant_ == BodyVariant::Tavro ? "Tmain" : "main";
+    // Trunk and limbs meet along the hips and the armholes: their normals are shared there.
     if (special) {
         // The head takes its face from the trunk's texture: one submesh with the trunk.
         AddHead(trunk, shape, true);
-        data.submeshes = {Finish(trunk, mainName), Finish(limbs, "body")};
+        GeoMesh::ComputeNormals({&trunk, &limbs});
+        data.submeshes = {Finish(trunk, mainName, true), Finish(limbs, "body", true)};
     } else {
         AddHead(head, shape, false);
-        data.submeshes = {Finish(trunk, mainName), Finish(head, "face"), Finish(limbs, "body")};
+        GeoMesh::ComputeNormals({&trunk, &limbs});
+        data.submeshes = {Finish(trunk, mainName, true), Finish(head, "face"), Finish(limbs, "body", true)};
     }
     return data;
 }

@@ -23,15 +23,30 @@ struct LimbShape {
     float bulge = 0;                  // added to both radii in the middle (calves, muscles)
 };
 
+// A cross-section of a limb's skin at t along its bone's x axis from its joint: half
+// its width across (the bone's z axis), half its depth (the y axis: front to back for
+// the limbs) and a shift of its centre along y (a calf sits behind the shin).
+struct LimbSection {
+    float t, across, depth, shift;
+};
+
+struct LimbProfile {
+    int bone;
+    std::vector<LimbSection> sections;  // by t
+};
+
 struct BodyShape {
     BodyVariant variant = BodyVariant::Athlete;
     std::vector<TrunkRing> trunk;  // bottom (crotch) to top (neck base)
-    std::vector<LimbShape> limbs;  // neck, arms, hands, legs, feet
+    std::vector<LimbShape> limbs;  // neck, arms, hands, legs, feet: the parts and the referee
+    std::vector<LimbProfile> profiles;  // the athletes' skin: thighs, lower legs, arms, forearms, hands
     Vec3 headCentre, headRadii;    // body frame
     bool breasts = true;
     Vec3 breastCentre, breastRadii;  // the left breast; the right one is its mirror in x
 
     const LimbShape* Limb(int bone) const;
+    // The skin's section of a limb at t, eased between its sections and held beyond them.
+    LimbSection SectionAt(int bone, float t) const;
     // Half width, half depth and centre of the trunk at a height (clamped to its ends).
     TrunkRing TrunkAt(float y) const;
     // Trunk texture coordinates of a body point: u round the body (0.5 the front centre,

@@ -169,6 +169,12 @@ bool SuitCovers(const SuitPlan& plan, const BodyShape& shape, float u, float v)
         return false;
     };
     const float hipLine = 0.05f + 1.2f * std::min(a, 0.25f);  // higher over the hips
+    // A bikini's bottom: the leg openings curve from the crotch up to the band over the hips.
+    auto bottom = [&](float band) {
+        const float k = std::clamp((a - 0.04f) / 0.2f, 0.0f, 1.0f);
+        const float edge = -1.1f + (hipLine - band + 1.1f) * k * k * (3.0f - 2.0f * k);
+        return y < hipLine && y > edge;
+    };
     switch (plan.style) {
     case 1: {  // one-piece: high leg openings, open back
         const bool leg = y < -0.6f + 2.4f * std::max(0.0f, std::min(a, 0.3f) - 0.05f);
@@ -180,12 +186,12 @@ bool SuitCovers(const SuitPlan& plan, const BodyShape& shape, float u, float v)
         if (y < 0.45f) return true;
         return (y > 3.2f && y < 4.75f) || cup(1.1f);
     case 3:  // halter bikini: straps up to the neck
-        if (y < hipLine && (a < 0.1f || y > hipLine - 0.35f)) return true;
+        if (bottom(0.35f)) return true;
         if (cup(1.0f)) return true;
         if (a > 0.18f && std::fabs(y - 3.75f) < 0.17f) return true;
         return std::fabs(a - 0.045f - 0.02f * (5.9f - y)) < 0.012f && y > 4.2f;
     default:  // bikini with shoulder straps
-        if (y < hipLine && (a < 0.1f || y > hipLine - 0.32f)) return true;
+        if (bottom(0.32f)) return true;
         if (cup(1.0f)) return true;
         if (a > 0.18f && std::fabs(y - 3.7f) < 0.18f) return true;
         return std::fabs(a - 0.09f) < 0.012f && y > 4.2f;

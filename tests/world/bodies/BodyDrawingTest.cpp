@@ -23,7 +23,10 @@
 #include "tests/support/PngWriter.h"
 #include "tests/world/bodies/BodyFixture.h"
 #include "graphics/textures/TextureImage.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
+#include "shell/GameNumbers.h"
+#include "sim/teamfiles/TeamFile.h"
 #include "world/bodies/SkeletonPose.h"
 
 namespace {
@@ -529,4 +532,137 @@ TEST_F(BodyDrawingTest, AnOffViewBodyDrawsNothingButStillSwapsItsTextures)
     EXPECT_EQ(shared->glId, loaded);
     EXPECT_EQ(athletes.sharedTextures[kSharedBody], nullptr);
     g_TextureManager.Release(held);
+}
+
+// Every athlete of the installed team files: their portraits side by side, and the
+// different builds standing in a line from the front and the side, for a person to judge
+// the figures.
+TEST_F(BodyDrawingTest, EveryAthleteOfTheTeamFilesInPortraitAndInFigure)
+{
+    std::vector<PlayerInfo> records;
+    for (const char* team : kWomenTeamNames) {
+        const std::string path = std::string(kTeamFolder) + "\\" + CategoryFolder(1) + "\\" + team + "\\TeamInfo.qwl";
+        FILE* file = OpenFile(path.c_str(), "rb");
+        ASSERT_NE(file, nullptr) << path;
+        uint8_t bytes[kTeamFileSize];
+        const size_t read = fread(bytes, 1, sizeof bytes, file);
+        fclose(file);
+        TeamInfo info;
+        ASSERT_TRUE(DecodeTeamFile(bytes, read, info)) << path;
+        records.push_back(info.players[0]);
+        records.push_back(info.players[1]);
+    }
+    constexpr int kCell = 128, kColumns = 8;
+    const int rows = (static_cast<int>(records.size()) + kColumns - 1) / kColumns;
+    std::vector<uint8_t> sheet(static_cast<size_t>(kColumns * kCell) * rows * kCell * 3, 40);
+    std::vector<BodyModel*> bodies;
+    for (size_t i = 0; i < records.size(); ++i) {
+        BodyModel& body = Build(&records[i], true);
+        bodies.push_back(&body);
+        ASSERT_NE(body.portrait, nullptr);
+        int w = 0, h = 0;
+        const std::vector<uint8_t> pixels = TexturePixels(body.portrait->glId, w, h, GL_RGBA, 4);
+        ASSERT_EQ(w, kCell);
+        const int cx = static_cast<int>(i) % kColumns, cy = static_cast<int>(i) / kColumns;
+        for (int y = 0; y < kCell; ++y)
+            for (int x = 0; x < kCell; ++x)
+                for (int c = 0; c < 3; ++c)
+                    sheet[((static_cast<size_t>(cy) * kCell + (kCell - 1 - y)) * kColumns * kCell + cx * kCell + x) *
+                              3 +
+                          c] = pixels[(y * kCell + x) * 4 + c];
+    }
+    WritePng(std::string(DNV_ARTEFACTS) + "/athletes_portraits.png", kColumns * kCell, rows * kCell, sheet);
+
+    // One athlete of each build and bust, and the two with bodies of their own.
+    std::vector<BodyModel*> line;
+    for (int build = 1; build <= 3; ++build)
+        for (int bust = 1; bust <= 2; ++bust)
+            for (size_t i = 0; i < records.size(); ++i)
+                if (records[i].build == build && records[i].breast1 == bust && bodies[i]->body == athletes.GetBody(0)) {
+                    line.push_back(bodies[i]);
+                    break;
+                }
+    for (size_t i = 0; i < records.size(); ++i)
+        if (bodies[i]->body != athletes.GetBody(0)) line.push_back(bodies[i]);
+    ASSERT_GE(line.size(), 7u);
+    const float spacing = 6.0f, left = -0.5f * spacing * (line.size() - 1);
+    for (const float heading : {0.0f, 1.5708f}) {
+        for (size_t i = 0; i < line.size(); ++i) {
+            BodyModel& body = *line[i];
+            body.animator.position.Set(left + spacing * i, 0.0f, 0.0f);
+            body.animator.StartClipByIndex(36);
+            Facing facing;
+            facing.Set(std::sin(heading), std::cos(heading));
+            for (int step = 0; step < 40; ++step) {
+                for (ClipState* state : {&body.animator.current, &body.animator.queued, &body.animator.target})
+                    state->facing = facing;
+                body.animator.facing = facing;
+                body.Update(1.0f / 60.0f, Vec3{body.animator.position.x, 15.0f, 60.0f});
+                body.animator.position.Set(left + spacing * i, body.animator.position.y, 0.0f);
+            }
+        }
+        const float distance = 1.05f * spacing * line.size();
+        Scene(Vec3{0.0f, 11.0f, distance}, Vec3{0.0f, 9.5f, 0.0f});
+        DrawSand(80.0f);
+        for (BodyModel* body : line) DrawBody(*body);
+        window_->SaveScreenshot(heading == 0.0f ? "athletes_front" : "athletes_side");
+    }
+    // Close: the trunk, the hips and the shoulders; then a hand and its thumb.
+    BodyModel& model = *line[1];
+    Vec3 at, hand;
+    model.animator.world.GetTranslation(at);
+    Scene(Vec3{at.x + 7.0f, 10.0f, at.z + 14.0f}, Vec3{at.x, 8.0f, at.z});
+    DrawSand(80.0f);
+    DrawBody(model);
+    window_->SaveScreenshot("athlete_close");
+    Matrix4 handMatrix;
+    handMatrix.Multiply(model.animator.world, model.animator.boneMatrices[14]);
+    handMatrix.GetTranslation(hand);
+    Scene(Vec3{hand.x + 3.5f, hand.y + 0.5f, hand.z + 3.5f}, Vec3{hand.x, hand.y - 0.8f, hand.z});
+    DrawSand(80.0f);
+    DrawBody(model);
+    window_->SaveScreenshot("athlete_hand");
+    // Strokes at their contact: a spike, a block, a set, a bump and a dive, where the
+    // shoulders, elbows, hips and knees bend furthest.
+    const int strokes[] = {1, 66, 71, 21, 87};
+    for (size_t i = 0; i < std::size(strokes); ++i) {
+        BodyModel& body = *line[i];
+        AnimationClip* clip = bank.GetClip(strokes[i]);
+        ASSERT_NE(clip, nullptr);
+        body.animator.position.Set(-15.0f + 7.0f * i, 0.0f, 0.0f);
+        Facing facing;
+        facing.Set(std::sin(0.6f), std::cos(0.6f));
+        body.animator.current.Start(clip, 0.0f, facing);
+        body.animator.queued.Reset();
+        body.animator.target.Reset();
+        body.animator.crossFadeLeft = -1.0f;
+        body.animator.facing = facing;
+        const int steps = static_cast<int>(clip->EventTime() * 60.0f + 0.5f);
+        for (int step = 0; step < steps; ++step) {
+            body.Update(1.0f / 60.0f, Vec3{0.0f, 20.0f, 60.0f});
+            body.animator.position.Set(-15.0f + 7.0f * i, body.animator.position.y, 0.0f);
+        }
+        body.UpdatePartBoxes();
+    }
+    Scene(Vec3{0.0f, 16.0f, 50.0f}, Vec3{0.0f, 7.0f, 0.0f});
+    DrawSand(80.0f);
+    for (size_t i = 0; i < std::size(strokes); ++i) DrawBody(*line[i]);
+    window_->SaveScreenshot("athletes_strokes");
+    // The blocker's shoulders and armpits, arms stretched overhead.
+    line[1]->animator.world.GetTranslation(at);
+    Scene(Vec3{at.x + 7.0f, at.y + 6.0f, at.z + 12.0f}, Vec3{at.x, at.y + 5.5f, at.z});
+    DrawSand(80.0f);
+    DrawBody(*line[1]);
+    window_->SaveScreenshot("athlete_block_close");
+    // The bump's bent knees and hips, and the spike's shoulder from behind.
+    line[3]->animator.world.GetTranslation(at);
+    Scene(Vec3{at.x - 10.0f, at.y + 1.0f, at.z + 9.0f}, Vec3{at.x, at.y - 2.0f, at.z});
+    DrawSand(80.0f);
+    DrawBody(*line[3]);
+    window_->SaveScreenshot("athlete_bump_close");
+    line[0]->animator.world.GetTranslation(at);
+    Scene(Vec3{at.x - 8.0f, at.y + 8.0f, at.z - 9.0f}, Vec3{at.x, at.y + 5.0f, at.z});
+    DrawSand(80.0f);
+    DrawBody(*line[0]);
+    window_->SaveScreenshot("athlete_spike_close");
 }
