@@ -19,6 +19,11 @@ constexpr int kNetColumns = 43;   // along z, from -42 to +42
 constexpr int kAntennaPoints = 10;
 constexpr float kNetDrop = 3.0f;  // the net stands this much lower in play than its models
 constexpr float kNetRelaxStep = 0.009f;
+// The shadow strip runs from the net's foot to this height projected along the sun,
+// between these ends along the net; its texture maps the height and the ends onto v and u.
+constexpr float kNetShadowTop = 29.15f;
+constexpr float kNetShadowHalfLength = 45.22f;
+constexpr float kNetShadowMiddleU = 0.99f;  // u at the middle of the net, 0 at either end
 
 class Net {
 public:

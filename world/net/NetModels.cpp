@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr float kShadowTopY = 29.15f;
-constexpr float kShadowHalfLength = 45.22f;
-
 Model* LoadModel(const char* path, bool isStatic)
 {
     FILE* file = OpenFile(path, "rb");
@@ -86,10 +83,10 @@ void Net::BindModels()
 
 void Net::BuildShadowStrip()
 {
-    static const float kUv[6][2] = {{0, 0}, {0, 1}, {0.99f, 0}, {0.99f, 1}, {0, 0}, {0, 1}};
-    const float zs[3] = {-kShadowHalfLength, 0.0f, kShadowHalfLength};
+    static const float kUv[6][2] = {{0, 0}, {0, 1}, {kNetShadowMiddleU, 0}, {kNetShadowMiddleU, 1}, {0, 0}, {0, 1}};
+    const float zs[3] = {-kNetShadowHalfLength, 0.0f, kNetShadowHalfLength};
     for (int i = 0; i < 3; ++i) {
-        Vec3 top{0.0f, kShadowTopY, zs[i]}, ground;
+        Vec3 top{0.0f, kNetShadowTop, zs[i]}, ground;
         ProjectShadowPoint(top, g_SunDirection, ground);
         float* t = shadowStrip[2 * i];
         float* b = shadowStrip[2 * i + 1];
@@ -125,6 +122,12 @@ void Net::Draw()
     if (g_GameOptions.shadow == 2) {
         glBlendFunc(GL_ZERO, GL_SRC_COLOR);
         BindTexture(shadowTexture);
+        // The strip's ends sit at the picture's edge: a repeating picture would bring the
+        // middle of the net in beside the posts.
+        if (shadowTexture) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
         DisableLighting();
         // At half strength the strip would darken the sand by half even between the cords.
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);

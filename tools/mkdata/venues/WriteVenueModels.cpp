@@ -7,6 +7,7 @@
 #include "shell/GameNumbers.h"
 #include "tools/mkdata/DataWriter.h"
 #include "tools/mkdata/clips/ClipTable.h"
+#include "tools/mkdata/venues/NetShape.h"
 #include "tools/mkdata/venues/VenueMeshBuilder.h"
 #include "tools/mkdata/venues/VenueStyles.h"
 #include "world/net/Net.h"
@@ -44,7 +45,7 @@ std::vector<ModelSubmesh> NetParts()
     ModelMeshBuilder(mesh).Finish({255, 255, 255}, "net");
 
     // Tape and band: strips with a vertex pair at every column, so that they bend with it.
-    const float bands[2][2] = {{23.1f, 24.7f}, {13.5f, 14.5f}};
+    const float bands[2][2] = {{kNetTapeBottom, kNetTapeTop}, {kNetBandBottom, kNetBandTop}};
     for (int t = 0; t < 2; ++t) {
         ModelSubmesh& strip = parts[1 + t];
         for (int c = 0; c < kNetColumns; ++c) {

@@ -4,6 +4,8 @@
 // sand spurt is the widget writer's). Modest sizes: the mipmaps make the distance.
 #include "platform/Files.h"
 #include "tools/mkdata/DataWriter.h"
+#include "world/net/Net.h"
+#include "tools/mkdata/venues/NetShape.h"
 #include "tools/mkdata/venues/VenueImages.h"
 #include "tools/mkdata/venues/VenueStyles.h"
 
@@ -164,6 +166,50 @@ VenueImage Glow(int size, float inner, float outer, bool ring)
     return image;
 }
 
+// How much of the sun a point of the net's plane loses, at a height above the sand in
+// play and a place along the net: the tape and the bottom band whole, the cords a
+// little (their shadows are softened by the sun's width), nothing beside or below the
+// net, so that the strip darkens only the sand the net itself shades.
+float NetShade(float height, float z)
+{
+    const float y = height + kNetDrop;  // model height
+    const float edge = NetRestPoint(0, kNetColumns - 1, 0.0f).z;
+    const float top = NetRestPoint(0, 0, 0.0f).y;
+    if (std::fabs(z) > edge + 0.15f || y > kNetTapeTop || y < kNetBandBottom) return 0.0f;
+    if (y >= kNetTapeBottom) return 0.5f;
+    if (y <= kNetBandTop) return 0.45f;
+    if (std::fabs(z) > edge - 0.15f) return 0.4f;  // the edge cords
+    const auto cord = [](float d) { return std::exp(-(d * d) / (0.15f * 0.15f)); };
+    const float across = std::fabs(z / kNetCordSpacing - std::round(z / kNetCordSpacing)) * kNetCordSpacing;
+    const float down =
+        std::fabs((top - y) / kNetCordSpacing - std::round((top - y) / kNetCordSpacing)) * kNetCordSpacing;
+    return 0.06f + 0.3f * std::max(cord(across), cord(down));
+}
+
+// The picture the net's shadow strip multiplies the sand with: v runs down the net's
+// plane from the strip's top line to the sand, u along it from an end to the middle.
+// Each texel averages four by four samples, so the fine cords come out as an even tone
+// where they are too fine to draw, and the mipmaps keep them so at a distance.
+VenueImage NetShadow()
+{
+    constexpr int kSize = 256, kSamples = 4;
+    VenueImage image(kSize, kSize, 3);
+    for (int row = 0; row < kSize; ++row)
+        for (int column = 0; column < kSize; ++column) {
+            float shade = 0.0f;
+            for (int i = 0; i < kSamples; ++i)
+                for (int j = 0; j < kSamples; ++j) {
+                    const float v = (row + (i + 0.5f) / kSamples) / kSize;
+                    const float u = (column + (j + 0.5f) / kSamples) / kSize;
+                    const float z = kNetShadowHalfLength * (u / kNetShadowMiddleU - 1.0f);
+                    shade += NetShade(kNetShadowTop * (1.0f - v), z);
+                }
+            const uint8_t level = static_cast<uint8_t>(std::lround(255.0f * (1.0f - shade / (kSamples * kSamples))));
+            image.Set(column, row, level, level, level);
+        }
+    return image;
+}
+
 bool WriteSharedTextures()
 {
     const std::string folder = VenuePath(nullptr, "Textures/");
@@ -173,13 +219,7 @@ bool WriteSharedTextures()
     for (int i = 0; i < 32; ++i)
         for (int j = 0; j < 32; ++j)
             if (i % 16 < 2 || j % 16 < 2) net.Set(i, j, 25, 25, 30, 255);
-    // The net's shadow multiplies the sand: light, with darker cords.
-    VenueImage netShadow(32, 32, 3);
-    netShadow.Rect(0, 0, 32, 32, 232, 232, 232);
-    for (int i = 0; i < 32; i += 8) {
-        netShadow.Rect(i, 0, i + 2, 32, 150, 150, 150);
-        netShadow.Rect(0, i, 32, i + 2, 150, 150, 150);
-    }
+    const VenueImage netShadow = NetShadow();
     VenueImage foam(64, 64, 4);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
