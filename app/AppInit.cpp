@@ -13,6 +13,7 @@
 #include "shell/settings/MatchSetup.h"
 #include "shell/settings/MatchSetupStore.h"
 #include "frontend/framework/ScreenRegistry.h"
+#include "frontend/editor/SelectPreEditor.h"
 #include "shell/settings/ComputerIni.h"
 #include "shell/input/Controllers.h"
 #include "shell/display/Display.h"
@@ -83,6 +84,7 @@ bool AppInit()
     SetMatchSetupDefaults();
     RestoreMatchSetup();
     InstallCompetitionLink();
+    RegisterScreen(ScreenId::Editor, CreateSelectPreEditor);
     SetCompetitionHooks(&g_ManagerCompetitionHooks);
     g_RequestedStateId = kStateLoghi;
     ApplyQuickStart(g_QuickStart);
