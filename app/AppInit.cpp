@@ -13,7 +13,6 @@
 #include "shell/settings/MatchSetup.h"
 #include "shell/settings/MatchSetupStore.h"
 #include "frontend/framework/ScreenRegistry.h"
-#include "frontend/editor/SelectPreEditor.h"
 #include "shell/settings/ComputerIni.h"
 #include "shell/input/Controllers.h"
 #include "shell/display/Display.h"
@@ -23,6 +22,7 @@
 #include "shell/maths/Maths.h"
 #include "shell/sound/SoundDevice.h"
 #include "shell/sound/UiSounds.h"
+#include "frontend/editor/SelectPreEditor.h"
 #include "world/bodies/BodyDressing.h"
 
 namespace {
@@ -78,13 +78,13 @@ bool AppInit()
     g_SoundDevice.SetSoundSwitch(&g_GameOptions.sound);
     g_SoundDevice.Create();
     CreateUiSounds();
+    RegisterScreen(ScreenId::Editor, CreateSelectPreEditor);
 
     g_GameState = new GameState;
     g_GameState->id = kStatePlaceholder;
     SetMatchSetupDefaults();
     RestoreMatchSetup();
     InstallCompetitionLink();
-    RegisterScreen(ScreenId::Editor, CreateSelectPreEditor);
     SetCompetitionHooks(&g_ManagerCompetitionHooks);
     g_RequestedStateId = kStateLoghi;
     ApplyQuickStart(g_QuickStart);

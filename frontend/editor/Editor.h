@@ -39,8 +39,9 @@ public:
     // Applies the focused slider's new value to the preview (height, build, skin and
     // face, suit, hair style and colour, breasts) and marks the athlete changed.
     void ChangeOpt();
-    // The athlete as the rows show her, written over her record (fields the editor does
-    // not show keep their values; locked rows of a special athlete too).
+    // The athlete as the rows show her, written over her record: fields the editor does
+    // not show, the locked rows of a special athlete and every row left where the
+    // record opens it keep the record's values.
     void StoreRows(PlayerInfo& record) const;
     // Reads team A's file again, puts the rows into the athlete and writes the file.
     bool SaveToTeamFile() const;
