@@ -1,6 +1,7 @@
-// The real program walked from the launcher through OPTIONS and EDITOR: an athlete of
-// a team chosen, her suit and hair changed and saved with a yes; then an exhibition
-// match with that team, whose athlete plays in the new suit and hair.
+// The real program walked from the launcher through OPTIONS and EDITOR (a walk of the
+// menus, run one at a time with the other walks): an athlete of a team chosen, her
+// suit and hair changed and saved with a yes; then an exhibition match with that
+// team, whose athlete plays in the new suit and hair.
 #include "frontend/GameStateMenu.h"
 #include "frontend/editor/Editor.h"
 #include "frontend/editor/SelectPreEditor.h"
@@ -86,7 +87,7 @@ using K = InjectedKey;
 
 }  // namespace
 
-TEST(EditorWalk, AnAthleteEditedInTheEditorPlaysTheNextMatchSoDressed)
+TEST(MenuWalk, ThroughTheEditorAnAthleteEditedPlaysTheNextMatchSoDressed)
 {
     DisplayLock display;
     TempDir dir;
@@ -191,13 +192,14 @@ TEST(EditorWalk, AnAthleteEditedInTheEditorPlaysTheNextMatchSoDressed)
              }
              g_RequestedStateId = kStateMenu;
          }},
-        {"quit-focused", ScreenShown<MainMenu>(), {K::Escape}, 5, 30.0, false},
+        // Focused and confirmed: a held back key at a slow frame rate would count twice.
         {"main-menu-quit",
-         [] { return Shown<MainMenu>() && Shown<MainMenu>()->column.cursor == kMainQuit; },
+         ScreenShown<MainMenu>(),
          {K::Return},
          5,
          30.0,
-         false},
+         false,
+         [] { FocusColumn<MainMenu>(kMainQuit); }},
     };
     const WalkResult result = RunProgramWalk(steps, std::string(DNV_ARTEFACTS) + "/editor-walk/");
     EXPECT_EQ(result.failure, "");
