@@ -22,6 +22,7 @@
 #include "shell/maths/Maths.h"
 #include "shell/sound/SoundDevice.h"
 #include "shell/sound/UiSounds.h"
+#include "frontend/editor/SelectPreEditor.h"
 #include "world/bodies/BodyDressing.h"
 
 namespace {
@@ -77,6 +78,7 @@ bool AppInit()
     g_SoundDevice.SetSoundSwitch(&g_GameOptions.sound);
     g_SoundDevice.Create();
     CreateUiSounds();
+    RegisterScreen(ScreenId::Editor, CreateSelectPreEditor);
 
     g_GameState = new GameState;
     g_GameState->id = kStatePlaceholder;

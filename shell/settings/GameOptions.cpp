@@ -104,7 +104,7 @@ GameOptions InstalledGameOptions()
     options.referee = 1;
     options.useHardware = 0;
     snprintf(options.player, sizeof options.player, "%s", "Player");
-    options.suit = 1;
+    options.suit = kWomenTeamCount;  // the teams' own suits
     options.pitch = 1;
     options.nMatch = 10;
     options.lTutorial = 0;

@@ -1,6 +1,6 @@
 // gameopt.ini as delivered: the options as the game installs them (sound on at
-// sensible volumes, medium difficulty, best of three sets, the first venue and suit
-// unlocked).
+// sensible volumes, medium difficulty, best of three sets, the first venue and the
+// teams' own suits unlocked).
 #include "shell/settings/GameOptions.h"
 #include "tools/mkdata/DataWriter.h"
 

@@ -4,6 +4,7 @@
 #include "shell/GameNumbers.h"
 #include "sim/teamfiles/TeamFile.h"
 #include "tools/mkdata/DataWriter.h"
+#include "tools/mkdata/HairBuilder.h"
 
 #include <cstdio>
 #include <string>
@@ -22,9 +23,11 @@ const char* const kSecondNames[2 * kTeamCount] = {
     "Quarry", "Rossel", "Sandor", "Tamsin", "Umbert", "Varga", "Wrenn", "Yarrow"};
 
 // Looks stay within the rows the bodies and textures of the data set provide (see
-// BodyTextures and HairBuilder): build, breast1 (3 reads as 2) and breast2 1 to 3, five
-// skins of four faces, six hair styles of four colours; the two athletes of a team wear
-// the team's suit. Two athletes carry the special second names with bodies of their own.
+// BodyTextures and HairBuilder) and the player editor offers: build, breast1 (3 reads
+// as 2) and breast2 1 to 3, five skins of four faces, the first five of the six hair
+// styles (the editor offers all but the last), four colours; the two athletes of a
+// team wear the team's own suit, one of the suits a new player has unlocked. Two athletes carry the special second
+// names with bodies of their own.
 PlayerInfo MakeAthlete(int index)
 {
     PlayerInfo athlete;
@@ -35,9 +38,9 @@ PlayerInfo MakeAthlete(int index)
     athlete.build = static_cast<uint8_t>(1 + index % 3);
     athlete.breast1 = static_cast<uint8_t>(1 + index % 2);
     athlete.breast2 = static_cast<uint8_t>(1 + index / 2 % 3);
-    athlete.hair1 = static_cast<uint8_t>(1 + (index * 5 + index / 6) % 6);
+    athlete.hair1 = static_cast<uint8_t>(1 + (index * 5 + index / 6) % (kHairStyleCount - 1));
     athlete.skin = static_cast<uint8_t>(1 + (index * 3 + index / 5) % 5);
-    athlete.suit = static_cast<uint8_t>(1 + (index / 2 * 7) % 41);
+    athlete.suit = static_cast<uint8_t>(1 + index / 2);
     athlete.face = static_cast<uint8_t>(1 + (index + index / 4) % 4);
     athlete.hair2 = static_cast<uint8_t>(1 + (index * 3 + index / 7) % 4);
     if (index == 9) athlete.skin = 3;  // "Tmain" is painted in the third skin's tone
