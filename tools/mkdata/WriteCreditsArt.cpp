@@ -35,16 +35,17 @@ Canvas WindowRim()
     Canvas canvas(kSize, kSize, kClear);
     const float edge = kSize * 0.25f;
     const float fade = kSize * 0.2f;
+    const float radius = kSize * 0.2f;
+    const Canvas::Shape window = RoundedRect(edge, edge, kSize - edge, kSize - edge, radius);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
             const float depth = std::min({px - edge, kSize - edge - px, py - edge, kSize - edge - py});
-            if (depth <= 0.0f) continue;
+            if (depth <= 0.0f || !window(px, py)) continue;
             CanvasColour c = kWindow;
             c.a = static_cast<uint8_t>(std::lround(230 * std::clamp(1.0f - depth / fade, 0.0f, 1.0f)));
             canvas.Set(x, y, c);
         }
-    const float radius = kSize * 0.2f;
     canvas.Fill(Both(RoundedRect(edge - 3, edge - 3, kSize - edge + 3, kSize - edge + 3, radius + 3),
                      Outside(RoundedRect(edge, edge, kSize - edge, kSize - edge, radius))),
                 {120, 170, 255, 60});
@@ -56,38 +57,41 @@ Canvas WindowRim()
 }
 
 // A gold trophy on a clear ground. The screen shows the picture 460.8 units square
-// from (-98.4, 89.6), and the winner's logo from (84, 64) to (185, 165): the bowl's
-// face, centred at u 0.505, is where the logo lands, the stem and the plinth run down
-// past the screen's bottom.
+// from (-98.4, 89.6) and draws it over the winner's logo, which lies from (84, 64) to
+// (185, 165): u 0.40 to 0.61, v up to 0.16 of the picture. That corner stays clear,
+// so the logo crowns the bowl, whose rim lies just below it; the plinth runs off the
+// screen's bottom edge (v 0.85).
 Canvas Cup()
 {
     constexpr int kSize = 256;
+    constexpr float kRim = 44.0f;  // the bowl's rim, just under the logo
+    constexpr float kBowlEnd = 128.0f;
     Canvas canvas(kSize, kSize, kClear);
     const CanvasColour gold = {236, 186, 64, 255}, light = {255, 232, 150, 255}, dark = {160, 110, 30, 255};
     const float cx = kSize * 0.505f;
     // The handles, rings either side of the bowl.
-    canvas.Fill(Ring(cx - 62, 40, 26, 16), dark);
-    canvas.Fill(Ring(cx + 62, 40, 26, 16), dark);
+    canvas.Fill(Ring(cx - 54, kRim + 26, 17, 10), dark);
+    canvas.Fill(Ring(cx + 54, kRim + 26, 17, 10), dark);
     // The bowl: wide at the rim, rounding into the stem.
     auto bowl = [cx](float grow) {
         return [cx, grow](float x, float y) {
-            if (y < 2 - grow || y > 110 + grow) return false;
-            const float t = (y - 2) / 108.0f;
-            const float half = 72.0f * std::sqrt(std::max(0.0f, 1.0f - t * t * 0.85f)) + grow;
+            if (y < kRim - grow || y > kBowlEnd + grow) return false;
+            const float t = (y - kRim) / (kBowlEnd - kRim);
+            const float half = 60.0f * std::sqrt(std::max(0.0f, 1.0f - t * t * 0.88f)) + grow;
             return std::fabs(x - cx) <= half;
         };
     };
     canvas.Fill(bowl(2), dark);
     canvas.Fill(bowl(0), gold);
-    canvas.Fill(Both(bowl(0), [cx](float x, float) { return x < cx - 40 && x > cx - 58; }), light);
-    canvas.Fill(RoundedRect(cx - 74, 0, cx + 74, 8, 3), light);
+    canvas.Fill(Both(bowl(0), [cx](float x, float) { return x < cx - 32 && x > cx - 47; }), light);
+    canvas.Fill(RoundedRect(cx - 62, kRim - 2, cx + 62, kRim + 5, 3), light);
     // The stem, a knot and the plinth.
-    canvas.Fill(RoundedRect(cx - 10, 104, cx + 10, 176, 4), gold);
-    canvas.Fill(RoundedRect(cx - 4, 104, cx + 1, 176, 2), light);
-    canvas.Fill(RoundedRect(cx - 22, 136, cx + 22, 148, 6), dark);
-    canvas.Fill(Triangle(cx - 44, 200, cx + 44, 200, cx, 170), gold);
-    canvas.Fill(RoundedRect(cx - 64, 196, cx + 64, 250, 4), {70, 45, 30, 255});
-    canvas.Fill(RoundedRect(cx - 40, 212, cx + 40, 234, 3), light);
+    canvas.Fill(RoundedRect(cx - 9, kBowlEnd - 6, cx + 9, 190, 4), gold);
+    canvas.Fill(RoundedRect(cx - 4, kBowlEnd - 6, cx + 1, 190, 2), light);
+    canvas.Fill(RoundedRect(cx - 20, 150, cx + 20, 161, 6), dark);
+    canvas.Fill(Triangle(cx - 40, 210, cx + 40, 210, cx, 182), gold);
+    canvas.Fill(RoundedRect(cx - 58, 206, cx + 58, 252, 4), {70, 45, 30, 255});
+    canvas.Fill(RoundedRect(cx - 36, 216, cx + 36, 232, 3), light);
     return canvas;
 }
 

@@ -21,7 +21,7 @@ struct RowSource {
 
 // The roll from the game's title to its last line, about 75 s at 30 units a second.
 const RowSource kRows[] = {
-    {'I', 0, "qwl", 200, 100},
+    {'I', 0, "qwl", 170, 170},
     {'S', 12, nullptr, 0, 0},
     {'T', kHeading, "DUNAVEER", 0, 0},
     {'T', kRole, "A GAME OF BEACH VOLLEYBALL", 0, 0},
@@ -48,7 +48,7 @@ const RowSource kRows[] = {
     {'T', kRole, "TUNING", 0, 0},
     {'T', kName, "TUNING", 0, 0},
     {'S', 30, nullptr, 0, 0},
-    {'I', 0, "image1", 160, 120},
+    {'I', 0, "image1", 150, 150},
     {'S', 30, nullptr, 0, 0},
     {'T', kHeading, "THE MATCH", 0, 0},
     {'T', kRole, "PLAY STATES AND CUT-SCENES", 0, 0},
