@@ -4,6 +4,8 @@
 #include "app/QuickStart.h"
 #include "competition/CompetitionManager.h"
 #include "competition/CompetitionMatchLink.h"
+#include "competition/CreditsLink.h"
+#include "frontend/credits/Credits.h"
 #include "states/hooks/CompetitionHooks.h"
 #include "graphics/models/SkinPrograms.h"
 #include "graphics/textures/TextureManager.h"
@@ -85,6 +87,8 @@ bool AppInit()
     SetMatchSetupDefaults();
     RestoreMatchSetup();
     InstallCompetitionLink();
+    InstallCreditsLink();
+    RegisterScreen(ScreenId::Credits, NewCredits);
     SetCompetitionHooks(&g_ManagerCompetitionHooks);
     g_RequestedStateId = kStateLoghi;
     ApplyQuickStart(g_QuickStart);

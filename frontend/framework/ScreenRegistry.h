@@ -46,6 +46,14 @@ struct CompetitionLink {
     bool (*sideIsHuman)(int side) = nullptr;
     uint8_t (*sideControllers)(int side) = nullptr;
     void (*setSideControllers)(int side, uint8_t controllers) = nullptr;
+    // The credits after a final: the winner of the current day's decisive match (match
+    // 3 in the Olympic kinds, else match 0) as its gender category (0 men, 1 women) and
+    // its index in that category's team list; false when no such match exists.
+    bool (*decisiveWinner)(uint8_t* category, uint8_t* team) = nullptr;
+    // Whether a human team won the competition (its trophy flag).
+    bool (*trophyWon)() = nullptr;
+    // Ends the running competition (when the credits are released).
+    void (*endCompetition)() = nullptr;
 };
 
 // The competition the front end sees; every answer defaults to "none runs".
@@ -56,3 +64,7 @@ void SetCompetitionLink(const CompetitionLink& link);
 int32_t RunningCompetitionKind();
 bool CompetitionInFinalPhase();
 bool CompetitionDayRunning();
+// False without a hook; category and team are written only on true.
+bool CompetitionDecisiveWinner(uint8_t& category, uint8_t& team);
+bool CompetitionTrophyWon();
+void EndRunningCompetition();
