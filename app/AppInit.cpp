@@ -4,6 +4,7 @@
 #include "app/QuickStart.h"
 #include "competition/CompetitionManager.h"
 #include "competition/CompetitionMatchLink.h"
+#include "competition/screens/CompetitionScreens.h"
 #include "states/hooks/CompetitionHooks.h"
 #include "graphics/models/SkinPrograms.h"
 #include "graphics/textures/TextureManager.h"
@@ -83,6 +84,7 @@ bool AppInit()
     SetMatchSetupDefaults();
     RestoreMatchSetup();
     InstallCompetitionLink();
+    RegisterCompetitionScreens();
     SetCompetitionHooks(&g_ManagerCompetitionHooks);
     g_RequestedStateId = kStateLoghi;
     ApplyQuickStart(g_QuickStart);
