@@ -17,8 +17,8 @@ const std::vector<CompetitionTextKey>& CompetitionTextKeys()
         {"COMPETITION", "RESULT", 20, 14, 120},  // over the four result columns
         {"COMPETITION", "POINTC", 10, 14, 60},
         {"COMPETITION", "MATCH", 10, 14, 70},
-        {"COMPETITION", "WIN", 5, 14, 32},  // columns 35 pixels apart
-        {"COMPETITION", "LOSE", 5, 14, 32},
+        {"COMPETITION", "WIN", 5, 14, 28},  // columns 35 pixels apart: a gap between heads
+        {"COMPETITION", "LOSE", 5, 14, 28},
         {"COMPETITION", "RNK", 5, 12, 36},
         {"COMPETITION", "TEAM", 10, 12, 60},
         {"COMPETITION", "SET", 10, 12, 70},
