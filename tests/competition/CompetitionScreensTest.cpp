@@ -490,3 +490,40 @@ TEST_F(CompetitionScreens, EveryTextIsInstalledAndFitsItsField)
         if (key.width == 0 && key.field == kMenuTitleSize) EXPECT_LE(kit.font.TextWidth(text, 30), 600.0f);
     }
 }
+
+TEST_F(CompetitionScreens, TheBracketDetoursThroughAHumanMatchAndShowsItsScores)
+{
+    Start(kCompetitionKnockout, 8, 1);
+    auto bracket = Make<DirectEliminationMenu>();
+    bool announced = false;
+    for (int step = 0; step < 5 && !announced; ++step) {
+        MenuUpdateResult result = Click(*bracket);
+        announced = dynamic_cast<SelectControllers*>(result.Next()) != nullptr;
+        auto* next = dynamic_cast<DirectEliminationMenu*>(result.Next());
+        if (!next) delete result.Next();
+        bracket->Release();
+        if (next) {
+            bracket.reset(next);
+            bracket->Init(kit.GetFont(), kit.Texts());
+        }
+    }
+    ASSERT_TRUE(announced);
+    EXPECT_TRUE(manager.IsRunning());
+    const uint8_t teamA = g_MatchSetup.teams[0];  // the winner of the match played
+    PlayHumanMatch();
+    std::unique_ptr<MenuBase> current(CurrentCompetitionScreen());
+    auto* shown = dynamic_cast<DirectEliminationMenu*>(current.get());
+    ASSERT_NE(shown, nullptr);
+    shown->Init(kit.GetFont(), kit.Texts());
+    int humanRows = 0;
+    for (int i = 0; i < kBracketFirstRoundRows; ++i) {
+        const Match* match = manager.GetDay(0)->GetMatch(static_cast<uint8_t>(i / 2));
+        const MatchTeam* side = i % 2 == 0 ? match->GetFirstTeam() : match->GetSecondTeam();
+        if (!side->IsHuman()) continue;
+        ++humanRows;
+        const bool won = side->GetTeam() == teamA;
+        EXPECT_STREQ(shown->rows[i].scoreButton->GetText(), won ? "21-17-15" : "15-21-12");
+        EXPECT_STREQ(shown->rows[i ^ 1].scoreButton->GetText(), won ? "15-21-12" : "21-17-15");
+    }
+    EXPECT_EQ(humanRows, 1);
+}

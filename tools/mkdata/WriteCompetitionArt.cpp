@@ -33,10 +33,11 @@ constexpr float kRowMiddle = layout::kBracketRowHeight / 2.0f;
 class ScreenCanvas {
 public:
     ScreenCanvas(int width, int height, const Rect& rect)
-        : canvas(width, height, kClear), rect_(rect), sx_(width / (rect.x1 - rect.x0)),
+        : canvas(width, height, kClear),
+          rect_(rect),
+          sx_(width / (rect.x1 - rect.x0)),
           sy_(height / (rect.y1 - rect.y0))
-    {
-    }
+    {}
 
     float X(float x) const { return (x - rect_.x0) * sx_; }
     float Y(float y) const { return (y - rect_.y0) * sy_; }
