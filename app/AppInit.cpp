@@ -5,6 +5,7 @@
 #include "competition/CompetitionManager.h"
 #include "competition/CompetitionMatchLink.h"
 #include "competition/screens/CompetitionChoiceScreens.h"
+#include "competition/screens/CompetitionScreens.h"
 #include "states/hooks/CompetitionHooks.h"
 #include "graphics/models/SkinPrograms.h"
 #include "graphics/textures/TextureManager.h"
@@ -75,6 +76,7 @@ bool AppInit()
     SetMatchSetupDefaults();
     RestoreMatchSetup();
     InstallCompetitionChoiceScreens();
+    RegisterCompetitionScreens();
     SetCompetitionHooks(&g_ManagerCompetitionHooks);
     g_RequestedStateId = kStateLoghi;
     ApplyQuickStart(g_QuickStart);

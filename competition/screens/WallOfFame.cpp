@@ -1,0 +1,113 @@
+#include "competition/screens/WallOfFame.h"
+
+#include <cstdio>
+
+#include "competition/CompetitionManager.h"
+#include "competition/screens/CompetitionRowText.h"
+#include "competition/standings/ItalianResultRecord.h"
+#include "competition/standings/Standings.h"
+#include "graphics/render/RenderHelpers.h"
+#include "graphics/text/Font.h"
+#include "graphics/textures/TextureManager.h"
+#include "shell/ini/IniFile.h"
+
+namespace {
+
+const BarRect kNext = {533, 416, 605, 437};
+const BarRect kExit = {441, 416, 513, 437};
+constexpr float kTextSize = 14.0f;
+constexpr float kFirstRankY = 325.0f;
+constexpr float kRankStep = 18.5f;
+
+void White(Font* font, const char* text, float x, float y, uint8_t alpha, uint8_t align)
+{
+    font->DrawText(text, x, y, kTextSize, 250, 250, 250, alpha, align);
+}
+
+void Number(Font* font, int value, float x, float y, uint8_t alpha)
+{
+    char text[12];
+    std::snprintf(text, sizeof text, "%i", value);
+    White(font, text, x, y, alpha, kAlignCentre);
+}
+
+}  // namespace
+
+WallOfFame::WallOfFame() = default;
+
+WallOfFame::~WallOfFame() { Release(); }
+
+void WallOfFame::Init(Font* font, IniFile* texts)
+{
+    g_TextureManager.folderCount = 1;
+    g_TextureManager.SetFolder(0, "textures\\");
+    table = g_TextureManager.Get("table4", nullptr, false);
+    MakeScreenQuad(tableQuad, 92.3125f, 70.3125f, 546.6875f, 394.6875f, false);
+    for (char* line : helpLines) line[0] = 0;
+    LoadTitle(texts, "COMPETITION", "STANDING");
+    char day[sizeof dayHeading] = "ERROR";
+    if (texts) {
+        texts->GetString("COMPETITION", "DAY", day, sizeof day, "ERROR");
+        texts->GetString("COMPETITION", "RESULT", resultText, sizeof resultText, "ERROR");
+        texts->GetString("COMPETITION", "POINTC", pointsText, sizeof pointsText, "ERROR");
+        texts->GetString("COMPETITION", "MATCH", matchText, sizeof matchText, "ERROR");
+        texts->GetString("COMPETITION", "WIN", winText, sizeof winText, "ERROR");
+        texts->GetString("COMPETITION", "LOSE", loseText, sizeof loseText, "ERROR");
+    }
+    std::snprintf(dayHeading, sizeof dayHeading, "%s %i", day,
+                  g_CompetitionManager ? g_CompetitionManager->GetDayNumber() : 0);
+    BuildButtons(font, texts, kNext, kExit, nullptr);
+}
+
+MenuUpdateResult WallOfFame::Update(float, const MenuInput& input, SoundSource*)
+{
+    switch (UpdatePairBar(input, true)) {
+    case BarClick::kExit: return Leave();
+    case BarClick::kNext: return CurrentCompetitionScreen();
+    default: break;
+    }
+    return MenuUpdateResult::Stay();
+}
+
+void WallOfFame::Tick(float dt) { TickButtons(dt); }
+
+void WallOfFame::Draw(uint8_t alpha, Font* font)
+{
+    BindTexture(table);
+    DrawScreenQuad(tableQuad);
+    if (font) {
+        White(font, dayHeading, 206, 354, alpha, kAlignCentre);
+        White(font, pointsText, 293, 354, alpha, kAlignCentre);
+        White(font, resultText, 373, 358, alpha, kAlignCentre);
+        White(font, matchText, 476, 358, alpha, kAlignCentre);
+        White(font, "2-0", 322, 342, alpha, kAlignCentre);
+        White(font, "2-1", 357, 342, alpha, kAlignCentre);
+        White(font, "1-2", 391, 342, alpha, kAlignCentre);
+        White(font, "0-2", 423, 342, alpha, kAlignCentre);
+        White(font, winText, 459, 342, alpha, kAlignCentre);
+        White(font, loseText, 494, 342, alpha, kAlignCentre);
+        Standings* standings = g_CompetitionManager ? g_CompetitionManager->GetStandings(0) : nullptr;
+        for (int rank = 0; rank < kLeagueRanks && standings; ++rank) {
+            const ResultRecord* record = standings->GetEntry(static_cast<uint8_t>(rank));
+            if (!record) break;
+            const float y = kFirstRankY - kRankStep * rank;
+            const auto* league = dynamic_cast<const ItalianResultRecord*>(record);
+            White(font, RecordTeamName(*record), 130, y, alpha, kAlignLeft);
+            Number(font, league ? league->GetPoints() : 0, 293, y, alpha);
+            Number(font, record->GetWins(0), 322, y, alpha);
+            Number(font, record->GetWins(1), 357, y, alpha);
+            Number(font, record->GetLosses(1), 391, y, alpha);
+            Number(font, record->GetLosses(0), 423, y, alpha);
+            Number(font, record->GetMatchesWon(), 459, y, alpha);
+            Number(font, record->GetMatchesLost(), 494, y, alpha);
+        }
+    }
+    DrawButtons(alpha);
+}
+
+void WallOfFame::Release()
+{
+    if (table) g_TextureManager.Release(table);
+    table = nullptr;
+    ReleaseButtons();
+}
