@@ -167,5 +167,16 @@ TEST_F(SelectControllersEventTest, ACategoryOfFewTeamsStartsOnlyWhatItCanFill)
     EXPECT_EQ(g_CompetitionManager->GetTeamCount(), 4);
     g_CompetitionManager->End();
     Close(screen);
+
+    g_TeamCounts[kWomenCategory] = 0;  // a category without teams: nothing to enter
+    screen = Open(new SelectControllersEvent);
+    EXPECT_EQ(screen->TeamCount(), 0);
+    Click(*screen);
+    Run(*screen, Axis(0, 1000), 5);
+    Run(*screen, Axis(1000, 0), 1);
+    EXPECT_TRUE(Click(*screen).IsStay());
+    EXPECT_FALSE(g_CompetitionManager->IsRunning());
+    kit.DrawAndSave(*screen, "competition-entry-no-teams");
+    Close(screen);
     g_TeamCounts[kWomenCategory] = count;
 }
