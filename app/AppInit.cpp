@@ -4,6 +4,7 @@
 #include "app/QuickStart.h"
 #include "competition/CompetitionManager.h"
 #include "competition/CompetitionMatchLink.h"
+#include "competition/screens/CompetitionChoiceScreens.h"
 #include "competition/screens/CompetitionScreens.h"
 #include "states/hooks/CompetitionHooks.h"
 #include "graphics/models/SkinPrograms.h"
@@ -26,15 +27,6 @@
 #include "world/bodies/BodyDressing.h"
 
 namespace {
-
-// The front end asks the running competition through these; the competition screens
-// add what they need when they are built.
-void InstallCompetitionLink()
-{
-    CompetitionLink link = GetCompetitionLink();
-    link.kind = [] { return g_CompetitionManager ? g_CompetitionManager->kind : -1; };
-    SetCompetitionLink(link);
-}
 
 // The match state's calls into the running competition.
 struct ManagerCompetitionHooks : CompetitionHooks {
@@ -83,7 +75,7 @@ bool AppInit()
     g_GameState->id = kStatePlaceholder;
     SetMatchSetupDefaults();
     RestoreMatchSetup();
-    InstallCompetitionLink();
+    InstallCompetitionChoiceScreens();
     RegisterCompetitionScreens();
     SetCompetitionHooks(&g_ManagerCompetitionHooks);
     g_RequestedStateId = kStateLoghi;
