@@ -527,3 +527,35 @@ TEST_F(CompetitionScreens, TheBracketDetoursThroughAHumanMatchAndShowsItsScores)
     }
     EXPECT_EQ(humanRows, 1);
 }
+
+TEST_F(CompetitionScreens, AfterTheLastPoolOrLeagueDayTheTablesNextOpensTheFinalPhase)
+{
+    struct Case {
+        int kind;
+        bool olympic;
+    };
+    for (const Case& test : {Case{kCompetitionChampionship, false}, Case{kCompetitionOlympic, true}}) {
+        SCOPED_TRACE(test.kind);
+        manager.End();
+        Start(test.kind, 12);
+        for (int step = 0; step < 400 && !manager.IsFinalPhase(); ++step) manager.PlayNext();
+        ASSERT_TRUE(manager.IsFinalPhase());
+        std::unique_ptr<CompetitionScreen> table;
+        if (test.olympic)
+            table = Make<OlympicWallOfFame>();
+        else
+            table = Make<WallOfFame>();
+        MenuUpdateResult result = Click(*table);
+        if (test.olympic) {
+            std::unique_ptr<OlympicFinalMenu> chart(Open<OlympicFinalMenu>(result));
+            ASSERT_NE(chart, nullptr);
+            for (const FinalBracketRow& row : chart->rows[0]) EXPECT_STRNE(row.name, "");
+        } else {
+            std::unique_ptr<DirectEliminationMenu> bracket(Open<DirectEliminationMenu>(result));
+            ASSERT_NE(bracket, nullptr);
+            EXPECT_TRUE(bracket->HasFirstRound());
+            EXPECT_TRUE(bracket->series);
+            for (int i = 0; i < kBracketFirstRoundRows; ++i) EXPECT_STRNE(bracket->rows[i].name, "");
+        }
+    }
+}
