@@ -5,6 +5,8 @@
 #include "competition/CompetitionManager.h"
 #include "competition/CompetitionMatchLink.h"
 #include "competition/CreditsLink.h"
+#include "competition/screens/CompetitionChoiceScreens.h"
+#include "competition/screens/CompetitionScreens.h"
 #include "frontend/credits/Credits.h"
 #include "states/hooks/CompetitionHooks.h"
 #include "graphics/models/SkinPrograms.h"
@@ -28,15 +30,6 @@
 #include "world/bodies/BodyDressing.h"
 
 namespace {
-
-// The front end asks the running competition through these; the competition screens
-// add what they need when they are built.
-void InstallCompetitionLink()
-{
-    CompetitionLink link = GetCompetitionLink();
-    link.kind = [] { return g_CompetitionManager ? g_CompetitionManager->kind : -1; };
-    SetCompetitionLink(link);
-}
 
 // The match state's calls into the running competition.
 struct ManagerCompetitionHooks : CompetitionHooks {
@@ -86,7 +79,8 @@ bool AppInit()
     g_GameState->id = kStatePlaceholder;
     SetMatchSetupDefaults();
     RestoreMatchSetup();
-    InstallCompetitionLink();
+    InstallCompetitionChoiceScreens();
+    RegisterCompetitionScreens();
     InstallCreditsLink();
     RegisterScreen(ScreenId::Credits, NewCredits);
     SetCompetitionHooks(&g_ManagerCompetitionHooks);

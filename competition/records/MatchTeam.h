@@ -27,6 +27,8 @@ public:
     int GetSide() const { return side; }
     void SetSide(int value) { side = value; }
     LevelConfig* GetLevelConfig() const { return levelConfig; }
+    // The entry's own team record (its name and title for the screens); null once released.
+    const TeamInfo* GetInfo() const { return record.get(); }
 
     // Serving order: GetPlayer(0) is the athlete who serves next.
     void SwitchServer() { serverToggle = static_cast<uint8_t>((serverToggle + 1) % 2); }

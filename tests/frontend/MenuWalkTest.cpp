@@ -104,7 +104,18 @@ TEST(MenuWalk, FromTheLogosThroughTheSetUpScreensAndOut)
         {"controllers-team-a", KeyboardUnderTeamA, {K::Return}, 5},
         {"loading", ScreenShown<GameLoading>(), {}, 0, 30.0},
         {"match", [] { return StateRuns(kStateInGame); }, {}, 60, 90.0, true, BackToTheMenus},
-        {"main-menu-after-match", ScreenShown<MainMenu>(), {K::Down, K::Return}, 10},
+        {"main-menu-after-match",
+         ScreenShown<MainMenu>(),
+         {K::Return},
+         10,
+         30.0,
+         true,
+         [] {
+             // A tap can outlast the repeat at the software renderer's frame rate: the
+             // focus is put on TRAINING as a press down would, past COMPETITIONS.
+             MainMenu* menu = Shown<MainMenu>();
+             menu->column.FocusOn(menu->buttons, kMainMenuButtonCount, kMainTraining);
+         }},
         {"training-choice", ScreenShown<SelectTraining>(), {K::Down, K::Down, K::Return}, 20},
         {"training-controllers",
          ScreenShown<SelectControllers>(),

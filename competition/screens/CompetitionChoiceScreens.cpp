@@ -1,0 +1,21 @@
+#include "competition/screens/CompetitionChoiceScreens.h"
+
+#include "competition/CompetitionFrontLink.h"
+#include "competition/screens/MenuCompetitionNotices.h"
+#include "competition/screens/SelectEvent.h"
+#include "frontend/framework/ScreenRegistry.h"
+
+namespace {
+
+MenuCompetitionNotices g_MenuNotices;
+
+MenuBase* NewSelectEvent() { return new SelectEvent; }
+
+}  // namespace
+
+void InstallCompetitionChoiceScreens()
+{
+    RegisterScreen(ScreenId::CompetitionChoice, NewSelectEvent);
+    InstallCompetitionFrontLink();
+    SetCompetitionNotices(&g_MenuNotices);
+}

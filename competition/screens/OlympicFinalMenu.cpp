@@ -1,0 +1,146 @@
+#include "competition/screens/OlympicFinalMenu.h"
+
+#include <cstring>
+
+#include "competition/CompetitionManager.h"
+#include "competition/records/Day.h"
+#include "competition/records/Match.h"
+#include "competition/records/MatchTeam.h"
+#include "competition/screens/CompetitionLayout.h"
+#include "graphics/render/RenderHelpers.h"
+#include "graphics/text/Font.h"
+#include "graphics/textures/TextureManager.h"
+#include "graphics/ui/Button.h"
+#include "graphics/ui/FrameBox.h"
+#include "shell/ini/IniFile.h"
+
+namespace {
+
+const BarRect kNext = {60, 426, 133, 450};
+const BarRect kExit = {152, 426, 225, 450};
+constexpr float kRowCap = 0.0875f * 0.75f * 320.0f;  // 21 px
+constexpr float kNameLeft = 5.0f;
+constexpr float kNameBaseline = 16.0f;
+constexpr float kNameSize = 13.0f;
+constexpr float kNameWidth = 81.0f;
+
+const char* const kChartNames[4] = {"tournament3", "tournament4", "tournament5", "tournament6"};
+
+MenuBase* NewFinalChart() { return new OlympicFinalMenu; }
+
+uint8_t SideTeam(const Match* match, int side)
+{
+    const MatchTeam* team = match ? (side == 0 ? match->GetFirstTeam() : match->GetSecondTeam()) : nullptr;
+    return team ? team->GetTeam() : kNoTeam;
+}
+
+}  // namespace
+
+OlympicFinalMenu::OlympicFinalMenu() = default;
+
+OlympicFinalMenu::~OlympicFinalMenu() { Release(); }
+
+void OlympicFinalMenu::Init(Font* font, IniFile* texts)
+{
+    g_TextureManager.folderCount = 1;
+    g_TextureManager.SetFolder(0, "textures\\");
+    for (char* line : helpLines) line[0] = 0;
+    LoadTitle(texts, "GAME_MODES", "EVENT4");
+    BuildButtons(font, texts, kNext, kExit, nullptr);
+    for (int i = 0; i < 4; ++i) chartTextures[i] = g_TextureManager.Get(kChartNames[i], nullptr, false);
+    rowTexture = g_TextureManager.Get("ListOptionsElement", nullptr, false);
+    frame = new FrameBox;
+    frame->SetTexture("frame2");
+    frame->Layout(14, 64, 619, 470, 50);
+    for (int q = 0; q < kFinalChartQuads; ++q) {
+        const layout::Rect& rect = layout::kChartQuads[q].rect;
+        MakeScreenQuad(chartQuads[q], rect.x0, rect.y0, rect.x1, rect.y1, false);
+    }
+    CompetitionManager* manager = g_CompetitionManager;
+    for (int d = 0; d < kFinalDays; ++d) {
+        Day* day = manager ? manager->GetDay(static_cast<uint8_t>(d)) : nullptr;
+        for (int i = 0; i < kFinalRowsADay; ++i) {
+            const Match* match = day ? day->GetMatch(static_cast<uint8_t>(i / 2)) : nullptr;
+            BuildRow(rows[d][i], layout::kFinalDayX[d], layout::kFinalRowY[d][i], SideTeam(match, i % 2), font, match,
+                     i % 2);
+        }
+    }
+}
+
+void OlympicFinalMenu::BuildRow(FinalBracketRow& row, float x, float y, uint8_t team, Font* font, const Match* match,
+                                int side)
+{
+    FillThreeSliceStrip(row.background, VirtualToDeviceX(x), layout::kBracketRowWidth / 320.0f, kRowCap / 320.0f,
+                        VirtualToDeviceY(y), VirtualToDeviceY(y + layout::kBracketRowHeight));
+    delete row.scoreButton;
+    row.scoreButton = new Button;
+    row.scoreButton->LoadSkin(2);
+    row.scoreButton->Layout(x + layout::kFinalScoreLeft, y, x + layout::kFinalScoreRight,
+                            y + layout::kBracketRowHeight);
+    row.scoreButton->Unfocus();
+    row.scoreButton->SetFont(font);
+    FormatSetText(team != kNoTeam ? match : nullptr, side, row.scoreText);
+    row.scoreButton->SetText(row.scoreText);
+    std::strncpy(row.name, CompetitionTeamName(team), sizeof row.name - 1);
+    row.name[sizeof row.name - 1] = 0;
+    TextObject& object = row.nameObject;
+    object.text = row.name;
+    object.x = x + kNameLeft;
+    object.y = 480.0f - y - kNameBaseline;
+    object.size = kNameSize;
+    object.colour = Rgba{250, 250, 250, 255};
+    object.align = kAlignLeft;
+    object.outline = 0;
+    SqueezeToWidth(object, font, kNameWidth);
+}
+
+void OlympicFinalMenu::DrawRow(FinalBracketRow& row, uint8_t alpha, Font* font)
+{
+    BindTexture(rowTexture);
+    DrawThreeSliceStrip(row.background);
+    if (row.scoreButton) row.scoreButton->Draw(alpha, false);
+    row.nameObject.colour.a = alpha;
+    if (font) font->Queue(&row.nameObject);
+}
+
+MenuUpdateResult OlympicFinalMenu::Update(float, const MenuInput& input, SoundSource*)
+{
+    switch (UpdatePairBar(input, false)) {
+    case BarClick::kExit: return Leave();
+    case BarClick::kNext: return BracketStep(NewFinalChart);
+    default: break;
+    }
+    return MenuUpdateResult::Stay();
+}
+
+void OlympicFinalMenu::Tick(float dt) { TickButtons(dt); }
+
+void OlympicFinalMenu::Draw(uint8_t alpha, Font* font)
+{
+    if (frame) frame->Draw(alpha);
+    for (int q = 0; q < kFinalChartQuads; ++q) {
+        BindTexture(chartTextures[layout::kChartQuads[q].texture]);
+        DrawScreenQuad(chartQuads[q]);
+    }
+    for (auto& day : rows)
+        for (FinalBracketRow& row : day) DrawRow(row, alpha, font);
+    DrawButtons(alpha);
+}
+
+void OlympicFinalMenu::Release()
+{
+    for (auto& day : rows)
+        for (FinalBracketRow& row : day) {
+            delete row.scoreButton;
+            row.scoreButton = nullptr;
+        }
+    for (Texture*& texture : chartTextures) {
+        if (texture) g_TextureManager.Release(texture);
+        texture = nullptr;
+    }
+    if (rowTexture) g_TextureManager.Release(rowTexture);
+    rowTexture = nullptr;
+    delete frame;
+    frame = nullptr;
+    ReleaseButtons();
+}
