@@ -109,11 +109,13 @@ void GameStateMenu::RestrictJoinedClient()
 
 void GameStateMenu::HoldInputAfterChat(bool wasTyping)
 {
-    if (wasTyping && !chatBox.Typing()) chatReleaseWait = true;
+    // The frame the line ends merged no input: the keys are looked at from the next.
+    const bool ended = wasTyping && !chatBox.Typing();
+    if (ended) chatReleaseWait = true;
     if (!chatReleaseWait) return;
     const bool idle = !input.confirm && !input.back && input.x >= -kAxisThreshold && input.x <= kAxisThreshold &&
                       input.y >= -kAxisThreshold && input.y <= kAxisThreshold;
-    if (idle && !chatBox.Typing()) {
+    if (idle && !ended && !chatBox.Typing()) {
         chatReleaseWait = false;
         return;
     }
