@@ -21,6 +21,7 @@ constexpr uint8_t kKeyEnter = 13;
 constexpr uint8_t kKeyEscape = 27;
 constexpr float kPanelX0 = 120, kPanelY0 = 200, kPanelX1 = 520, kPanelY1 = 280, kPanelCorner = 100;
 constexpr uint8_t kRows = 2;
+constexpr int kAxisThreshold = 128;
 
 const char* const kRowKeys[kRows] = {"PLAYERNAME", "SERVERNAME"};
 
@@ -60,6 +61,9 @@ NetOptions::~NetOptions() { delete panel; }
 void NetOptions::Init(Font* newFont, IniFile* texts)
 {
     blinkTimer = 0.0f;
+    delayTimer = 0.0f;
+    editing = false;
+    waitRelease = false;
     font = newFont;
     panel = new ListOptions;
     panel->Init(kRows, true);
@@ -124,9 +128,15 @@ MenuUpdateResult NetOptions::Update(float dt, const MenuInput& input, SoundSourc
             button->SetText(shown);
         } else {
             button->Focus();
+            waitRelease = true;
         }
         delayTimer = kNetOptionsDelaySeconds;
         return MenuUpdateResult::Stay();
+    }
+    if (waitRelease) {
+        const bool idle = !input.confirm && !input.back && input.y >= -kAxisThreshold && input.y <= kAxisThreshold;
+        if (!idle) return MenuUpdateResult::Stay();
+        waitRelease = false;
     }
     if (input.back) return new MenuOptions;
     if (panel->HandleInput(dt, input, dynamic_cast<Sound*>(click), false, false) == kOptionsClicked) {

@@ -39,5 +39,8 @@ public:
     char editText[kNetEditSize + 1] = {};  // room for the cursor character
     float blinkTimer = 0.0f;
     float delayTimer = 0.0f;
+    // The Enter or Escape that ended the editing also confirms or goes back: nothing
+    // is taken until they are let go.
+    bool waitRelease = false;
     Font* font = nullptr;
 };

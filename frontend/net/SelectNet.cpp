@@ -130,7 +130,8 @@ MenuUpdateResult SelectNet::Update(float dt, const MenuInput& input, SoundSource
         return MenuUpdateResult::Stay();
     }
     holdOff = 0.0f;
-    if (input.back) {
+    // Back while browsing, or YES to the menu state's question while joined.
+    if (input.back || input.answer == 1) {
         g_NetClient.Close();
         return new MainMenu;
     }
@@ -165,7 +166,9 @@ MenuUpdateResult SelectNet::Update(float dt, const MenuInput& input, SoundSource
                 for (uint8_t& controller : g_MatchSetup.controllers) controller = kComputerController;
                 g_NetClient.Close();
                 g_NetServer.Reset();
-                g_NetServer.SetSessionName(g_GameOptions.server);
+                // Without a server name the session goes by the player's, so that it
+                // never shows as a blank row in the other lobbies.
+                g_NetServer.SetSessionName(g_GameOptions.server[0] ? g_GameOptions.server : g_GameOptions.player);
                 g_NetServer.SetPlayerName(g_GameOptions.player);
                 if (g_NetServer.Host() == 0) return new SelectTeam;
                 // No session could be offered (the port is taken): browse again.

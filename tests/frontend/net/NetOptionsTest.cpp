@@ -39,17 +39,16 @@ protected:
     }
     void TearDown() override { screen.Release(); }
 
-    // Frames until the screen takes input again (its 0.1 s pause after each look).
+    // Frames until one has looked at the input (the screen pauses 0.1 s after each look).
     MenuUpdateResult Frame(MenuInput input = MenuInput())
     {
-        MenuUpdateResult result = MenuUpdateResult::Stay();
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 20; ++i) {
+            const bool paused = screen.delayTimer > 0.0f;
             screen.Tick(kFrame);
-            result = screen.Update(kFrame, input, nullptr);
-            if (!result.IsStay()) return result;
-            if (screen.delayTimer <= 0.0f) break;
+            const MenuUpdateResult result = screen.Update(kFrame, input, nullptr);
+            if (!result.IsStay() || !paused) return result;
         }
-        return result;
+        return MenuUpdateResult::Stay();
     }
     void Confirm()
     {
@@ -63,9 +62,11 @@ protected:
         for (const char* c = text; *c; ++c) PushTypedChar(static_cast<uint8_t>(*c));
         Frame();
     }
+    // A key typed and let go (Enter and Escape are buttons too).
     void Key(uint8_t key)
     {
         PushTypedChar(key);
+        Frame();
         Frame();
     }
     std::string Row(int row) { return screen.panel->GetButton(row)->GetText(); }
@@ -93,6 +94,15 @@ TEST_F(NetOptionsTest, TypedCharactersComeInTheOrderTypedUpToTheLimit)
     EXPECT_FALSE(screen.editing);
     EXPECT_EQ(Row(0), "BAALABCDEFGHIJKLMN");
     screen.Release();
+    EXPECT_STREQ(g_GameOptions.player, "BAALABCDEFGHIJKLMN");
+    EXPECT_STREQ(g_GameOptions.server, "BEACH");
+    // The next save writes them to gameopt.ini, and the next start reads them back.
+    const GameOptions kept = g_GameOptions;
+    LoadGameOptions();
+    g_GameOptions = kept;
+    ASSERT_TRUE(SaveGameOptions());
+    g_GameOptions = GameOptions();
+    LoadGameOptions();
     EXPECT_STREQ(g_GameOptions.player, "BAALABCDEFGHIJKLMN");
     EXPECT_STREQ(g_GameOptions.server, "BEACH");
 }
@@ -165,6 +175,32 @@ TEST_F(NetOptionsTest, BackLeavesOnlyWhenNoRowIsEditedAndTheCursorIsNeverKept)
     MenuUpdateResult result = Frame(back);
     ASSERT_NE(result.Next(), nullptr);
     EXPECT_EQ(typeid(*result.Next()), typeid(MenuOptions));
+    delete result.Next();
+}
+
+TEST_F(NetOptionsTest, TheKeyThatEndsTheEditingNeitherStartsItAgainNorLeaves)
+{
+    // Enter is also the confirm button, Escape the back button: held on after the
+    // editing ended, they do nothing until let go.
+    MenuInput confirm;
+    confirm.confirm = 1;
+    MenuInput back;
+    back.back = 1;
+    Confirm();
+    Type("AB");
+    PushTypedChar(kEnter);
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(Frame(confirm).IsStay());
+    Frame();
+    EXPECT_FALSE(screen.editing);
+    EXPECT_EQ(Row(0), "AB");
+    Confirm();
+    ASSERT_TRUE(screen.editing);
+    PushTypedChar(kEscape);
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(Frame(back).IsStay());
+    EXPECT_FALSE(screen.editing);
+    Frame();
+    MenuUpdateResult result = Frame(back);
+    ASSERT_NE(result.Next(), nullptr);  // a new press of back leaves
     delete result.Next();
 }
 

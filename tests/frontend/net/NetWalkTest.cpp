@@ -75,7 +75,13 @@ bool SessionListed(const char* name)
 // frames a second, at which a tapped Down repeats past the button.
 WalkStep MainMenuToLobby(const char* player, const char* server)
 {
-    return {"main-menu", [] { return Shown<MainMenu>() != nullptr; }, {K::Return}, 10, 60.0, false, [player, server] {
+    return {"main-menu",
+            [] { return Shown<MainMenu>() != nullptr; },
+            {K::Return},
+            10,
+            60.0,
+            false,
+            [player, server] {
                 std::snprintf(g_GameOptions.player, sizeof g_GameOptions.player, "%s", player);
                 std::snprintf(g_GameOptions.server, sizeof g_GameOptions.server, "%s", server);
                 MainMenu* menu = Shown<MainMenu>();
@@ -124,8 +130,7 @@ int HostWalk(uint16_t port)
                      30.0,
                      false});
     steps.push_back({"host-guest-joined", [] { return ChatShows("(GUEST JOINED)"); }, {K::T}, 2, 120.0});
-    steps.push_back(
-        {"host-typing", ChatTyping, {K::Return}, 2, 30.0, false, [] { InjectText("HELLO GUEST"); }});
+    steps.push_back({"host-typing", ChatTyping, {K::Return}, 2, 30.0, false, [] { InjectText("HELLO GUEST"); }});
     steps.push_back({"host-chat", [] { return ChatShows("GUEST: HI HOST"); }, {}, 2, 60.0});
     steps.push_back({"host-guest-left", [] { return ChatShows("(GUEST LEFT)"); }, {K::Escape}, 2, 60.0});
     steps.push_back({"host-leave-box", [] { return BoxAsks("LEAVE THE SESSION?"); }, {K::Return}, 5, 30.0});
@@ -147,11 +152,12 @@ TEST(NetWalk, AHostAndAGuestMeetInTheLobbyChatAndPart)
 
     std::vector<WalkStep> steps = {MainMenuToLobby("GUEST", "")};
     steps.push_back({"lobby-found-session", [] { return SessionListed("HOST BEACH"); }, {K::Return}, 10, 120.0});
-    steps.push_back({"guest-team-choice",
-                     [] { return Shown<SelectTeam>() != nullptr && g_NetRole == kNetRoleClient && g_NetClient.OwnId(); },
-                     {},
-                     10,
-                     30.0});
+    steps.push_back(
+        {"guest-team-choice",
+         [] { return Shown<SelectTeam>() != nullptr && g_NetRole == kNetRoleClient && g_NetClient.OwnId(); },
+         {},
+         10,
+         30.0});
     steps.push_back({"guest-hears-host", [] { return ChatShows("HOSTESS: HELLO GUEST"); }, {K::T}, 2, 60.0});
     steps.push_back({"guest-typing", ChatTyping, {K::Return}, 2, 30.0, false, [] { InjectText("HI HOST"); }});
     steps.push_back({"guest-chat", [] { return ChatShows("GUEST: HI HOST") && !ChatTyping(); }, {K::Escape}, 5});

@@ -2,6 +2,10 @@
 // a player joining shows in the chat, a player typing or in a menu holds play and the
 // replay and shows in the notices, the host's own chat line, and the way back to the
 // menus for everyone when a player leaves the match.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -128,6 +132,39 @@ TEST_F(MatchPresence, TypingAndMenusHoldPlayAndShowAndALeavingPlayerEndsTheMatch
     ASSERT_TRUE(FramesUntil([&] { return BackInMenus(); }, 5.0));
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - left).count(), 5.0);
     EXPECT_EQ(g_NetRole, kNetRoleLost);  // the main menu shows the lost session's box
+}
+
+TEST_F(MatchPresence, AGuestWhoseLinkDiesBringsTheHostBackToTheMenusWithinFiveSeconds)
+{
+    // The guest is another process, frozen with SIGSTOP: its connection stays open and
+    // says nothing, so only the link's heartbeat can tell that it is gone.
+    std::fflush(nullptr);
+    const pid_t guestProcess = fork();
+    ASSERT_GE(guestProcess, 0);
+    if (guestProcess == 0) {
+        NetClient frozen;
+        frozen.SetPlayerName("FROZEN");
+        frozen.SetPort(port);
+        frozen.Create();
+        HostListEntry entry;
+        entry.address = "127.0.0.1";
+        entry.port = port;
+        frozen.Connect(&entry);
+        for (;;) pause();
+    }
+    Start(kStateInGame);
+    ASSERT_NE(Match(), nullptr);
+    const bool joined = FramesUntil([&] { return Newest() == "(FROZEN JOINED)"; }, 10.0);
+    if (joined) {
+        kill(guestProcess, SIGSTOP);
+        const auto frozen = std::chrono::steady_clock::now();
+        EXPECT_TRUE(FramesUntil([&] { return BackInMenus(); }, 8.0));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - frozen).count(), 5.0);
+        EXPECT_EQ(g_NetRole, kNetRoleLost);
+    }
+    kill(guestProcess, SIGKILL);
+    waitpid(guestProcess, nullptr, 0);
+    ASSERT_TRUE(joined) << Newest();
 }
 
 TEST_F(MatchPresence, SpeakersAndPlayersInMenusHoldPlayUntilTheLastOfThemEnds)
