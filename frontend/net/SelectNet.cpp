@@ -146,8 +146,15 @@ MenuUpdateResult SelectNet::Update(float dt, const MenuInput& input, SoundSource
             waitingForHost = 0;
             return MenuUpdateResult::Stay();
         }
-        if (g_ResumeMenu > kNetMenuLoading) return MenuUpdateResult::Stay();
-        return GameStateMenu::CreateFirstMenu();
+        if (g_ResumeMenu <= kNetMenuLoading) return GameStateMenu::CreateFirstMenu();
+        waitedForHost += dt;
+        if (waitedForHost > kHostStageWaitSeconds) {
+            // The main menu tells the player that the session was lost.
+            g_NetClient.Close();
+            g_NetRole = kNetRoleLost;
+            return new MainMenu;
+        }
+        return MenuUpdateResult::Stay();
     }
     refreshTimer -= dt;
     if (refreshTimer <= 0.0f) RefreshSessionList();
@@ -159,7 +166,10 @@ MenuUpdateResult SelectNet::Update(float dt, const MenuInput& input, SoundSource
                 for (const HostListEntry& entry : g_NetClient.HostList()) {
                     if (entry.sessionName != chosen) continue;
                     if (g_NetClient.Enumerating()) g_NetClient.ToggleEnumHosts();
-                    if (g_NetClient.Connect(&entry) == 0) waitingForHost = 1;
+                    if (g_NetClient.Connect(&entry) == 0) {
+                        waitingForHost = 1;
+                        waitedForHost = 0.0f;
+                    }
                     break;
                 }
             } else {

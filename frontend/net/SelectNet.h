@@ -16,6 +16,8 @@ constexpr uint8_t kSelectNetConnect = 0;
 constexpr uint8_t kSelectNetServer = 1;
 constexpr float kSessionListRefreshSeconds = 1.0f;
 constexpr float kSelectNetHoldOffSeconds = 0.1f;
+// A host that sends no set-up stage within this long after the join is given up.
+constexpr float kHostStageWaitSeconds = 10.0f;
 
 class SelectNet : public MenuBase {
 public:
@@ -43,6 +45,7 @@ public:
     uint8_t cursor = kSelectNetConnect;
     Font* font = nullptr;
     uint8_t waitingForHost = 0;
+    float waitedForHost = 0.0f;
     IniFile* texts = nullptr;
 };
 

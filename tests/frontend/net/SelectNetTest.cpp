@@ -178,6 +178,24 @@ TEST_F(SelectNetTest, JoiningAMatchThatRunsShowsItAndBrowsesAgain)
     EXPECT_TRUE(g_NetClient.Enumerating());
 }
 
+TEST_F(SelectNetTest, AHostThatNeverSaysItsStageIsGivenUp)
+{
+    screen.Init(kit.GetFont(), kit.Texts());
+    StartHost("SILENT");
+    RunUntil([&](const MenuUpdateResult&) { return Listed("SILENT"); }, 5.0);
+    ASSERT_TRUE(Listed("SILENT"));
+    Click();
+    ASSERT_EQ(screen.waitingForHost, 1);
+    // The host's messages are no longer pumped: it never answers the join.
+    g_ResumeMenu = kNetMenuNone;
+    MenuUpdateResult result = MenuUpdateResult::Stay();
+    for (int i = 0; i < 600 && result.IsStay(); ++i) result = screen.Update(0.02f, MenuInput(), nullptr);
+    ASSERT_NE(result.Next(), nullptr);
+    EXPECT_EQ(typeid(*result.Next()), typeid(MainMenu));
+    delete result.Next();
+    EXPECT_EQ(g_NetRole, kNetRoleLost);
+}
+
 TEST_F(SelectNetTest, ServerHostsASessionAndGoesToTheTeamChoice)
 {
     screen.Init(kit.GetFont(), kit.Texts());
