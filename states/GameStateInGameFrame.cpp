@@ -37,6 +37,7 @@ bool NameBegins(const char* name, const char* prefix) { return strncasecmp(name,
 bool GameStateInGame::Update(float dt)
 {
     if (dt == 0.0f) return true;
+    if (CheckNetSession()) return true;
     FrameTimer timer;
 
     bool gate = true;
