@@ -43,15 +43,15 @@ TEST(RallyRecordTest, KillsNetAttacksAndAttackErrors)
         int winner, reason;
         bool kill, intoNet, error;
     } cases[] = {
-        {"0s 1r 1t 1a", 1, kReasonLeftCourt, true, false, false},         // side-out kill
-        {"0s 1r 1t 1a 0b", 1, kReasonLeftCourt, true, false, false},      // off the block and down
-        {"0s 1r 1t 1a", 0, kReasonBallOut, false, false, true},           // hit out
-        {"0s 1r 1t 1a", 0, kReasonRightCourt, false, true, true},         // into the net
-        {"0s 1r 1t 1a 0b", 0, kReasonRightCourt, false, false, true},     // blocked down
+        {"0s 1r 1t 1a", 1, kReasonLeftCourt, true, false, false},               // side-out kill
+        {"0s 1r 1t 1a 0b", 1, kReasonLeftCourt, true, false, false},            // off the block and down
+        {"0s 1r 1t 1a", 0, kReasonBallOut, false, false, true},                 // hit out
+        {"0s 1r 1t 1a", 0, kReasonRightCourt, false, true, true},               // into the net
+        {"0s 1r 1t 1a 0b", 0, kReasonRightCourt, false, false, true},           // blocked down
         {"0s 1r 1t 1a 0b 0d 0t 0a", 0, kReasonRightCourt, true, false, false},  // dug and countered
-        {"0s 1r 1t 1a 0b 0d", 1, kReasonBallOut, true, false, false},     // the dig flies out
-        {"0s 1r 1t 1a 0d 0t 0a", 1, kReasonAntenna, false, false, true},  // counter-attack off the antenna
-        {"0s", 1, kReasonBallOut, false, false, false},                   // serve fault, no attack
+        {"0s 1r 1t 1a 0b 0d", 1, kReasonBallOut, true, false, false},           // the dig flies out
+        {"0s 1r 1t 1a 0d 0t 0a", 1, kReasonAntenna, false, false, true},        // counter-attack off the antenna
+        {"0s", 1, kReasonBallOut, false, false, false},                         // serve fault, no attack
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.touches);
