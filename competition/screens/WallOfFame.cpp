@@ -46,7 +46,7 @@ void WallOfFame::Init(Font* font, IniFile* texts)
     MakeScreenQuad(tableQuad, rect.x0, rect.y0, rect.x1, rect.y1, false);
     for (char* line : helpLines) line[0] = 0;
     LoadTitle(texts, "COMPETITION", "STANDING");
-    char day[sizeof dayHeading] = "ERROR";
+    char day[8] = "ERROR";  // "DAY" is kept to seven characters, so the number always fits
     if (texts) {
         texts->GetString("COMPETITION", "DAY", day, sizeof day, "ERROR");
         texts->GetString("COMPETITION", "RESULT", resultText, sizeof resultText, "ERROR");
