@@ -20,6 +20,7 @@
 #include "tests/sim/camera/PlayScene.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/RenderSetup.h"
+#include "world/net/Net.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -38,7 +39,8 @@ void Beside(Camera& camera, const Player& athlete, float distance, float height)
     const Vec3& at = athlete.Position();
     const Facing& f = athlete.GetFacing();
     // Her left is (f.z, 0, -f.x).
-    const Vec3 eye{at.x + distance * f.z - 0.3f * distance * f.x, height, at.z - distance * f.x - 0.3f * distance * f.z};
+    const Vec3 eye{at.x + distance * f.z - 0.3f * distance * f.x, height,
+                   at.z - distance * f.x - 0.3f * distance * f.z};
     camera.Set(eye, Vec3{at.x + 2.0f * f.x, height, at.z + 2.0f * f.z}, 45.0f, 1.0f, 3000.0f);
 }
 
@@ -67,9 +69,10 @@ TEST(StrokeScreenshot, ABlockAndADiveAtTheirContactAndTheNetShadowLow)
 
         // The net's shadow from low over the sand, along the net toward a post.
         Camera camera;
-        Vec3 top{0.0f, 29.15f, 45.22f}, ground;
+        Vec3 top{0.0f, kNetShadowTop, kNetShadowHalfLength}, ground;
         ProjectShadowPoint(top, g_SunDirection, ground);
-        camera.Set(Vec3{ground.x * 0.5f - 6.0f, 3.5f, -40.0f}, Vec3{ground.x * 0.5f, 0.0f, 45.0f}, 50.0f, 1.0f, 3000.0f);
+        camera.Set(Vec3{ground.x * 0.5f - 6.0f, 3.5f, -40.0f}, Vec3{ground.x * 0.5f, 0.0f, 45.0f}, 50.0f, 1.0f,
+                   3000.0f);
         scene.Draw(camera, ball);
         EXPECT_TRUE(window.SaveScreenshot("net_shadow_low"));
         camera.Set(Vec3{ground.x + 30.0f, 12.0f, 75.0f}, Vec3{ground.x * 0.5f, 0.0f, 40.0f}, 45.0f, 1.0f, 3000.0f);

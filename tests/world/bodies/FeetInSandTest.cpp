@@ -72,12 +72,14 @@ TEST_F(FeetInSandTest, RunsLandingsAndDivesThrowSandStandingDoesNot)
     // lunges, the dives and the get-ups kick sand; standing, waiting, walking and the
     // shuffles along the net leave it.
     const std::initializer_list<std::pair<int, int>> kicking = {
-        {kSlotSpikeLeft, kSlotDirectedLeft}, {kSlotLungeDig, kSlotLungeDig},  {kSlotReceiveHigh, kSlotJumpServe},
-        {kSlotJog, kSlotJog},                {kSlotJogVariant, kSlotJogVariant}, {kSlotRun, kSlotRunShuffleLeft},
-        {kSlotBlock, kSlotSwingBlock},       {kSlotJumpSet, kSlotOneHandSet},  {kSlotDiveFrontRight, kSlotGetUpRoll},
+        {kSlotSpikeLeft, kSlotDirectedLeft},   {kSlotLungeDig, kSlotLungeDig},
+        {kSlotReceiveHigh, kSlotJumpServe},    {kSlotJog, kSlotJog},
+        {kSlotJogVariant, kSlotJogVariant},    {kSlotRun, kSlotRunShuffleLeft},
+        {kSlotBlock, kSlotSwingBlock},         {kSlotJumpSet, kSlotOneHandSet},
+        {kSlotDiveFrontRight, kSlotGetUpRoll},
     };
     const std::initializer_list<std::pair<int, int>> quiet = {
-        {kSlotNetSignals, kSlotStandBack}, {kSlotBackWalk, kSlotSideWalk},     {kSlotServeWalk, kSlotSideStepLeft},
+        {kSlotNetSignals, kSlotStandBack},    {kSlotBackWalk, kSlotSideWalk},  {kSlotServeWalk, kSlotSideStepLeft},
         {kSlotShuffleLeft, kSlotShuffleLeft}, {kSlotHandshake, kSlotKickSand}, {kSlotHighTen, kSlotGiveUp},
     };
     int reaching = 0;
