@@ -1,5 +1,6 @@
 #include "competition/screens/CompetitionScreens.h"
 
+#include "competition/CompetitionManager.h"
 #include "competition/screens/ChampionshipDay.h"
 #include "competition/screens/DirectEliminationMenu.h"
 #include "competition/screens/OlympicDay.h"
@@ -12,4 +13,10 @@ void RegisterCompetitionScreens()
     RegisterScreen(ScreenId::ChampionshipDay, []() -> MenuBase* { return new ChampionshipDay; });
     RegisterScreen(ScreenId::OlympicDay, []() -> MenuBase* { return new OlympicDay; });
     RegisterScreen(ScreenId::OlympicFinalMenu, []() -> MenuBase* { return new OlympicFinalMenu; });
+    // Which of them is current depends on the kind and the phase of the competition.
+    CompetitionLink link = GetCompetitionLink();
+    if (!link.kind) link.kind = [] { return g_CompetitionManager ? g_CompetitionManager->kind : -1; };
+    if (!link.isFinalPhase)
+        link.isFinalPhase = [] { return g_CompetitionManager && g_CompetitionManager->IsFinalPhase(); };
+    SetCompetitionLink(link);
 }

@@ -1,5 +1,6 @@
 #include "competition/screens/CompetitionTextKeys.h"
 
+#include "competition/screens/ChampionshipDay.h"
 #include "frontend/framework/MenuBase.h"
 
 const std::vector<CompetitionTextKey>& CompetitionTextKeys()
@@ -10,15 +11,15 @@ const std::vector<CompetitionTextKey>& CompetitionTextKeys()
         {"COMPETITION", "NEXT", 64, 0, 0},
         {"COMPETITION", "EXIT", 64, 0, 0},
         {"COMPETITION", "WALL", 64, 0, 0},
-        {"COMPETITION", "DAY", kMenuTitleSize - 3, 14, 60},  // "DAY 22" centred at 206, names from 130
+        {"COMPETITION", "DAY", kDayTextSize, 14, 60},  // "DAY 22" centred at 206, names from 130
         {"COMPETITION", "POOLA", 10, 22, 280},
         {"COMPETITION", "POOLB", 10, 22, 280},
         {"COMPETITION", "STANDING", kMenuTitleSize, 0, 0},
         {"COMPETITION", "RESULT", 20, 14, 120},  // over the four result columns
         {"COMPETITION", "POINTC", 10, 14, 60},
         {"COMPETITION", "MATCH", 10, 14, 70},
-        {"COMPETITION", "WIN", 5, 14, 32},  // columns 35 pixels apart
-        {"COMPETITION", "LOSE", 5, 14, 32},
+        {"COMPETITION", "WIN", 5, 14, 28},  // columns 35 pixels apart: a gap between heads
+        {"COMPETITION", "LOSE", 5, 14, 28},
         {"COMPETITION", "RNK", 5, 12, 36},
         {"COMPETITION", "TEAM", 10, 12, 60},
         {"COMPETITION", "SET", 10, 12, 70},

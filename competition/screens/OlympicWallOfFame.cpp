@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "competition/CompetitionManager.h"
+#include "competition/screens/CompetitionLayout.h"
 #include "competition/screens/CompetitionRowText.h"
 #include "competition/standings/OlympicResultRecord.h"
 #include "competition/standings/Standings.h"
@@ -18,11 +19,12 @@ const BarRect kNext = {532, 445, 606, 466};
 const BarRect kExit = {440, 445, 510, 466};
 constexpr float kHeaderSize = 12.0f;
 constexpr float kRowSize = 14.0f;
-constexpr float kRankStep = 18.5f;
-constexpr float kPoolStep = 190.0f;
-// The three header rows of each pool, and its first rank's line.
-constexpr float kHeaderY[2][3] = {{370, 379, 362}, {179, 190, 172}};
-constexpr float kFirstRankY[2] = {345, 155};
+constexpr float kRankStep = layout::kPoolRankStep;
+// The three head lines of each pool, and its first rank's line.
+constexpr const float (&kHeaderY)[2][3] = layout::kPoolHeadBaselines;
+constexpr const float (&kFirstRankY)[2] = layout::kPoolFirstBaseline;
+// rank, team, matches won and lost, sets won, lost and quotient, points the same
+const float* const kColumnX = layout::kPoolColumnX;
 
 void White(Font* font, const char* text, float x, float y, float size, uint8_t alpha, uint8_t align)
 {
@@ -63,8 +65,10 @@ void OlympicWallOfFame::Init(Font* font, IniFile* texts)
     g_TextureManager.folderCount = 1;
     g_TextureManager.SetFolder(0, "textures\\");
     table = g_TextureManager.Get("table5", nullptr, false);
-    MakeScreenQuad(tableQuads[0], 85, 63, 555, 252, false);
-    MakeScreenQuad(tableQuads[1], 85, 253, 555, 442, false);
+    for (int pool = 0; pool < 2; ++pool) {
+        const layout::Rect& rect = layout::kPoolTables[pool];
+        MakeScreenQuad(tableQuads[pool], rect.x0, rect.y0, rect.x1, rect.y1, false);
+    }
     for (char* line : helpLines) line[0] = 0;
     LoadTitle(texts, "COMPETITION", "STANDING");
     struct Text {
@@ -113,23 +117,18 @@ void OlympicWallOfFame::Draw(uint8_t alpha, Font* font)
         White(font, poolTexts[1], 114, 199, kHeaderSize, alpha, kAlignLeft);
         for (int pool = 0; pool < 2; ++pool) {
             const float y1 = kHeaderY[pool][0], y2 = kHeaderY[pool][1], y3 = kHeaderY[pool][2];
-            White(font, rankText, 137, y1, kHeaderSize, alpha, kAlignCentre);
-            White(font, teamText, 187, y1, kHeaderSize, alpha, kAlignCentre);
+            White(font, rankText, kColumnX[0], y1, kHeaderSize, alpha, kAlignCentre);
+            White(font, teamText, kColumnX[1], y1, kHeaderSize, alpha, kAlignCentre);
             White(font, matchText, 252, y2, kHeaderSize, alpha, kAlignCentre);
-            White(font, winText, 234, y3, kHeaderSize, alpha, kAlignCentre);
-            White(font, loseText, 270, y3, kHeaderSize, alpha, kAlignCentre);
             White(font, setText, 347, y2, kHeaderSize, alpha, kAlignCentre);
-            White(font, winText, 306, y3, kHeaderSize, alpha, kAlignCentre);
-            White(font, loseText, 342, y3, kHeaderSize, alpha, kAlignCentre);
-            White(font, ratioText, 383, y3, kHeaderSize, alpha, kAlignCentre);
             White(font, pointText, 465, y2, kHeaderSize, alpha, kAlignCentre);
-            White(font, winText, 424, y3, kHeaderSize, alpha, kAlignCentre);
-            White(font, loseText, 460, y3, kHeaderSize, alpha, kAlignCentre);
-            White(font, ratioText, 501, y3, kHeaderSize, alpha, kAlignCentre);
+            const char* const heads[8] = {winText,   loseText, winText,  loseText,
+                                          ratioText, winText,  loseText, ratioText};
+            for (int c = 0; c < 8; ++c) White(font, heads[c], kColumnX[2 + c], y3, kHeaderSize, alpha, kAlignCentre);
             for (int k = 0; k < kPoolRanks; ++k) {
                 char rank[4];
                 std::snprintf(rank, sizeof rank, "%i", k + 1);
-                White(font, rank, 137, kFirstRankY[pool] - kRankStep * k, kHeaderSize, alpha, kAlignCentre);
+                White(font, rank, kColumnX[0], kFirstRankY[pool] - kRankStep * k, kHeaderSize, alpha, kAlignCentre);
             }
         }
         for (int pool = 0; pool < 2; ++pool) {
@@ -139,18 +138,17 @@ void OlympicWallOfFame::Draw(uint8_t alpha, Font* font)
                 const ResultRecord* record = standings->GetEntry(static_cast<uint8_t>(rank));
                 if (!record) break;
                 const auto* olympic = dynamic_cast<const OlympicResultRecord*>(record);
-                const float y = kFirstRankY[0] - kRankStep * rank - kPoolStep * pool;
+                const float y = kFirstRankY[pool] - kRankStep * rank;
                 const char* name = RecordTeamName(*record);
-                White(font, std::strncmp(name, "DREAM", 5) == 0 ? "DREAM" : name, 187, y, kRowSize, alpha,
+                White(font, std::strncmp(name, "DREAM", 5) == 0 ? "DREAM" : name, kColumnX[1], y, kRowSize, alpha,
                       kAlignCentre);
-                Number(font, record->GetMatchesWon(), 234, y, alpha);
-                Number(font, record->GetMatchesLost(), 270, y, alpha);
-                Number(font, record->GetSetsWon(), 304, y, alpha);
-                Number(font, record->GetSetsLost(), 342, y, alpha);
-                Ratio(font, record->GetSetQuotient(), 383, y, alpha);
-                Number(font, olympic ? olympic->GetPointsFor() : 0, 424, y, alpha);
-                Number(font, olympic ? olympic->GetPointsAgainst() : 0, 460, y, alpha);
-                Ratio(font, olympic ? olympic->GetPointQuotient() : -1.0f, 501, y, alpha);
+                const int counts[4] = {record->GetMatchesWon(), record->GetMatchesLost(), record->GetSetsWon(),
+                                       record->GetSetsLost()};
+                for (int c = 0; c < 4; ++c) Number(font, counts[c], kColumnX[2 + c] - (c == 2 ? 2 : 0), y, alpha);
+                Ratio(font, record->GetSetQuotient(), kColumnX[6], y, alpha);
+                Number(font, olympic ? olympic->GetPointsFor() : 0, kColumnX[7], y, alpha);
+                Number(font, olympic ? olympic->GetPointsAgainst() : 0, kColumnX[8], y, alpha);
+                Ratio(font, olympic ? olympic->GetPointQuotient() : -1.0f, kColumnX[9], y, alpha);
             }
         }
     }

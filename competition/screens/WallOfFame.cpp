@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "competition/CompetitionManager.h"
+#include "competition/screens/ChampionshipDay.h"
+#include "competition/screens/CompetitionLayout.h"
 #include "competition/screens/CompetitionRowText.h"
 #include "competition/standings/ItalianResultRecord.h"
 #include "competition/standings/Standings.h"
@@ -16,8 +18,7 @@ namespace {
 const BarRect kNext = {533, 416, 605, 437};
 const BarRect kExit = {441, 416, 513, 437};
 constexpr float kTextSize = 14.0f;
-constexpr float kFirstRankY = 325.0f;
-constexpr float kRankStep = 18.5f;
+const float* const kColumnX = layout::kLeagueColumnX;  // name, points, 2-0, 2-1, 1-2, 0-2, won, lost
 
 void White(Font* font, const char* text, float x, float y, uint8_t alpha, uint8_t align)
 {
@@ -42,10 +43,11 @@ void WallOfFame::Init(Font* font, IniFile* texts)
     g_TextureManager.folderCount = 1;
     g_TextureManager.SetFolder(0, "textures\\");
     table = g_TextureManager.Get("table4", nullptr, false);
-    MakeScreenQuad(tableQuad, 92.3125f, 70.3125f, 546.6875f, 394.6875f, false);
+    const layout::Rect& rect = layout::kLeagueTable;
+    MakeScreenQuad(tableQuad, rect.x0, rect.y0, rect.x1, rect.y1, false);
     for (char* line : helpLines) line[0] = 0;
     LoadTitle(texts, "COMPETITION", "STANDING");
-    char day[sizeof dayHeading] = "ERROR";
+    char day[kDayTextSize] = "ERROR";
     if (texts) {
         texts->GetString("COMPETITION", "DAY", day, sizeof day, "ERROR");
         texts->GetString("COMPETITION", "RESULT", resultText, sizeof resultText, "ERROR");
@@ -76,30 +78,28 @@ void WallOfFame::Draw(uint8_t alpha, Font* font)
     BindTexture(table);
     DrawScreenQuad(tableQuad);
     if (font) {
-        White(font, dayHeading, 206, 354, alpha, kAlignCentre);
-        White(font, pointsText, 293, 354, alpha, kAlignCentre);
-        White(font, resultText, 373, 358, alpha, kAlignCentre);
-        White(font, matchText, 476, 358, alpha, kAlignCentre);
-        White(font, "2-0", 322, 342, alpha, kAlignCentre);
-        White(font, "2-1", 357, 342, alpha, kAlignCentre);
-        White(font, "1-2", 391, 342, alpha, kAlignCentre);
-        White(font, "0-2", 423, 342, alpha, kAlignCentre);
-        White(font, winText, 459, 342, alpha, kAlignCentre);
-        White(font, loseText, 494, 342, alpha, kAlignCentre);
+        const float upper = layout::kLeagueHeadBaselines[0], lower = layout::kLeagueHeadBaselines[1];
+        White(font, dayHeading, 206, upper, alpha, kAlignCentre);
+        White(font, pointsText, kColumnX[1], upper, alpha, kAlignCentre);
+        White(font, resultText, 373, upper + 4, alpha, kAlignCentre);
+        White(font, matchText, 476, upper + 4, alpha, kAlignCentre);
+        const char* const heads[6] = {"2-0", "2-1", "1-2", "0-2", winText, loseText};
+        for (int c = 0; c < 6; ++c) White(font, heads[c], kColumnX[2 + c], lower, alpha, kAlignCentre);
         Standings* standings = g_CompetitionManager ? g_CompetitionManager->GetStandings(0) : nullptr;
         for (int rank = 0; rank < kLeagueRanks && standings; ++rank) {
             const ResultRecord* record = standings->GetEntry(static_cast<uint8_t>(rank));
             if (!record) break;
-            const float y = kFirstRankY - kRankStep * rank;
+            const float y = layout::kLeagueFirstBaseline - layout::kLeagueRankStep * rank;
             const auto* league = dynamic_cast<const ItalianResultRecord*>(record);
-            White(font, RecordTeamName(*record), 130, y, alpha, kAlignLeft);
-            Number(font, league ? league->GetPoints() : 0, 293, y, alpha);
-            Number(font, record->GetWins(0), 322, y, alpha);
-            Number(font, record->GetWins(1), 357, y, alpha);
-            Number(font, record->GetLosses(1), 391, y, alpha);
-            Number(font, record->GetLosses(0), 423, y, alpha);
-            Number(font, record->GetMatchesWon(), 459, y, alpha);
-            Number(font, record->GetMatchesLost(), 494, y, alpha);
+            White(font, RecordTeamName(*record), kColumnX[0], y, alpha, kAlignLeft);
+            const int values[7] = {league ? league->GetPoints() : 0,
+                                   record->GetWins(0),
+                                   record->GetWins(1),
+                                   record->GetLosses(1),
+                                   record->GetLosses(0),
+                                   record->GetMatchesWon(),
+                                   record->GetMatchesLost()};
+            for (int c = 0; c < 7; ++c) Number(font, values[c], kColumnX[1 + c], y, alpha);
         }
     }
     DrawButtons(alpha);

@@ -1,6 +1,6 @@
 // The competition screens' texts: the button bar, the day and pool headings, the
 // tables' column heads and the bracket and chart titles. Short enough for the tables'
-// narrow columns (four letters under WIN and LOSE).
+// narrow columns (a letter under WIN and LOSE, whose columns are 35 pixels apart).
 #include "tools/mkdata/texts/EnglishTexts.h"
 
 namespace {
@@ -16,8 +16,8 @@ const EnglishText kCompetitionScreenTexts[] = {
     {"COMPETITION", "RESULT", "RESULTS"},
     {"COMPETITION", "POINTC", "POINTS"},
     {"COMPETITION", "MATCH", "MATCHES"},
-    {"COMPETITION", "WIN", "WON"},
-    {"COMPETITION", "LOSE", "LOST"},
+    {"COMPETITION", "WIN", "W"},
+    {"COMPETITION", "LOSE", "L"},
     {"COMPETITION", "RNK", "POS"},
     {"COMPETITION", "TEAM", "TEAM"},
     {"COMPETITION", "SET", "SETS"},
