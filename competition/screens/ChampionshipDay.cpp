@@ -23,7 +23,7 @@ MenuBase* NewWallOfFame() { return new WallOfFame; }
 
 void FormatDayTitle(IniFile* texts, int dayNumber, char (&title)[kMenuTitleSize])
 {
-    char day[8] = {};  // "DAY" is kept to seven characters, so the number always fits
+    char day[kDayTextSize] = {};
     if (texts) texts->GetString("COMPETITION", "DAY", day, sizeof day, "ERROR");
     std::snprintf(title, sizeof title, "%s %i", day[0] ? day : "ERROR", dayNumber + 1);
 }

@@ -11,6 +11,8 @@ class FrameBox;
 class Texture;
 
 constexpr int kDayRowCount = 6;
+// The "DAY" text, kept short enough that it and any day number fit the headings.
+constexpr int kDayTextSize = 8;
 
 class ChampionshipDay : public CompetitionScreen {
 public:

@@ -1,5 +1,6 @@
 #include "competition/screens/CompetitionTextKeys.h"
 
+#include "competition/screens/ChampionshipDay.h"
 #include "frontend/framework/MenuBase.h"
 
 const std::vector<CompetitionTextKey>& CompetitionTextKeys()
@@ -10,7 +11,7 @@ const std::vector<CompetitionTextKey>& CompetitionTextKeys()
         {"COMPETITION", "NEXT", 64, 0, 0},
         {"COMPETITION", "EXIT", 64, 0, 0},
         {"COMPETITION", "WALL", 64, 0, 0},
-        {"COMPETITION", "DAY", kMenuTitleSize - 3, 14, 60},  // "DAY 22" centred at 206, names from 130
+        {"COMPETITION", "DAY", kDayTextSize, 14, 60},  // "DAY 22" centred at 206, names from 130
         {"COMPETITION", "POOLA", 10, 22, 280},
         {"COMPETITION", "POOLB", 10, 22, 280},
         {"COMPETITION", "STANDING", kMenuTitleSize, 0, 0},

@@ -24,7 +24,7 @@ constexpr float kNameOffset = 30.0f;
 constexpr float kNameBaselines[2] = {13.5f, 35.5f};
 constexpr float kSetTextBaselines[2] = {12.5f, 34.5f};
 constexpr float kNameSize = 11.0f;
-constexpr float kSetTextSize9 = 9.0f;
+constexpr float kSetTextFontSize = 9.0f;
 constexpr float kNameWidth = 270.0f;
 
 void FillStripPixels(VertexT2fV3f (&strip)[kStripVertexCount], float x, float width, float cap, float top, float bottom)
@@ -95,6 +95,6 @@ void MatchRow::Draw(uint8_t alpha, Font* font, const MatchRowTextures& textures)
     }
     if (!font) return;
     for (int side = 0; side < 2; ++side)
-        font->DrawText(setTexts[side], setTextX, 480.0f - y - kSetTextBaselines[side], kSetTextSize9, 250, 250, 250,
+        font->DrawText(setTexts[side], setTextX, 480.0f - y - kSetTextBaselines[side], kSetTextFontSize, 250, 250, 250,
                        alpha, kAlignLeft);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "competition/CompetitionManager.h"
+#include "competition/screens/ChampionshipDay.h"
 #include "competition/screens/CompetitionLayout.h"
 #include "competition/screens/CompetitionRowText.h"
 #include "competition/standings/ItalianResultRecord.h"
@@ -46,7 +47,7 @@ void WallOfFame::Init(Font* font, IniFile* texts)
     MakeScreenQuad(tableQuad, rect.x0, rect.y0, rect.x1, rect.y1, false);
     for (char* line : helpLines) line[0] = 0;
     LoadTitle(texts, "COMPETITION", "STANDING");
-    char day[8] = "ERROR";  // "DAY" is kept to seven characters, so the number always fits
+    char day[kDayTextSize] = "ERROR";
     if (texts) {
         texts->GetString("COMPETITION", "DAY", day, sizeof day, "ERROR");
         texts->GetString("COMPETITION", "RESULT", resultText, sizeof resultText, "ERROR");

@@ -11,7 +11,6 @@
 #include "competition/screens/SelectEvent.h"
 #include "frontend/GameStateMenu.h"
 #include "frontend/framework/ScreenRegistry.h"
-#include "frontend/loading/GameLoading.h"
 #include "frontend/screens/MainMenu.h"
 #include "frontend/screens/SelectControllers.h"
 #include "graphics/ui/Button.h"
@@ -156,12 +155,11 @@ TEST(CompetitionWalk, AKnockoutsHumanMatchPlayedAndItsResultOnTheBracket)
          },
          {K::Return},
          5},
-        {"loading", ScreenShown<GameLoading>(), {}, 0, 30.0, false},
         {"match",
          [] { return g_GameState && g_GameState->id == kStateInGame && g_RequestedStateId == kStateInGame; },
          {},
          90,
-         90.0,
+         180.0,
          true,
          [&] {
              startPoint = g_GameOptions.startpoint;

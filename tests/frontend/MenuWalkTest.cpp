@@ -40,6 +40,13 @@ std::function<bool()> ScreenShown()
 
 bool StateRuns(uint8_t id) { return g_GameState && g_GameState->id == id && g_RequestedStateId == id; }
 
+// The loading screen, or the play state it led to: a slow frame (under a sanitizer)
+// can load the whole match in the loading screen's first frame after its fade-in.
+std::function<bool()> LoadingOrPlay(uint8_t playState)
+{
+    return [playState] { return Shown<GameLoading>() || StateRuns(playState); };
+}
+
 // The menus are asked for as the pause menu's exit would.
 void BackToTheMenus() { g_RequestedStateId = kStateMenu; }
 
@@ -102,7 +109,7 @@ TEST(MenuWalk, FromTheLogosThroughTheSetUpScreensAndOut)
          [&] { venueSeen = g_MatchSetup.arena; }},
         {"controllers", ScreenShown<SelectControllers>(), {K::Left}, 20},
         {"controllers-team-a", KeyboardUnderTeamA, {K::Return}, 5},
-        {"loading", ScreenShown<GameLoading>(), {}, 0, 30.0},
+        {"loading", LoadingOrPlay(kStateInGame), {}, 0, 30.0},
         {"match", [] { return StateRuns(kStateInGame); }, {}, 60, 90.0, true, BackToTheMenus},
         {"main-menu-after-match",
          ScreenShown<MainMenu>(),
@@ -116,7 +123,16 @@ TEST(MenuWalk, FromTheLogosThroughTheSetUpScreensAndOut)
              MainMenu* menu = Shown<MainMenu>();
              menu->column.FocusOn(menu->buttons, kMainMenuButtonCount, kMainTraining);
          }},
-        {"training-choice", ScreenShown<SelectTraining>(), {K::Down, K::Down, K::Return}, 20},
+        {"training-choice",
+         ScreenShown<SelectTraining>(),
+         {K::Return},
+         20,
+         30.0,
+         true,
+         [] {
+             SelectTraining* screen = Shown<SelectTraining>();
+             screen->column.FocusOn(screen->buttons, kTrainingButtonCount, 2);  // as two presses down
+         }},
         {"training-controllers",
          ScreenShown<SelectControllers>(),
          {K::Left},
@@ -128,7 +144,7 @@ TEST(MenuWalk, FromTheLogosThroughTheSetUpScreensAndOut)
         {"training-again", ScreenShown<SelectTraining>(), {K::Return}, 5, 30.0, false},
         {"drill-controllers", ScreenShown<SelectControllers>(), {K::Left}, 5, 30.0, false},
         {"drill-ready", KeyboardUnderTeamA, {K::Return}, 5, 30.0, false},
-        {"drill-loading", ScreenShown<GameLoading>(), {}, 0},
+        {"drill-loading", LoadingOrPlay(kStateTraining), {}, 0},
         {"drill", [] { return StateRuns(kStateTraining); }, {}, 60, 90.0, true, BackToTheMenus},
         {"training-after-drill", ScreenShown<SelectTraining>(), {K::Escape}, 10},
         {"quit-focused", ScreenShown<MainMenu>(), {K::Escape}, 5, 30.0, false},

@@ -10,6 +10,7 @@
 #include "competition/records/Tournament.h"
 #include "competition/screens/SelectControllersEvent.h"
 #include "frontend/GameStateMenu.h"
+#include "frontend/framework/ScreenRegistry.h"
 #include "frontend/loading/GameLoading.h"
 #include "frontend/screens/SelectControllers.h"
 #include "graphics/ui/Button.h"
@@ -139,6 +140,10 @@ TEST_F(HumanMatchTest, AnAbandonedMatchIsLostByTheHumanTeamWhateverTheScore)
 
 TEST_F(HumanMatchTest, SideAIsTheEntryWhoseTeamIsTeamAOfTheMatch)
 {
+    // Without a competition the front end sees none.
+    EXPECT_EQ(RunningCompetitionKind(), -1);
+    EXPECT_FALSE(CompetitionDayRunning());
+    EXPECT_FALSE(GetCompetitionLink().sideIsHuman(0));
     MatchTeam home(kWomenCategory, 2, 15, &g_CompetitionManager->levelConfig);
     MatchTeam away(kWomenCategory, 7, kNoController, &g_CompetitionManager->levelConfig);
     Day day;

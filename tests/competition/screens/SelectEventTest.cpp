@@ -7,6 +7,7 @@
 #include "competition/screens/SelectEvent.h"
 #include "frontend/GameStateMenu.h"
 #include "frontend/screens/MainMenu.h"
+#include "graphics/textures/TextureManager.h"
 #include "graphics/ui/Button.h"
 #include "platform/Files.h"
 #include "shell/settings/MatchSetup.h"
@@ -145,6 +146,9 @@ TEST_F(SelectEventTest, ADamagedSaveIsSetAsideAndTheMainMenuComesBack)
 
 TEST_F(SelectEventTest, TheCompetitionsNoticesAreMessageBoxesOfTheMenus)
 {
+    // The menu state loads its own font and clears the textures when it ends.
+    kit.GetFont()->Release();
+    g_TextureManager.Clear();
     g_PreviousStateId = kStateMenu;
     GameStateMenu state;
     state.Init();
