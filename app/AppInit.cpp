@@ -5,7 +5,7 @@
 #include "competition/CompetitionManager.h"
 #include "competition/CompetitionMatchLink.h"
 #include "competition/CreditsLink.h"
-#include "competition/screens/CompetitionChoiceScreens.h"
+#include "competition/screens/choice/CompetitionChoiceScreens.h"
 #include "competition/screens/CompetitionScreens.h"
 #include "frontend/credits/Credits.h"
 #include "states/hooks/CompetitionHooks.h"

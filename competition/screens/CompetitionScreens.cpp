@@ -1,10 +1,10 @@
 #include "competition/screens/CompetitionScreens.h"
 
 #include "competition/CompetitionManager.h"
-#include "competition/screens/ChampionshipDay.h"
-#include "competition/screens/DirectEliminationMenu.h"
-#include "competition/screens/OlympicDay.h"
-#include "competition/screens/OlympicFinalMenu.h"
+#include "competition/screens/days/ChampionshipDay.h"
+#include "competition/screens/brackets/DirectEliminationMenu.h"
+#include "competition/screens/days/OlympicDay.h"
+#include "competition/screens/brackets/OlympicFinalMenu.h"
 #include "frontend/framework/ScreenRegistry.h"
 
 void RegisterCompetitionScreens()

@@ -1,6 +1,6 @@
 #include "competition/screens/CompetitionTextKeys.h"
 
-#include "competition/screens/ChampionshipDay.h"
+#include "competition/screens/days/ChampionshipDay.h"
 #include "frontend/framework/MenuBase.h"
 
 const std::vector<CompetitionTextKey>& CompetitionTextKeys()

@@ -1,7 +1,7 @@
 // Every text of the competition choice and entry screens and of the competitions'
 // message boxes is in the installed english.ini, drawable, within its field and
 // within its room on screen.
-#include "competition/screens/CompetitionChoiceTexts.h"
+#include "competition/screens/choice/CompetitionChoiceTexts.h"
 #include "tests/competition/screens/CompetitionScreenFixture.h"
 
 #include <cstring>

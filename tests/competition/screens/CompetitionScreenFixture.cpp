@@ -1,7 +1,7 @@
 #include "tests/competition/screens/CompetitionScreenFixture.h"
 
 #include "competition/CompetitionNotices.h"
-#include "competition/screens/CompetitionChoiceScreens.h"
+#include "competition/screens/choice/CompetitionChoiceScreens.h"
 #include "frontend/framework/ScreenRegistry.h"
 #include "platform/Random.h"
 #include "shell/data/FolderLists.h"

@@ -8,7 +8,7 @@
 #include "competition/records/Match.h"
 #include "competition/records/MatchTeam.h"
 #include "competition/records/Tournament.h"
-#include "competition/screens/SelectControllersEvent.h"
+#include "competition/screens/choice/SelectControllersEvent.h"
 #include "frontend/GameStateMenu.h"
 #include "frontend/framework/ScreenRegistry.h"
 #include "frontend/loading/GameLoading.h"

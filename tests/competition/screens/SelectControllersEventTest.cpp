@@ -2,8 +2,8 @@
 // fill of the places left, the focus between the list and NEXT, back, and a category
 // with fewer teams than the list's window.
 #include "competition/records/Tournament.h"
-#include "competition/screens/SelectControllersEvent.h"
-#include "competition/screens/SelectEvent.h"
+#include "competition/screens/choice/SelectControllersEvent.h"
+#include "competition/screens/choice/SelectEvent.h"
 #include "graphics/ui/Button.h"
 #include "graphics/ui/ScrollList.h"
 #include "shell/data/FolderLists.h"

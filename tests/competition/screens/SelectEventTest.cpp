@@ -3,8 +3,8 @@
 // damaged save).
 #include "competition/CompetitionNotices.h"
 #include "competition/records/Tournament.h"
-#include "competition/screens/SelectControllersEvent.h"
-#include "competition/screens/SelectEvent.h"
+#include "competition/screens/choice/SelectControllersEvent.h"
+#include "competition/screens/choice/SelectEvent.h"
 #include "frontend/GameStateMenu.h"
 #include "frontend/screens/MainMenu.h"
 #include "graphics/textures/TextureManager.h"

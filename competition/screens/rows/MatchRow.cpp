@@ -1,4 +1,4 @@
-#include "competition/screens/MatchRow.h"
+#include "competition/screens/rows/MatchRow.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "competition/screens/OlympicFinalMenu.h"
+#include "competition/screens/brackets/OlympicFinalMenu.h"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "competition/screens/CompetitionScreen.h"
-#include "competition/screens/MatchRow.h"
+#include "competition/screens/rows/MatchRow.h"
 
 class FrameBox;
 class Texture;

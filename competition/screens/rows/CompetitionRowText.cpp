@@ -1,4 +1,4 @@
-#include "competition/screens/CompetitionRowText.h"
+#include "competition/screens/rows/CompetitionRowText.h"
 
 #include <cstdio>
 #include <cstring>

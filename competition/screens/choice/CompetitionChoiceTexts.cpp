@@ -1,4 +1,4 @@
-#include "competition/screens/CompetitionChoiceTexts.h"
+#include "competition/screens/choice/CompetitionChoiceTexts.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #pragma once
 #include <cstdint>
 
-#include "competition/screens/CompetitionRowText.h"
+#include "competition/screens/rows/CompetitionRowText.h"
 #include "competition/screens/CompetitionScreen.h"
-#include "competition/screens/ThreeSliceStrip.h"
+#include "competition/screens/rows/ThreeSliceStrip.h"
 #include "graphics/render/ScreenQuad.h"
 #include "graphics/text/TextObject.h"
 #include "sim/teamfiles/TeamInfo.h"

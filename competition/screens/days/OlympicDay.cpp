@@ -1,8 +1,8 @@
-#include "competition/screens/OlympicDay.h"
+#include "competition/screens/days/OlympicDay.h"
 
 #include "competition/CompetitionManager.h"
 #include "competition/records/Day.h"
-#include "competition/screens/OlympicWallOfFame.h"
+#include "competition/screens/standings/OlympicWallOfFame.h"
 #include "graphics/text/Font.h"
 #include "graphics/ui/FrameBox.h"
 #include "shell/ini/IniFile.h"

@@ -1,11 +1,11 @@
-#include "competition/screens/OlympicWallOfFame.h"
+#include "competition/screens/standings/OlympicWallOfFame.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "competition/CompetitionManager.h"
 #include "competition/screens/CompetitionLayout.h"
-#include "competition/screens/CompetitionRowText.h"
+#include "competition/screens/rows/CompetitionRowText.h"
 #include "competition/standings/OlympicResultRecord.h"
 #include "competition/standings/Standings.h"
 #include "graphics/render/RenderHelpers.h"

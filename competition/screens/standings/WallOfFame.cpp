@@ -1,11 +1,11 @@
-#include "competition/screens/WallOfFame.h"
+#include "competition/screens/standings/WallOfFame.h"
 
 #include <cstdio>
 
 #include "competition/CompetitionManager.h"
-#include "competition/screens/ChampionshipDay.h"
+#include "competition/screens/days/ChampionshipDay.h"
 #include "competition/screens/CompetitionLayout.h"
-#include "competition/screens/CompetitionRowText.h"
+#include "competition/screens/rows/CompetitionRowText.h"
 #include "competition/standings/ItalianResultRecord.h"
 #include "competition/standings/Standings.h"
 #include "graphics/render/RenderHelpers.h"

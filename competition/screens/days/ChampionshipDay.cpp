@@ -1,10 +1,10 @@
-#include "competition/screens/ChampionshipDay.h"
+#include "competition/screens/days/ChampionshipDay.h"
 
 #include <cstdio>
 
 #include "competition/CompetitionManager.h"
 #include "competition/records/Day.h"
-#include "competition/screens/WallOfFame.h"
+#include "competition/screens/standings/WallOfFame.h"
 #include "graphics/textures/TextureManager.h"
 #include "graphics/ui/FrameBox.h"
 #include "shell/ini/IniFile.h"

@@ -1,4 +1,4 @@
-#include "competition/screens/DirectEliminationMenu.h"
+#include "competition/screens/brackets/DirectEliminationMenu.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "competition/screens/CompetitionChoiceScreens.h"
+#include "competition/screens/choice/CompetitionChoiceScreens.h"
 
 #include "competition/CompetitionFrontLink.h"
-#include "competition/screens/MenuCompetitionNotices.h"
-#include "competition/screens/SelectEvent.h"
+#include "competition/screens/choice/MenuCompetitionNotices.h"
+#include "competition/screens/choice/SelectEvent.h"
 #include "frontend/framework/ScreenRegistry.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "competition/screens/SelectControllersEvent.h"
+#include "competition/screens/choice/SelectControllersEvent.h"
 
 #include "competition/CompetitionManager.h"
-#include "competition/screens/CompetitionChoiceTexts.h"
-#include "competition/screens/SelectEvent.h"
+#include "competition/screens/choice/CompetitionChoiceTexts.h"
+#include "competition/screens/choice/SelectEvent.h"
 #include "frontend/GameStateMenu.h"
 #include "graphics/ui/Button.h"
 #include "graphics/ui/ScrollList.h"

@@ -1,6 +1,6 @@
-#include "competition/screens/MenuCompetitionNotices.h"
+#include "competition/screens/choice/MenuCompetitionNotices.h"
 
-#include "competition/screens/CompetitionChoiceTexts.h"
+#include "competition/screens/choice/CompetitionChoiceTexts.h"
 #include "frontend/GameStateMenu.h"
 
 void MenuCompetitionNotices::NewVenueUnlocked()

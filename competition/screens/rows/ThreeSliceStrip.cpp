@@ -1,4 +1,4 @@
-#include "competition/screens/ThreeSliceStrip.h"
+#include "competition/screens/rows/ThreeSliceStrip.h"
 
 #include "graphics/ui/Button.h"
 

@@ -5,9 +5,9 @@
 #pragma once
 #include <cstdint>
 
-#include "competition/screens/ChampionshipDay.h"
+#include "competition/screens/days/ChampionshipDay.h"
 #include "competition/screens/CompetitionScreen.h"
-#include "competition/screens/MatchRow.h"
+#include "competition/screens/rows/MatchRow.h"
 #include "graphics/text/TextObject.h"
 
 class FrameBox;
