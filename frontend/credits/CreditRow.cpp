@@ -1,12 +1,12 @@
 #include "frontend/credits/CreditRow.h"
 
+#include "frontend/credits/CreditsTextKeys.h"
 #include "shell/ini/IniFile.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr const char* kCreditsSection = "CREDITS";
 constexpr uint8_t kMissingRowCount = 255;
 
 }  // namespace
