@@ -126,7 +126,10 @@ void Credits::Draw(uint8_t alpha, Font* font)
         DrawScreenQuad(cupQuad);
     }
 
-    // The planes are given with identity matrices, so they cut in device coordinates.
+    // Text already in the font's batch (a screen fading out) is drawn before the
+    // planes cut. The planes are given with identity matrices: they cut in device
+    // coordinates.
+    if (font) font->Flush();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
