@@ -4,8 +4,6 @@
 #include "app/QuickStart.h"
 #include "competition/CompetitionManager.h"
 #include "competition/CompetitionMatchLink.h"
-#include "competition/CreditsLink.h"
-#include "frontend/credits/Credits.h"
 #include "states/hooks/CompetitionHooks.h"
 #include "graphics/models/SkinPrograms.h"
 #include "graphics/textures/TextureManager.h"
@@ -19,6 +17,8 @@
 #include "shell/input/Controllers.h"
 #include "shell/display/Display.h"
 #include "shell/data/FolderLists.h"
+#include "competition/CreditsLink.h"
+#include "frontend/credits/Credits.h"
 #include "shell/GameState.h"
 #include "shell/ini/LanguageIni.h"
 #include "shell/maths/Maths.h"
@@ -71,6 +71,8 @@ bool AppInit()
 
     g_CompetitionManager = new CompetitionManager;
     g_CompetitionManager->LoadLevelConfig();
+    InstallCreditsLink();
+    RegisterScreen(ScreenId::Credits, NewCredits);
 
     g_LanguageIni = new IniFile;
     g_LanguageIni->SetFile("languages\\english.ini");
@@ -85,8 +87,6 @@ bool AppInit()
     SetMatchSetupDefaults();
     RestoreMatchSetup();
     InstallCompetitionLink();
-    InstallCreditsLink();
-    RegisterScreen(ScreenId::Credits, NewCredits);
     SetCompetitionHooks(&g_ManagerCompetitionHooks);
     g_RequestedStateId = kStateLoghi;
     ApplyQuickStart(g_QuickStart);

@@ -61,7 +61,7 @@ bool WinAKnockout()
 
 }  // namespace
 
-TEST(CreditsWalk, FromTheMainMenuToTheCreditsTheCupAndTheGallery)
+TEST(MenuWalk, ToTheCreditsTheirCupAndTheGallery)
 {
     DisplayLock display;
     TempDir dir;
