@@ -130,7 +130,10 @@ TEST(CreditRows, TwentyFiveTextRowsRollFor28Seconds)
     credits.rows = ReadCreditRows(&file);
     float seconds = 0.0f;
     const float dt = 0.05f;
-    while (seconds < 60.0f && credits.Update(dt, MenuInput(), nullptr).IsStay()) seconds += dt;
+    MenuUpdateResult result;
+    while (seconds < 60.0f && (result = credits.Update(dt, MenuInput(), nullptr)).IsStay()) seconds += dt;
+    EXPECT_NE(dynamic_cast<MainMenu*>(result.Next()), nullptr);
+    delete result.Next();
     // (340 + 24 x 20 + 11) / 30: the last row, 11 high, has left.
     EXPECT_NEAR(seconds, 27.7f, 0.1f);
     credits.rows.clear();
