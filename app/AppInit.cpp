@@ -67,6 +67,8 @@ bool AppInit()
 
     g_CompetitionManager = new CompetitionManager;
     g_CompetitionManager->LoadLevelConfig();
+    InstallCreditsLink();
+    RegisterScreen(ScreenId::Credits, NewCredits);
 
     g_LanguageIni = new IniFile;
     g_LanguageIni->SetFile("languages\\english.ini");
@@ -83,8 +85,6 @@ bool AppInit()
     RestoreMatchSetup();
     InstallCompetitionChoiceScreens();
     RegisterCompetitionScreens();
-    InstallCreditsLink();
-    RegisterScreen(ScreenId::Credits, NewCredits);
     RegisterNetScreens();
     InstallGameNetHooks();
     SetCompetitionHooks(&g_ManagerCompetitionHooks);

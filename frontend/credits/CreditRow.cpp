@@ -1,12 +1,12 @@
 #include "frontend/credits/CreditRow.h"
 
+#include "frontend/credits/CreditsTextKeys.h"
 #include "shell/ini/IniFile.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr const char* kCreditsSection = "CREDITS";
 constexpr uint8_t kMissingRowCount = 255;
 
 }  // namespace
@@ -25,10 +25,7 @@ std::vector<CreditRow> ReadCreditRows(IniFile* texts)
         if (!value || !ParseCreditRowText(value, parsed)) continue;
         CreditRow row;
         row.kind = parsed.kind;
-        if (parsed.kind == kCreditRowText)
-            row.text = parsed.content;
-        else if (parsed.kind == kCreditRowPicture)
-            row.text = parsed.content;  // the texture's name until it is loaded
+        row.text = parsed.content;  // a picture's texture name until the texture is loaded
         row.width = parsed.width;
         row.size = parsed.size;
         rows.push_back(row);

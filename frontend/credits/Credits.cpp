@@ -1,5 +1,6 @@
 #include "frontend/credits/Credits.h"
 
+#include "frontend/credits/CreditsTextKeys.h"
 #include "frontend/GameStateMenu.h"
 #include "frontend/framework/ScreenRegistry.h"
 #include "frontend/screens/MainMenu.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kCreditsSection = "CREDITS";
 constexpr float kFrameX0 = 266.0f, kFrameY0 = 111.0f, kFrameX1 = 580.0f, kFrameY1 = 447.0f, kFrameCorner = 80.0f;
 constexpr uint8_t kTextGrey = 250;
 // The window's band from y 111 to y 445, in device coordinates.
@@ -126,7 +126,10 @@ void Credits::Draw(uint8_t alpha, Font* font)
         DrawScreenQuad(cupQuad);
     }
 
-    // The planes are given with identity matrices, so they cut in device coordinates.
+    // Text already in the font's batch (a screen fading out) is drawn before the
+    // planes cut. The planes are given with identity matrices: they cut in device
+    // coordinates.
+    if (font) font->Flush();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();

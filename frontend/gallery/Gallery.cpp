@@ -1,5 +1,6 @@
 #include "frontend/gallery/Gallery.h"
 
+#include "frontend/credits/CreditsTextKeys.h"
 #include "frontend/gallery/GalleryLayout.h"
 #include "frontend/screens/MainMenu.h"
 #include "graphics/render/RenderHelpers.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kGallerySection = "GALLERY";
 constexpr int kBrowseThreshold = 128;
 constexpr uint8_t kCounterGrey = 250;
 

@@ -2,6 +2,7 @@
 // missing count), their layout and the roll's length, and the main menu's face drawn
 // from the data set.
 #include "frontend/credits/Credits.h"
+#include "frontend/credits/CreditsTextKeys.h"
 #include "frontend/framework/ScreenRegistry.h"
 #include "frontend/screens/MainMenu.h"
 #include "graphics/textures/Texture.h"
@@ -129,7 +130,10 @@ TEST(CreditRows, TwentyFiveTextRowsRollFor28Seconds)
     credits.rows = ReadCreditRows(&file);
     float seconds = 0.0f;
     const float dt = 0.05f;
-    while (seconds < 60.0f && credits.Update(dt, MenuInput(), nullptr).IsStay()) seconds += dt;
+    MenuUpdateResult result;
+    while (seconds < 60.0f && (result = credits.Update(dt, MenuInput(), nullptr)).IsStay()) seconds += dt;
+    EXPECT_NE(dynamic_cast<MainMenu*>(result.Next()), nullptr);
+    delete result.Next();
     // (340 + 24 x 20 + 11) / 30: the last row, 11 high, has left.
     EXPECT_NEAR(seconds, 27.7f, 0.1f);
     credits.rows.clear();
@@ -215,4 +219,26 @@ TEST_F(CreditsTest, TheScreenIsRegisteredForTheMainMenuAndEndsOnlyWhatItOpened)
     delete screen;  // released once, deleted: ended once
     EXPECT_EQ(g_Ended, 1);
     RegisterScreen(ScreenId::Credits, nullptr);
+}
+
+TEST_F(CreditsTest, EveryTextOfTheTwoScreensIsInstalledDrawableAndFits)
+{
+    Font& font = *kit.GetFont();
+    for (const MenuTextKey& key : CreditsTextKeys()) {
+        SCOPED_TRACE(std::string(key.section) + "/" + key.key);
+        const char* text = kit.Texts()->GetValue(key.section, key.key);
+        ASSERT_NE(text, nullptr);
+        for (const char* c = text; *c; ++c) EXPECT_TRUE(font.HasGlyph(static_cast<uint8_t>(*c))) << *c;
+        if (key.box == TextBox::HelpGlyph) EXPECT_NE(std::string("BLSU").find(text[0]), std::string::npos) << text;
+        if (key.box == TextBox::Title) EXPECT_LE(std::string(text).size(), 24u);
+        if (key.box == TextBox::HelpText) EXPECT_LE(font.TextWidth((std::string("] ") + text).c_str(), 16), 100.0f);
+        if (key.box == TextBox::BoxLine) EXPECT_LE(font.TextWidth(text, 20), 360.0f);
+    }
+    // The rows' texts use only what the font draws.
+    Credits credits;
+    credits.rows = ReadCreditRows(kit.Texts());
+    for (const CreditRow& row : credits.rows)
+        if (row.kind == kCreditRowText)
+            for (char c : row.text) EXPECT_TRUE(font.HasGlyph(static_cast<uint8_t>(c))) << row.text;
+    credits.rows.clear();
 }
