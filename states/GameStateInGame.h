@@ -9,6 +9,7 @@
 #include "states/GameStateParentGame.h"
 
 class BodyLibrary;
+class MatchNetPlay;
 class MatchWiring;
 class Referee;
 class ReplayHooks;
@@ -72,7 +73,9 @@ public:
     char menuingList[kPresenceListSize] = {};
     uint8_t menuingCount = 0;
     float menuIdleTime = 0.0f;
-    MatchWiring* wiring = nullptr;  // the simulation's hooks into this state
-    uint8_t pauseWasDown = 0;       // button 8 of the overlay controllers last frame
-    uint8_t skipWasDown = 0;        // a skip button last step
+    MatchWiring* wiring = nullptr;    // the simulation's hooks into this state
+    MatchNetPlay* netPlay = nullptr;  // while a network session runs
+    bool sessionLost = false;         // the session ended under the match
+    uint8_t pauseWasDown = 0;         // button 8 of the overlay controllers last frame
+    uint8_t skipWasDown = 0;          // a skip button last step
 };
