@@ -47,9 +47,10 @@ TEST(NetCommandLine, TheSearchAddressAndPortAreTakenAndBadValuesRefused)
         bool ok;
     };
     const Case cases[] = {
-        {{"--net-port", "0"}, false},     {{"--net-port", "65536"}, false}, {{"--net-port", "12x"}, false},
-        {{"--net-port"}, false},          {{"--net-search"}, false},        {{"--net-search", ""}, false},
-        {{"--net-port", "65535"}, true},  {{"--net-bind", "0.0.0.0"}, true}, {{"--net-sarch", "1.2.3.4"}, false},
+        {{"--net-port", "0"}, false},    {{"--net-port", "65536"}, false},  {{"--net-port", "12x"}, false},
+        {{"--net-port"}, false},         {{"--net-search"}, false},         {{"--net-search", ""}, false},
+        {{"--net-port", "65535"}, true}, {{"--net-bind", "0.0.0.0"}, true}, {{"--net-sarch", "1.2.3.4"}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(Parse(c.args), c.ok) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
+    for (const Case& c : cases)
+        EXPECT_EQ(Parse(c.args), c.ok) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
 }
