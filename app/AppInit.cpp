@@ -5,6 +5,7 @@
 #include "competition/CompetitionManager.h"
 #include "competition/CompetitionMatchLink.h"
 #include "states/hooks/CompetitionHooks.h"
+#include "states/net/GameNetHooks.h"
 #include "graphics/models/SkinPrograms.h"
 #include "graphics/textures/TextureManager.h"
 #include "graphics/textures/TextureUploads.h"
@@ -13,6 +14,7 @@
 #include "shell/settings/MatchSetup.h"
 #include "shell/settings/MatchSetupStore.h"
 #include "frontend/framework/ScreenRegistry.h"
+#include "frontend/net/SelectNet.h"
 #include "shell/settings/ComputerIni.h"
 #include "shell/input/Controllers.h"
 #include "shell/display/Display.h"
@@ -83,6 +85,8 @@ bool AppInit()
     SetMatchSetupDefaults();
     RestoreMatchSetup();
     InstallCompetitionLink();
+    RegisterNetScreens();
+    InstallGameNetHooks();
     SetCompetitionHooks(&g_ManagerCompetitionHooks);
     g_RequestedStateId = kStateLoghi;
     ApplyQuickStart(g_QuickStart);

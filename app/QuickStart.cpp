@@ -1,5 +1,7 @@
 #include "app/QuickStart.h"
 
+#include "app/NetCommandLine.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,11 +46,13 @@ bool ParseQuickStart(int argc, char** argv, QuickStart& out)
             i += 2;
         } else if (!std::strcmp(a, "--cpu")) {
             out.allComputer = true;
-        } else {
+        } else if (!ParseNetOption(argc, argv, i, ok)) {
             ok = false;
         }
         if (!ok) {
-            std::fprintf(stderr, "usage: dunaveer [--match | --drill 14-18] [--venue N] [--teams A B] [--cpu]\n");
+            std::fprintf(stderr,
+                         "usage: dunaveer [--match | --drill 14-18] [--venue N] [--teams A B] [--cpu]"
+                         " [--net-search ADDRESS] [--net-port N] [--net-bind ADDRESS]\n");
             return false;
         }
     }

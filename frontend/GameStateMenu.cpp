@@ -197,6 +197,7 @@ void GameStateMenu::Init()
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glEnable(GL_BLEND);
+    chatBox.Init();
     speakers[0] = 0;
     speakerCount = 0;
     g_TextureManager.folderCount = 2;
@@ -323,6 +324,7 @@ bool GameStateMenu::Update(float dt)
 {
     lastDt = dt;
     sea->Update(dt, true);
+    CheckNetSession();
     if (g_SoundDevice.available && !boxActive && !musicLoaded && menuMusic) {
         menuMusic->Load("Sounds\\menuLoop.wav", true);
         creditsMusic->Load("Sounds\\credits.wav", true);
@@ -333,7 +335,10 @@ bool GameStateMenu::Update(float dt)
     if (incoming) incoming->Tick(dt);
     PollControllers(dt);
     input = MenuInput();
-    for (int i = 0; i < g_ControllerCount; ++i) MergeMenuInput(input, g_Controllers[i]);
+    // What is typed into the chat line moves nothing on the screen.
+    if (!chatBox.Typing())
+        for (int i = 0; i < g_ControllerCount; ++i) MergeMenuInput(input, g_Controllers[i]);
+    RestrictJoinedClient();
 
     if (boxActive) {
         if (boxFirst) boxFirst->Animate(dt);
@@ -360,6 +365,13 @@ bool GameStateMenu::Update(float dt)
             boxActive = 0;
             boxFadeTime = kMenuFadeSeconds;
         }
+        chatBox.Escape();
+    }
+    {
+        std::lock_guard<std::recursive_mutex> hold(chatLock);
+        const bool wasTyping = chatBox.Typing();
+        chatBox.Update(dt, *font);
+        HoldInputAfterChat(wasTyping);
     }
 
     MenuBase* next = nullptr;
@@ -381,7 +393,7 @@ bool GameStateMenu::Update(float dt)
     if (next) beginFade(next);
 
     // The frame in which a box button is clicked hands the answer to the screen.
-    if (fadeTime == -1.0f && (!boxActive)) {
+    if (fadeTime == -1.0f && !boxActive && !chatBox.Typing() && !chatBox.HoldingOff()) {
         const MenuUpdateResult result = current->Update(dt, input, g_ChangeSound);
         if (!result.IsStay()) {
             if (g_SoundDevice.available && g_GameOptions.sound) {

@@ -76,6 +76,26 @@ public:
     void DrawFrame(float dt);
     void DrawMessageBox(float dt);
 
+    // Network presence (Pump of the session calls these on the game thread; chatLock
+    // serialises them with the chat box's update and drawing all the same)
+    void AddChatLine(const char* text);
+    // Names separated by ",": a new speaker goes first; at most 99 characters.
+    void AddSpeaker(const char* name);
+    void RemoveSpeaker(const char* name);
+    // "(name JOINED)" and "(name LEFT)" in the chat lines.
+    void NotifyConnect(const char* name);
+    void NotifyDisconnect(const char* name);
+    // Each frame: the network's messages applied, then a joined client's failed
+    // connection or ended session sends it back to the main menu (role lost).
+    void CheckNetSession();
+    // A joined client confirms nothing (only the host does) and asks before leaving.
+    void RestrictJoinedClient();
+    // The keys that ended a chat line (Enter, Escape) reach no screen: after a line
+    // the screen waits until every button is let go.
+    void HoldInputAfterChat(bool wasTyping);
+    // The chat lines, the typed line and who is typing, queued on the font.
+    void DrawNetText();
+
     // State
     Sea* sea = nullptr;
     Texture* background = nullptr;
@@ -112,6 +132,13 @@ public:
     float boxFadeTime = -1.0f;
     float lastDt = 0.0f;
     std::mutex queueLock;
+    std::recursive_mutex chatLock;
+    bool chatReleaseWait = false;
+    TextObject chatTexts[kChatLineCount];
+    TextObject typingText;
+    TextObject speakingText;
+    char typingLine[kChatTypedSize + 100] = {};
+    char speakingLine[kSpeakerListSize + 100] = {};
 };
 
 // The running menu state, or null when another state runs.

@@ -141,6 +141,7 @@ void GameStateMenu::DrawFrame(float dt)
             font->DrawTitle(incoming->title, incomingTitleAnims, static_cast<int>(strlen(incoming->title)), kTitleX,
                             kTitleY, kTitleSize, kWhite, kWhite, kWhite, b, kAlignLeft);
     }
+    DrawNetText();
     font->DrawQueued();
     DrawMessageBox(dt);
 }

@@ -21,11 +21,16 @@ void ChatBox::Init()
 {
     filter_.Load();
     typing_ = false;
-    std::memset(lines_, 0, sizeof lines_);
-    std::memset(lineTimers_, 0, sizeof lineTimers_);
+    ClearLines();
     typedLine_[0] = 0;
     cursorBlink_ = 0.0f;
     holdOff_ = -1.0f;
+}
+
+void ChatBox::ClearLines()
+{
+    std::memset(lines_, 0, sizeof lines_);
+    std::memset(lineTimers_, 0, sizeof lineTimers_);
 }
 
 void ChatBox::AddLine(const char* text)

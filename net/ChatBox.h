@@ -30,6 +30,8 @@ public:
 
     // Lines from the network and the host's own: line 9 is the newest.
     void AddLine(const char* text);
+    // Every line emptied and hidden (no session: nothing of the last one stays).
+    void ClearLines();
     void MaskBannedWords(char* text) const { filter_.Mask(text); }
     ChatFilter& Filter() { return filter_; }
 
@@ -40,6 +42,8 @@ public:
     const char* TypedLine() const { return typedLine_; }
     bool CursorShown() const { return cursorBlink_ < 0.5f; }
     float TypingIdleTime() const { return typingIdle_; }
+    // Typing started or ended less than the hold-off ago: the screens wait.
+    bool HoldingOff() const { return holdOff_ >= 0.0f; }
 
 private:
     void StartTyping();

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kPointStart = 50;       // added to a crowd mood or a points byte
-constexpr float kStagedLife = 0.4f;   // seconds a staged hit or collision waits
+constexpr int kPointStart = 50;      // added to a crowd mood or a points byte
+constexpr float kStagedLife = 0.4f;  // seconds a staged hit or collision waits
 constexpr int kNoHitter = 2;
 constexpr int kBothMarkers = 2;
 constexpr float kDecidingStartShare = 0.6f;

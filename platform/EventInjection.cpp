@@ -44,7 +44,7 @@ void InjectKey(InjectedKey key, bool pressed)
     static const SDL_Scancode kScancodes[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_TAB,
                                               SDL_SCANCODE_SPACE,  SDL_SCANCODE_UP,     SDL_SCANCODE_DOWN,
                                               SDL_SCANCODE_LEFT,   SDL_SCANCODE_RIGHT,  SDL_SCANCODE_A,
-                                              SDL_SCANCODE_D,      SDL_SCANCODE_G};
+                                              SDL_SCANCODE_D,      SDL_SCANCODE_G,      SDL_SCANCODE_T};
     SDL_Event event = {};
     event.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.windowID = FocusedWindowId();
@@ -52,6 +52,15 @@ void InjectKey(InjectedKey key, bool pressed)
     event.key.keysym.scancode = kScancodes[static_cast<int>(key)];
     event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
     event.key.keysym.unused = kInjectedKeyMarker;
+    SDL_PushEvent(&event);
+}
+
+void InjectText(const char* text)
+{
+    SDL_Event event = {};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = FocusedWindowId();
+    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
     SDL_PushEvent(&event);
 }
 

@@ -170,8 +170,10 @@ void GameStateInGame::Init()
     Enter3D();
 
     ResetMatchResult(g_MatchResult, g_GameOptions.numset);
+    chatBox.Init();
     speakingList[0] = menuingList[0] = 0;
     speakingCount = menuingCount = 0;
+    peerLeft = false;
     statistics.Reset();
     if (netPlay) {
         if (g_NetRole == kNetRoleClient) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "graphics/text/TextObject.h"
 #include "net/ChatBox.h"
 #include "sim/statistics/MatchStatistics.h"
 #include "states/GameStateParentGame.h"
@@ -59,6 +60,27 @@ public:
     uint8_t SkipButtonsDown() const;
     void NoteSkipButtons();
 
+    // Network presence (the session's Pump calls these on the game thread). A speaker
+    // goes first in its list, a player in a menu last; while either list holds a name
+    // the athletes stand and the replay does not record.
+    void AddChatLine(const char* text);
+    void AddSpeaker(const char* name);
+    void RemoveSpeaker(const char* name);
+    void AddMenuingPlayer(const char* name);
+    void RemoveMenuingPlayer(const char* name);
+    void NotifyConnect(const char* name);
+    void NotifyDisconnect(const char* name);
+    // False while anybody types a chat line or has a menu open.
+    bool CanResumePlay() const;
+    // Whether this player may open a menu over play now (the host decides).
+    bool IsMenuAllowed() const;
+    // Each frame: the session's messages applied. A client whose session ended, or a
+    // host that lost a player, ends the match and goes back to the menus, which tell
+    // the player. True when the match is being left.
+    bool CheckNetSession();
+    // The chat lines, the typed line and who is typing or in a menu, queued on the font.
+    void DrawNetText();
+
     // State
     float stepRemainder = 0.0f;
     ReplayHooks* replay = nullptr;
@@ -78,4 +100,8 @@ public:
     bool sessionLost = false;         // the session ended under the match
     uint8_t pauseWasDown = 0;         // button 8 of the overlay controllers last frame
     uint8_t skipWasDown = 0;          // a skip button last step
+    bool peerLeft = false;            // host: a player left the session during the match
+    TextObject chatTexts[kChatLineCount];
+    TextObject presenceTexts[3];  // the typed line, who is typing, who is in a menu
+    char presenceLines[3][kPresenceListSize + 100] = {};
 };

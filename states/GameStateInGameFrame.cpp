@@ -40,15 +40,15 @@ bool NameBegins(const char* name, const char* prefix) { return strncasecmp(name,
 
 bool GameStateInGame::Update(float dt)
 {
-    if (netPlay && (sessionLost || netPlay->Pump())) {
-        // The session ended under the match (the host left, or a player of it did):
-        // everyone goes back to the menus.
+    if (sessionLost) {
+        // The host never released this client from the start barrier: back to the menus.
         NetLeaveSession();
         g_RequestedStateId = kStateMenu;
         g_NetRole = kNetRoleLost;
         return true;
     }
     if (dt == 0.0f) return true;
+    if (CheckNetSession()) return true;
     FrameTimer timer;
 
     bool gate = true;

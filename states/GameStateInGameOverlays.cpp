@@ -1,6 +1,7 @@
 // The match state's overlays: the pause button, the pause menu at the end of play,
 // the HUD coming back, the menu input, and the 1 s cross-fade from one overlay to the
 // next.
+#include "graphics/text/Font.h"
 #include "graphics/text/GameFont.h"
 #include "shell/ini/LanguageIni.h"
 #include "shell/input/Controllers.h"
@@ -12,6 +13,8 @@
 #include "sim/match/MatchResult.h"
 #include "sim/teams/Team.h"
 #include "frontend/framework/MenuBase.h"
+#include "net/NetClient.h"
+#include "net/NetServer.h"
 #include "states/GameStateInGame.h"
 #include "states/hooks/CompetitionHooks.h"
 #include "states/hooks/ScriptHooks.h"
@@ -43,8 +46,8 @@ int GameStateInGame::OverlayControllers(uint8_t (&out)[8]) const
 
 bool GameStateInGame::MenusAllowedNow() const
 {
-    // The network rules come with the network session; without one menus always open.
-    return g_NetRole == kNetRoleNone || noLocalHuman;
+    // Without a network session menus always open; in one, the host decides.
+    return g_NetRole == kNetRoleNone || IsMenuAllowed();
 }
 
 uint8_t GameStateInGame::PauseButtonsDown() const
@@ -70,10 +73,13 @@ void GameStateInGame::UpdateOverlays(float dt)
     const bool fading = overlayFadeTime != kNoFade;
     if (!fading) {
         if (MenusAllowedNow()) {
-            if (pausePressed && sceneFadeTime == kNoFade && (!currentOverlay || currentOverlay->live))
+            // The Escape that closes a chat line opens no menu.
+            if (pausePressed && !chatBox.Typing() && sceneFadeTime == kNoFade &&
+                (!currentOverlay || currentOverlay->live))
                 ReplaceNextOverlay(NewPauseMenu());
-        } else if (!currentOverlay || !currentOverlay->live) {
-            ReplaceNextOverlay(NewHud());
+        } else {
+            chatBox.Escape();
+            if (!currentOverlay || !currentOverlay->live) ReplaceNextOverlay(NewHud());
         }
     }
     if (ended && !nextOverlay && (!currentOverlay || currentOverlay->live)) ReplaceNextOverlay(NewPauseMenu());
@@ -88,7 +94,8 @@ void GameStateInGame::UpdateOverlays(float dt)
     menuInput = MenuInput{};
     uint8_t controllers[8];
     const int count = OverlayControllers(controllers);
-    for (int i = 0; i < count; ++i) MergeMenuInput(menuInput, g_Controllers[controllers[i]]);
+    if (!chatBox.Typing())
+        for (int i = 0; i < count; ++i) MergeMenuInput(menuInput, g_Controllers[controllers[i]]);
 
     const bool idleCounts = g_NetRole != kNetRoleNone && !noLocalHuman && currentOverlay && !currentOverlay->live &&
                             overlayFadeTime == kNoFade;
@@ -107,9 +114,14 @@ void GameStateInGame::UpdateOverlays(float dt)
         }
     }
 
+    // A chat line left alone for 5 s closes by itself.
+    if (chatBox.TypingIdleTime() >= kMenuIdleCloseSeconds) chatBox.Escape();
+    chatBox.Update(
+        dt, [](uint8_t c) { return g_GameFont && g_GameFont->HasGlyph(c); }, IsMenuAllowed());
+
     currentTitle.text = nullptr;
     nextTitle.text = nullptr;
-    if (overlayFadeTime == kNoFade && currentOverlay) {
+    if (overlayFadeTime == kNoFade && currentOverlay && !chatBox.Typing()) {
         currentTitle.text = currentOverlay->title;
         const MenuUpdateResult result = currentOverlay->Update(dt, menuInput, g_ChangeSound);
         if (!result.IsStay()) {
@@ -143,5 +155,11 @@ void GameStateInGame::InitNextOverlay()
     overlayFadeTime = kOverlayFadeSeconds;
     g_SkipNextUpdate = true;
     nextTitle.text = nextOverlay->title;
-    // The network notice of a menu opening over play comes with the network session.
+    // A menu opens over play: the other players wait for it.
+    if (!nextOverlay->live && (!currentOverlay || currentOverlay->live)) {
+        if (g_NetRole == kNetRoleClient && !noLocalHuman)
+            g_NetClient.SendMenuInGameAv(true, false);
+        else if (g_NetRole == kNetRoleHost)
+            g_NetServer.SendMenuInGameAv(true, true, false);
+    }
 }

@@ -56,7 +56,7 @@ void GameStateInGame::RenderFrame(float dt)
     if (team0) hudDrawings[0].DrawPowerMeter(team0->Hud());
     if (team1) hudDrawings[1].DrawPowerMeter(team1->Hud());
     DrawOverlays();
-    // The chat lines and presence notices come with the network session.
+    DrawNetText();
     SceneDrawing::End2D();
     if (g_FrameTimings) glFinish();
     timer.Mark(&FrameTimings::twoD);

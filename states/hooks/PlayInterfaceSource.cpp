@@ -1,5 +1,8 @@
 #include "states/hooks/PlayInterfaceSource.h"
 
+#include "net/NetClient.h"
+#include "net/NetServer.h"
+#include "shell/session/NetRole.h"
 #include "states/GameStateInGame.h"
 #include "states/GameStateTraining.h"
 #include "states/hooks/ScriptHooks.h"
@@ -33,3 +36,15 @@ bool PlayInterfaceSource::NoLocalHuman() const
 }
 
 bool PlayInterfaceSource::ScriptRunning() const { return state_.scripts && state_.scripts->IsRunning(); }
+
+bool PlayInterfaceSource::IsNetClient() const { return !state_.IsTraining() && g_NetRole == kNetRoleClient; }
+
+bool PlayInterfaceSource::IsNetHost() const { return !state_.IsTraining() && g_NetRole == kNetRoleHost; }
+
+void PlayInterfaceSource::SendMenuInGameClosed()
+{
+    if (g_NetRole == kNetRoleClient)
+        g_NetClient.SendMenuInGameAv(false, false);
+    else if (g_NetRole == kNetRoleHost)
+        g_NetServer.SendMenuInGameAv(true, false, false);
+}

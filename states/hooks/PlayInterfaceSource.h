@@ -17,6 +17,9 @@ public:
     const char* GetSuccessCaption() const override;
     bool NoLocalHuman() const override;
     bool ScriptRunning() const override;
+    bool IsNetClient() const override;
+    bool IsNetHost() const override;
+    void SendMenuInGameClosed() override;
 
 private:
     GameStateParentGame& state_;

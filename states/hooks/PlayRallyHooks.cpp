@@ -99,3 +99,7 @@ void PlayRallyHooks::StoreSetScore(int set, int team, int points)
             g_MatchResult.setsWon[team] = static_cast<uint8_t>(t->GetSetsWon() + 1);
     }
 }
+
+bool PlayRallyHooks::CanResumePlay() const { return state_.CanResumePlay(); }
+
+bool PlayRallyHooks::NetworkPlayHeld() const { return state_.speakingCount != 0 || state_.menuingCount != 0; }

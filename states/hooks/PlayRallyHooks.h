@@ -16,6 +16,8 @@ public:
     int GetGameMessage() const override;
 
     // Flow of the match
+    bool CanResumePlay() const override;
+    bool NetworkPlayHeld() const override;
     void EndMatch() override;
     void StartFade() override;
     bool StartScript(const char* name) override;

@@ -132,25 +132,12 @@ bool MatchNetPlay::PassBarrier()
     if (IsHost()) {
         g_NetServer.WaitSync();
         g_NetServer.matchStarted = true;
-        matchPlayers_ = g_NetServer.PlayersCopy().size();
         return true;
     }
     if (!IsClient()) return true;
     const bool released = g_NetClient.WaitSync();
     g_NetClient.inMatch = released;
     return released;
-}
-
-bool MatchNetPlay::Pump()
-{
-    if (IsHost()) {
-        g_NetServer.Pump();
-        // A player of the match left or lost the link: the match cannot go on.
-        return g_NetServer.PlayersCopy().size() < matchPlayers_;
-    }
-    if (!IsClient()) return false;
-    g_NetClient.Pump();
-    return g_NetClient.SessionEnded();
 }
 
 void MatchNetPlay::BeforeStep(float step)

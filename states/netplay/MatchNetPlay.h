@@ -31,9 +31,7 @@ public:
     // The start-of-match barrier; false on a client whose host never released it.
     bool PassBarrier();
 
-    // Per frame and per step
-    // Applies what arrived; true when the session has ended for this match.
-    bool Pump();
+    // Per step
     void BeforeStep(float step);
     void AfterStep(float step);
     // The local player skipped the running cut-scene; true when a peer asked for it.
@@ -54,8 +52,7 @@ private:
     void SyncPads(float step);
 
     GameStateInGame& state_;
-    size_t matchPlayers_ = 0;  // host: the remote players who passed the barrier
-    float endTimer_ = -1.0f;   // client: the pause after the host's last point
+    float endTimer_ = -1.0f;  // client: the pause after the host's last point
     struct PadSync {
         bool sent = false;
         bool quiet = true;

@@ -104,7 +104,15 @@ TEST(MenuWalk, FromTheLogosThroughTheSetUpScreensAndOut)
         {"controllers-team-a", KeyboardUnderTeamA, {K::Return}, 5},
         {"loading", ScreenShown<GameLoading>(), {}, 0, 30.0},
         {"match", [] { return StateRuns(kStateInGame); }, {}, 60, 90.0, true, BackToTheMenus},
-        {"main-menu-after-match", ScreenShown<MainMenu>(), {K::Down, K::Return}, 10},
+        // TRAINING focused directly: at the few frames a second of a loaded machine a
+        // tapped Down repeats past it, onto ONLINE.
+        {"main-menu-after-match",
+         ScreenShown<MainMenu>(),
+         {K::Return},
+         10,
+         30.0,
+         true,
+         [] { Shown<MainMenu>()->column.FocusOn(Shown<MainMenu>()->buttons, kMainMenuButtonCount, kMainTraining); }},
         {"training-choice", ScreenShown<SelectTraining>(), {K::Down, K::Down, K::Return}, 20},
         {"training-controllers",
          ScreenShown<SelectControllers>(),

@@ -11,6 +11,7 @@
 #include "net/protocol/NetMsgType.h"
 #include "shell/session/NetRole.h"
 #include "sim/teams/Team.h"
+#include "tests/net/ChildPeer.h"
 #include "tests/net/NetSessionFixture.h"
 
 namespace {
@@ -63,7 +64,8 @@ TEST_F(NetMatch, TheClientsScoreIsTheHostsAtEveryPointToTheEnd)
     }
     ASSERT_TRUE(over);
     ASSERT_TRUE(WaitFor([&] { return match.scores.size() >= hostScores.size() - 1 && match.mirror.matchOver; }))
-        << match.scores.size() << " of " << hostScores.size() << " dropped " << a.DroppedCount() << " last " << (hostScores.empty() ? "" : hostScores.back());
+        << match.scores.size() << " of " << hostScores.size() << " dropped " << a.DroppedCount() << " last "
+        << (hostScores.empty() ? "" : hostScores.back());
     // The host's first line is its starting score, before anything was sent.
     ASSERT_GE(hostScores.size(), 3u);
     std::vector<std::string> expected(hostScores.begin() + 1, hostScores.end());

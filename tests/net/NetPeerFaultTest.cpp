@@ -16,6 +16,7 @@
 
 #include "net/protocol/NetMsgType.h"
 #include "platform/session/SessionLink.h"
+#include "tests/net/ChildPeer.h"
 #include "tests/net/NetSessionFixture.h"
 
 namespace {
