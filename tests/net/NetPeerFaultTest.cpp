@@ -129,6 +129,7 @@ TEST_F(NetPeerFault, APeerThatNeverReadsIsCutOffWhileTheHostSendsOn)
         gone = server->PlayersCopy().size() == 1;
     }
     EXPECT_TRUE(gone);
+    EXPECT_TRUE(WaitFor([&] { return !hostHooks.disconnected.empty(); }));
     EXPECT_EQ(hostHooks.disconnected, (std::vector<std::string>{"DEAF"}));
 }
 
