@@ -164,19 +164,15 @@ TEST(NetWalk, TheGuestFollowsTheHostsSetUpIntoTheMatchAndIsBackInTheMenusWhenThe
                      10,
                      60.0});
     steps.push_back({"guest-follows-to-venue", [] { return Shown<SelectPitch>() != nullptr; }, {}, 10, 60.0});
-    steps.push_back(
-        {"guest-controllers", [] { return Shown<SelectControllers>() != nullptr; }, {K::Left}, 20, 60.0});
-    static std::chrono::steady_clock::time_point killedAt;
+    steps.push_back({"guest-controllers", [] { return Shown<SelectControllers>() != nullptr; }, {K::Left}, 20, 60.0});
     steps.push_back({"guest-in-match",
                      [] { return MatchShown() && g_NetClient.inMatch; },
                      {},
                      30,
                      180.0,
                      true,
-                     [host] {
-                         kill(host, SIGKILL);
-                         killedAt = std::chrono::steady_clock::now();
-                     }});
+                     [host] { kill(host, SIGKILL); }});
+    // The next step starts at the kill: its time-out is the 5 s the guest has.
     steps.push_back({"guest-back-in-menus",
                      [] { return RunningMenuState() != nullptr && g_GameState == RunningMenuState(); },
                      {},
