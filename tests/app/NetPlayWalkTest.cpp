@@ -119,7 +119,7 @@ int HostWalk(uint16_t port)
     steps.push_back({"host-team-changed",
                      [] { return Shown<SelectTeam>() != nullptr && g_MatchSetup.teams[0] != g_TeamAtStart; },
                      {K::Return},
-                     20,
+                     60,
                      30.0,
                      false});
     steps.push_back({"host-venue", [] { return Shown<SelectPitch>() != nullptr; }, {K::Return}, 20, 30.0, false});
@@ -159,9 +159,10 @@ TEST(NetWalk, TheGuestFollowsTheHostsSetUpIntoTheMatchAndIsBackInTheMenusWhenThe
          10,
          30.0});
     steps.push_back({"guest-team-choice-follows-host",
-                     [] { return Shown<SelectTeam>() != nullptr && g_MatchSetup.teams[0] == kHostTeamChosen; },
+                     // The host may already have moved on to the venue by the time this copy looks.
+                     [] { return g_MatchSetup.teams[0] == kHostTeamChosen; },
                      {},
-                     10,
+                     0,
                      60.0});
     steps.push_back({"guest-follows-to-venue", [] { return Shown<SelectPitch>() != nullptr; }, {}, 10, 60.0});
     steps.push_back({"guest-controllers", [] { return Shown<SelectControllers>() != nullptr; }, {K::Left}, 20, 60.0});
