@@ -162,7 +162,7 @@ TEST(NetWalk, TheGuestFollowsTheHostsSetUpIntoTheMatchAndIsBackInTheMenusWhenThe
                      // The host may already have moved on to the venue by the time this copy looks.
                      [] { return g_MatchSetup.teams[0] == kHostTeamChosen; },
                      {},
-                     0,
+                     5,
                      60.0});
     steps.push_back({"guest-follows-to-venue", [] { return Shown<SelectPitch>() != nullptr; }, {}, 10, 60.0});
     steps.push_back({"guest-controllers", [] { return Shown<SelectControllers>() != nullptr; }, {K::Left}, 20, 60.0});
