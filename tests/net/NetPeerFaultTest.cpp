@@ -16,6 +16,7 @@
 
 #include "net/protocol/NetMsgType.h"
 #include "platform/session/SessionLink.h"
+#include "tests/net/ChildPeer.h"
 #include "tests/net/NetSessionFixture.h"
 
 namespace {
@@ -36,66 +37,6 @@ struct RawPeer {
     }
     int fd;
     session::SessionLink link;
-};
-
-// A session peer in a process of its own (started clean, not forked from this one,
-// which has threads), killed with SIGKILL by the test or at the end.
-class ChildPeer {
-public:
-    explicit ChildPeer(std::vector<std::string> args)
-    {
-        int pipeFds[2];
-        if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-        std::vector<std::string> all = {DNV_NET_PEER_CHILD};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, DNV_NET_PEER_CHILD, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipeFds[1]);
-        out_ = pipeFds[0];
-    }
-    ~ChildPeer()
-    {
-        Kill();
-        if (out_ >= 0) close(out_);
-    }
-    bool Started() const { return pid_ > 0; }
-    // Waits for a line of the child's that starts with the text.
-    bool WaitLine(const std::string& prefix, int timeoutMs)
-    {
-        auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (Clock::now() < end) {
-            pollfd p{out_, POLLIN, 0};
-            if (poll(&p, 1, 50) <= 0) continue;
-            char c;
-            if (read(out_, &c, 1) != 1) return false;
-            if (c != '\n') {
-                line_ += c;
-                continue;
-            }
-            bool match = line_.rfind(prefix, 0) == 0;
-            line_.clear();
-            if (match) return true;
-        }
-        return false;
-    }
-    void Kill()
-    {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string line_;
 };
 
 // The host still relays a line from a well-behaved client to another.
@@ -188,6 +129,7 @@ TEST_F(NetPeerFault, APeerThatNeverReadsIsCutOffWhileTheHostSendsOn)
         gone = server->PlayersCopy().size() == 1;
     }
     EXPECT_TRUE(gone);
+    EXPECT_TRUE(WaitFor([&] { return !hostHooks.disconnected.empty(); }));
     EXPECT_EQ(hostHooks.disconnected, (std::vector<std::string>{"DEAF"}));
 }
 

@@ -25,7 +25,11 @@ struct RecordingHooks : NetGameHooks {
     void RemoveSpeaker(const char*) override {}
     int TeamCount() override { return 12; }
     int VenueCount() override { return 6; }
-    void ApplyMatchMessage(const NetMessage&) override { ++matchMessages; }
+    void ApplyMatchMessage(const NetMessage& m) override
+    {
+        ++matchMessages;
+        NetGameHooks::ApplyMatchMessage(m);  // on to the installed play hooks
+    }
     std::vector<std::string> chat, connected, disconnected, speakers;
     int matchMessages = 0;
 };

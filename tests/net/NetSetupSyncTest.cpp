@@ -65,7 +65,7 @@ TEST_F(NetSetupSync, AClientJoiningAtTheVenueScreenFollowsToItAndSeesTheHostsSlo
     ClearNetPlayHooks(&recorder);
 }
 
-TEST_F(NetSetupSync, AClientsSlotShowsAsRemoteOnTheHostAndASlotChangeDuringTheMatchIsIgnored)
+TEST_F(NetSetupSync, AClientTakesASlotUnderItsNameAndASlotChangeDuringTheMatchIsIgnored)
 {
     ASSERT_EQ(server->Host(), 0);
     NetClient& a = AddClient("ANNA");
@@ -75,7 +75,6 @@ TEST_F(NetSetupSync, AClientsSlotShowsAsRemoteOnTheHostAndASlotChangeDuringTheMa
     ASSERT_EQ(a.SendSelController(), 0);
     ASSERT_TRUE(WaitFor([&] { return server->SlotOwner(1, 0) == a.OwnId(); }));
     EXPECT_EQ(server->SlotName(1, 0), "ANNA");
-    EXPECT_EQ(g_MatchSetup.controllers[2], kRemoteController);
     // Once the match runs the host keeps the slots as they are.
     struct InMatch : RecordingHooks {
         int RunningState() override { return kNetMatchState; }

@@ -1,9 +1,14 @@
-// A session peer in a process of its own, started by the peer-fault tests so that the
+// A session peer in a process of its own, started by the session tests so that the
 // test can kill it: "client PORT NAME" joins the host on the loopback address and
-// keeps pumping; "host PORT" hosts a session there and keeps pumping. Each writes one
-// line to stdout when it is in the session and runs until killed (at most a minute).
+// keeps pumping; "host PORT" hosts a session there and keeps pumping; "match-host PORT
+// DATA" hosts, waits for one player, passes the barrier with it and plays a
+// computer-against-computer match in DATA, sending it as the game's host does and
+// writing "score P0 S0 P1 S1" whenever the score changes and "over W" at the end. Each
+// writes one line to stdout when it is in the session and runs until killed (at most
+// a minute).
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +17,10 @@
 #include <thread>
 
 #include "net/NetClient.h"
+#include "net/NetMatchBroadcast.h"
 #include "net/NetServer.h"
+#include "sim/match/HeadlessMatch.h"
+#include "sim/teams/Team.h"
 
 namespace {
 
@@ -69,6 +77,53 @@ int RunHost(uint16_t port)
     return 0;
 }
 
+int RunMatchHost(uint16_t port, const char* data)
+{
+    if (chdir(data) != 0) return 1;
+    NetServer host;
+    host.SetBindAddress("127.0.0.1");
+    host.SetPort(port);
+    host.SetPlayerName("HOST");
+    if (host.Host() != 0) return 1;
+    std::printf("hosting\n");
+    std::fflush(stdout);
+    auto start = Clock::now();
+    while (Alive(start) && host.PlayersCopy().empty()) {
+        host.Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPumpMs));
+    }
+    host.WaitSync();
+    host.matchStarted = true;
+    NetMatchBroadcast broadcast(host);
+    int shown[4] = {-1, -1, -1, -1};
+    HeadlessMatchConfig config;
+    config.seed = 7;
+    config.sets = 1;
+    config.startPoint = 15;
+    config.beforeStep = [&] {
+        host.Pump();
+        broadcast.Step("");
+        Team* a = FindTeam(0);
+        Team* b = FindTeam(1);
+        if (!a || !b) return;
+        const int now[4] = {a->GetPoints(), a->GetSetsWon(), b->GetPoints(), b->GetSetsWon()};
+        if (std::equal(now, now + 4, shown)) return;
+        std::copy(now, now + 4, shown);
+        std::printf("score %d %d %d %d\n", now[0], now[1], now[2], now[3]);
+        std::fflush(stdout);
+    };
+    HeadlessMatchReport report;
+    PlayHeadlessMatch(config, report);
+    broadcast.Step("");
+    std::printf("over %d\n", report.winner);
+    std::fflush(stdout);
+    while (Alive(start)) {
+        host.Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPumpMs));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -76,6 +131,8 @@ int main(int argc, char** argv)
     if (argc >= 4 && std::strcmp(argv[1], "client") == 0)
         return RunClient(static_cast<uint16_t>(std::atoi(argv[2])), argv[3]);
     if (argc >= 3 && std::strcmp(argv[1], "host") == 0) return RunHost(static_cast<uint16_t>(std::atoi(argv[2])));
+    if (argc >= 4 && std::strcmp(argv[1], "match-host") == 0)
+        return RunMatchHost(static_cast<uint16_t>(std::atoi(argv[2])), argv[3]);
     std::fprintf(stderr, "usage: NetPeerChild client PORT NAME | host PORT\n");
     return 2;
 }

@@ -1,6 +1,12 @@
 // What a network match costs on the loopback address: the bytes a second a client
 // receives from a match-like stream of athlete, ball and HUD messages while it sends
 // its pad, and the time from the host's score message to the client applying it.
+// Given the data set's folder, it also plays a computer match as the host plays it
+// (every athlete command, ball hit, body contact and net touch, and the score, ends,
+// referee and cut-scenes once a step) and reports the bytes per second of match time
+// and the time from each point to the client's score update.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,7 +19,13 @@
 #include "net/protocol/NetMsgType.h"
 #include "net/protocol/PadBits.h"
 #include "platform/session/SessionSocket.h"
+#include "net/NetMatchBroadcast.h"
+#include "shell/session/NetRole.h"
 #include "sim/athletes/PlayerCommand.h"
+#include "sim/ball/Ball.h"
+#include "sim/hooks/MatchHooks.h"
+#include "sim/match/HeadlessMatch.h"
+#include "sim/teams/Team.h"
 
 namespace {
 
@@ -23,7 +35,9 @@ struct CountingHooks : NetGameHooks {
     void ApplyMatchMessage(const NetMessage& m) override
     {
         if (m.Type() == POINTUPDATE) seen = Clock::now(), ++points;
+        if (m.Type() < kNetMsgTypeCount) ++byType[m.Type()];
     }
+    int byType[kNetMsgTypeCount] = {};
     Clock::time_point seen;
     int points = 0;
 };
@@ -66,9 +80,88 @@ void SendMatchSecond(NetServer& host, NetClient& client, int second)
     }
 }
 
+// The simulation's sends of a match on the host.
+struct HostSends : MatchHooks {
+    explicit HostSends(NetMatchBroadcast& broadcast) : broadcast(broadcast) {}
+    void SendBallHit(const Ball& ball, const Player& hitter) override { broadcast.SendBallHit(ball, hitter); }
+    void SendBallBodyCollision(const Ball& ball) override { broadcast.SendBallBodyCollision(ball); }
+    void SendBallStatus(const Ball& ball) override { broadcast.SendBallStatus(ball); }
+    void UpdateConfirmTimers(float dt) override
+    {
+        if (g_Ball) broadcast.UpdateConfirmTimers(dt, *g_Ball);
+    }
+    void SendAthleteCommand(const Player& athlete) override
+    {
+        if (g_Ball) broadcast.SendAction(athlete, *g_Ball);
+    }
+    void SendWaitAnimation(const Player& athlete) override
+    {
+        if (g_Ball) broadcast.SendWaitAnimation(athlete, *g_Ball);
+    }
+    NetMatchBroadcast& broadcast;
+};
+
+void PlayMatchAsHost(NetServer& host, NetClient& client, CountingHooks& hooks, const char* data)
+{
+    if (chdir(data) != 0) return;
+    constexpr double kStepSeconds = 0.0166;
+    NetMatchBroadcast broadcast(host);
+    HostSends sends(broadcast);
+    SetMatchHooks(&sends);
+    g_NetRole = kNetRoleHost;
+    int64_t steps = 0;
+    int shown[2] = {-1, -1};
+    std::vector<double> latencies;
+    const uint64_t before = client.BytesReceived();
+    for (int& count : hooks.byType) count = 0;
+    HeadlessMatchConfig config;
+    config.seed = 7;
+    config.sets = 1;
+    config.startPoint = 10;
+    config.beforeStep = [&] {
+        ++steps;
+        host.Pump();
+        client.Pump();
+        const int pointsBefore = hooks.points;
+        const auto sent = Clock::now();
+        broadcast.Step("");
+        Team* a = FindTeam(0);
+        Team* b = FindTeam(1);
+        if (!a || !b || (a->GetPoints() == shown[0] && b->GetPoints() == shown[1])) return;
+        const bool first = shown[0] < 0;
+        shown[0] = a->GetPoints();
+        shown[1] = b->GetPoints();
+        if (first) return;
+        // The score update went out in this step's Step: wait for the client to apply it.
+        while (hooks.points == pointsBefore && Clock::now() - sent < std::chrono::seconds(1)) client.Pump();
+        latencies.push_back(std::chrono::duration<double, std::milli>(hooks.seen - sent).count());
+    };
+    HeadlessMatchReport report;
+    PlayHeadlessMatch(config, report);
+    for (int i = 0; i < 50; ++i) {
+        host.Pump();
+        client.Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    SetMatchHooks(nullptr);
+    const double matchSeconds = double(steps) * kStepSeconds;
+    std::printf("computer match as the host sends it: %lld steps (%.0f s of play), %d points\n",
+                static_cast<long long>(steps), matchSeconds, report.points);
+    std::printf("  bytes a second of play to the client: %.0f\n",
+                matchSeconds > 0 ? double(client.BytesReceived() - before) / matchSeconds : 0.0);
+    std::printf("  messages: %d athlete commands, %d ball hits, %d body contacts, %d ball states, %d scores\n",
+                hooks.byType[SETACTION], hooks.byType[BALLHIT], hooks.byType[BALLBODYCOLL], hooks.byType[BALLSTATUS],
+                hooks.byType[POINTUPDATE]);
+    if (!latencies.empty()) {
+        std::sort(latencies.begin(), latencies.end());
+        std::printf("  a point to the client's score update: median %.3f ms, most %.3f ms\n",
+                    latencies[latencies.size() / 2], latencies.back());
+    }
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     int fd = session::ListenTcp("127.0.0.1", 0);
     uint16_t port = session::LocalPort(fd);
@@ -119,6 +212,7 @@ int main()
                 perSecond);
     std::printf("host's score message to the client's apply: median %.3f ms, 99th %.3f ms, most %.3f ms\n",
                 latencies[latencies.size() / 2], latencies[latencies.size() * 99 / 100], latencies.back());
+    if (argc > 1) PlayMatchAsHost(host, client, hooks, argv[1]);
     SetNetGameHooks(nullptr);
     client.Close();
     host.Close();

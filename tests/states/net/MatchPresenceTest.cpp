@@ -43,6 +43,7 @@ protected:
     void TearDown() override
     {
         guest.Close();
+        g_NetClient.Close();
         g_NetServer.Close();
         g_NetRole = kNetRoleNone;
         SetNetGameHooks(nullptr);
@@ -165,6 +166,29 @@ TEST_F(MatchPresence, AGuestWhoseLinkDiesBringsTheHostBackToTheMenusWithinFiveSe
     kill(guestProcess, SIGKILL);
     waitpid(guestProcess, nullptr, 0);
     ASSERT_TRUE(joined) << Newest();
+}
+
+TEST_F(MatchPresence, AClientWhoseHostEndsTheSessionIsBackInTheMenusAndTold)
+{
+    g_NetClient.Reset();
+    g_NetClient.SetPlayerName("GUEST");
+    g_NetClient.SetPort(port);
+    g_NetClient.Create();
+    HostListEntry entry;
+    entry.address = "127.0.0.1";
+    entry.port = port;
+    ASSERT_EQ(g_NetClient.Connect(&entry), 0);
+    for (int i = 0; i < 500 && g_NetClient.ConnectState() != 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(g_NetClient.ConnectState(), 1);
+    Start(kStateInGame);  // this process's match is the client's
+    ASSERT_NE(Match(), nullptr);
+    for (int i = 0; i < 30; ++i) Frame();
+    const auto ended = std::chrono::steady_clock::now();
+    g_NetServer.Close();
+    ASSERT_TRUE(FramesUntil([&] { return BackInMenus(); }, 5.0));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - ended).count(), 5.0);
+    EXPECT_EQ(g_NetRole, kNetRoleLost);
 }
 
 TEST_F(MatchPresence, SpeakersAndPlayersInMenusHoldPlayUntilTheLastOfThemEnds)
