@@ -7,6 +7,7 @@
 #include "frontend/screens/SelectPitch.h"
 #include "frontend/screens/SelectTeam.h"
 #include "frontend/screens/SelectTraining.h"
+#include "frontend/session/NetStageFollower.h"
 #include "frontend/loading/GameLoading.h"
 #include "frontend/texts/MenuTextKeys.h"
 #include "graphics/camera/Camera.h"
@@ -87,6 +88,7 @@ GameStateMenu::GameStateMenu() = default;
 GameStateMenu::~GameStateMenu()
 {
     if (g_RunningMenu == this) g_RunningMenu = nullptr;
+    ClearNetPlayHooks(&GetNetStageFollower());
 }
 
 MenuBase* GameStateMenu::CreateFirstMenu()
@@ -138,6 +140,7 @@ MenuBase* GameStateMenu::CreateFirstMenu()
 void GameStateMenu::Init()
 {
     g_RunningMenu = this;
+    SetNetPlayHooks(&GetNetStageFollower());
     g_ResumeMenu = kNetMenuNone;
     boxActive = 0;
     boxFadeTime = -1.0f;

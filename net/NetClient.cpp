@@ -175,8 +175,8 @@ std::vector<NetPlayerNode> NetClient::PlayersCopy()
 
 void NetClient::SetSlot(int team, int athlete, uint32_t owner, const std::string& name)
 {
-    slotOwners_[team][athlete] = owner;
-    slotNames_[team][athlete] = name.substr(0, 99);
+    slots_.owners[team][athlete] = owner;
+    slots_.names[team][athlete] = name.substr(0, 99);
 }
 
 void NetClient::Apply(const NetMessage& m)
@@ -209,8 +209,8 @@ void NetClient::Apply(const NetMessage& m)
             players_.erase(it);
         }
         for (int slot = 0; slot < 4; ++slot)
-            if (slotOwners_[slot / 2][slot % 2] == id) {
-                slotOwners_[slot / 2][slot % 2] = 0;
+            if (slots_.owners[slot / 2][slot % 2] == id) {
+                slots_.owners[slot / 2][slot % 2] = 0;
                 g_MatchSetup.controllers[slot] = kComputerController;
             }
         if (stateRuns) {
@@ -247,11 +247,11 @@ void NetClient::Apply(const NetMessage& m)
     case SELCONTROLLER:
         for (int slot = 0; slot < 4; ++slot) {
             int t = slot / 2, a = slot % 2;
-            slotOwners_[t][a] = m.U32(5 + 4 * slot);
-            slotNames_[t][a] = m.Text(21 + kNetNameField * slot, kNetNameField);
-            if (slotOwners_[t][a] == 0)
+            slots_.owners[t][a] = m.U32(5 + 4 * slot);
+            slots_.names[t][a] = m.Text(21 + kNetNameField * slot, kNetNameField);
+            if (slots_.owners[t][a] == 0)
                 g_MatchSetup.controllers[slot] = kComputerController;
-            else if (slotOwners_[t][a] != ownId_)
+            else if (slots_.owners[t][a] != ownId_)
                 g_MatchSetup.controllers[slot] = kRemoteController;
         }
         break;
@@ -321,6 +321,7 @@ uint16_t NetClient::EncodePad(int team, bool drivesAthlete1, const ControllerSta
 
 int NetClient::Send(NetMessageBuilder& builder)
 {
+    std::lock_guard<std::mutex> hold(sendLock_);
     std::vector<uint8_t> bytes = builder.Finish(NextSequence(sendSequence_));
     return client_.Send(bytes.data(), bytes.size()) ? 0 : -1;
 }
@@ -364,8 +365,8 @@ int NetClient::SendChoiceBeach(uint8_t venue)
 int NetClient::SendSelController()
 {
     NetMessageBuilder b(SELCONTROLLER);
-    for (int slot = 0; slot < 4; ++slot) b.U32(slotOwners_[slot / 2][slot % 2]);
-    for (int slot = 0; slot < 4; ++slot) b.Text(slotNames_[slot / 2][slot % 2], kNetNameField);
+    for (int slot = 0; slot < 4; ++slot) b.U32(slots_.owners[slot / 2][slot % 2]);
+    for (int slot = 0; slot < 4; ++slot) b.Text(slots_.names[slot / 2][slot % 2], kNetNameField);
     return Send(b);
 }
 

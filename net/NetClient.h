@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "net/ControllerSlots.h"
 #include "net/NetInbox.h"
 #include "net/NetPlayerNode.h"
 #include "net/protocol/NetMessage.h"
@@ -66,9 +67,13 @@ public:
     bool PlayPreMatch() const { return playPreMatch_; }
     std::vector<NetPlayerNode> PlayersCopy();
     uint32_t DroppedCount() const { return dropped_; }
-    uint32_t SlotOwner(int team, int athlete) const { return slotOwners_[team][athlete]; }
-    const std::string& SlotName(int team, int athlete) const { return slotNames_[team][athlete]; }
+    uint32_t SlotOwner(int team, int athlete) const { return slots_.owners[team][athlete]; }
+    const std::string& SlotName(int team, int athlete) const { return slots_.names[team][athlete]; }
     void SetSlot(int team, int athlete, uint32_t owner, const std::string& name);
+    // The local player takes the first free slot of a team or gives one back; announce
+    // either with SendSelController (the host's answer makes it so).
+    int TakeControllerSlot(int team) { return slots_.Take(team, ownId_, playerName_); }
+    void ReleaseControllerSlot(int team, int athlete) { slots_.Release(team, athlete, ownId_, playerName_); }
 
     // The pad bits of a local controller: its stick turned by the client camera's view
     // direction into world directions, its buttons, and which athlete slot it drives.
@@ -119,8 +124,8 @@ private:
     std::string hostName_;
     std::mutex playersLock_;
     std::vector<NetPlayerNode> players_;
-    uint32_t slotOwners_[2][2] = {};
-    std::string slotNames_[2][2];
+    ControllerSlots slots_;
+    std::mutex sendLock_;  // as the host's: numbers reach the wire in their order
     std::atomic<uint8_t> sendSequence_{0};
     uint8_t lastSequence_ = 0;
     bool sequenceSeen_ = false;  // the first message of a session sets lastSequence_

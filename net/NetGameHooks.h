@@ -25,18 +25,19 @@ public:
     virtual void RemoveSpeaker(const char*) {}
     virtual void AddMenuingPlayer(const char*) {}
     virtual void RemoveMenuingPlayer(const char*) {}
-    // The client's menus follow the host to this stage.
-    virtual void ShowStage(uint8_t) {}
+    // The client's menus follow the host to this stage (by default through the
+    // installed NetPlayHooks, as are the three below).
+    virtual void ShowStage(uint8_t stage);
     // Sizes of the lists the choices index.
     virtual int TeamCount() { return 0; }
     virtual int VenueCount() { return 0; }
     // A match message (types 14 and above) for the client's mirror of the match.
-    virtual void ApplyMatchMessage(const NetMessage&) {}
+    virtual void ApplyMatchMessage(const NetMessage& message);
     // Host: the view direction of the play state's camera by its mode, in which a
     // remote pad's world directions are turned back into stick axes.
-    virtual Vec3 PadViewDirection() { return Vec3().Set(0.0f, 0.0f, 1.0f); }
+    virtual Vec3 PadViewDirection();
     // Host: a remote player's slot went back to computer control.
-    virtual void DropRemoteDevice(int /*team*/, uint8_t /*controller*/) {}
+    virtual void DropRemoteDevice(int team, uint8_t controller);
 };
 
 // The installed hooks (the defaults when none is installed).

@@ -7,7 +7,7 @@ bool NetInbox::Push(NetMessage message)
     std::lock_guard<std::mutex> hold(lock_);
     size_t waiting = static_cast<size_t>(
         std::count_if(queue_.begin(), queue_.end(), [&](const NetMessage& m) { return m.sender == message.sender; }));
-    if (waiting >= kPerSenderLimit) return false;
+    if (waiting >= perSenderLimit_) return false;
     queue_.push_back(std::move(message));
     return true;
 }

@@ -14,12 +14,14 @@ class NetInbox {
 public:
     static constexpr size_t kPerSenderLimit = 512;
 
-    // False (the message dropped) when the sender already has kPerSenderLimit waiting.
+    explicit NetInbox(size_t perSenderLimit = kPerSenderLimit) : perSenderLimit_(perSenderLimit) {}
+    // False (the message dropped) when the sender already has its limit waiting.
     bool Push(NetMessage message);
     std::vector<NetMessage> TakeAll();
     void Clear();
 
 private:
+    size_t perSenderLimit_;
     std::mutex lock_;
     std::deque<NetMessage> queue_;
 };

@@ -13,4 +13,5 @@ struct NetPlayerNode {
     uint8_t collisionConfirmed = 0;
     uint8_t lastSequence = 0;   // host: the sequence filter of this sender
     bool sequenceSeen = false;  // the first message of the sender sets lastSequence
+    bool infoSent = false;      // host: the player's server information went out
 };

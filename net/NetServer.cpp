@@ -56,8 +56,8 @@ void NetServer::Reset()
     }
     for (int t = 0; t < 2; ++t)
         for (int a = 0; a < 2; ++a) {
-            slotOwners_[t][a] = 0;
-            slotNames_[t][a].clear();
+            slots_.owners[t][a] = 0;
+            slots_.names[t][a].clear();
             remotePads_[t][a].Reset();
         }
     menusAllowed = true;
@@ -180,9 +180,9 @@ void NetServer::PlayerLeft(uint32_t id, const std::string& name)
     NetGameHooks& hooks = GetNetGameHooks();
     for (int t = 0; t < 2; ++t)
         for (int a = 0; a < 2; ++a) {
-            if (slotOwners_[t][a] != id) continue;
+            if (slots_.owners[t][a] != id) continue;
             hooks.DropRemoteDevice(t, remotePads_[t][a].controller);
-            slotOwners_[t][a] = 0;
+            slots_.owners[t][a] = 0;
             g_MatchSetup.controllers[t * 2 + a] = kComputerController;
             remotePads_[t][a].Reset();
         }
@@ -217,7 +217,19 @@ void NetServer::Apply(const NetMessage& m)
         SendChat(text, false);
         break;
     }
-    case REQ_SERVERINFO:
+    case REQ_SERVERINFO: {
+        // Answered once a player: each answer goes to everyone, so a player who asks
+        // again and again would flood the others.
+        bool first = false;
+        {
+            std::lock_guard<std::recursive_mutex> hold(playersLock_);
+            for (auto& n : players_)
+                if (n.id == m.sender && !n.infoSent) n.infoSent = first = true;
+        }
+        if (!first) {
+            ++dropped_;
+            break;
+        }
         SendServerInfo(m.sender);
         SendChoiceTeam(0, g_MatchSetup.teams[0]);
         SendChoiceTeam(1, g_MatchSetup.teams[1]);
@@ -225,6 +237,7 @@ void NetServer::Apply(const NetMessage& m)
         SendSetStateMenu(g_ResumeMenu);
         SendSelController();
         break;
+    }
     case CHOICETEAM:
         if (hooks.RunningState() == kNetMatchState || m.U8(10) >= hooks.TeamCount()) break;
         SendChoiceTeam(m.U8(9), m.U8(10));
@@ -260,7 +273,7 @@ void NetServer::Apply(const NetMessage& m)
         PadState pad;
         DecodePadBits(m.U16(5), pad);
         RemotePad& remote = remotePads_[pad.team][pad.athlete];
-        if (slotOwners_[pad.team][pad.athlete] != m.sender || remote.controller < kNetControllerFirst ||
+        if (slots_.owners[pad.team][pad.athlete] != m.sender || remote.controller < kNetControllerFirst ||
             remote.controller >= kNetControllerFirst + 4)
             break;
         remote.pad = pad;
@@ -272,7 +285,7 @@ void NetServer::Apply(const NetMessage& m)
     case PADQUIET: {
         int team = m.U8(5), athlete = m.U8(6);
         RemotePad& remote = remotePads_[team][athlete];
-        if (slotOwners_[team][athlete] != m.sender || remote.controller < kNetControllerFirst ||
+        if (slots_.owners[team][athlete] != m.sender || remote.controller < kNetControllerFirst ||
             remote.controller >= kNetControllerFirst + 4)
             break;
         remote.pad = PadState();
@@ -314,21 +327,21 @@ void NetServer::ApplySelController(const NetMessage& m)
     for (int slot = 0; slot < 4; ++slot) {
         int t = slot / 2, a = slot % 2;
         uint32_t proposed = m.U32(5 + 4 * slot);
-        uint32_t current = slotOwners_[t][a];
+        uint32_t current = slots_.owners[t][a];
         if (proposed == current) continue;
         bool takesFree = current == 0 && proposed == m.sender;
         bool releasesOwn = current == m.sender && proposed == 0;
         if (!takesFree && !releasesOwn) continue;
-        slotOwners_[t][a] = proposed;
-        if (takesFree) slotNames_[t][a] = m.Text(21 + kNetNameField * slot, kNetNameField);
+        slots_.owners[t][a] = proposed;
+        if (takesFree) slots_.names[t][a] = m.Text(21 + kNetNameField * slot, kNetNameField);
     }
     SendSelController();
 }
 
 void NetServer::SetSlot(int team, int athlete, uint32_t owner, const std::string& name)
 {
-    slotOwners_[team][athlete] = owner;
-    slotNames_[team][athlete] = name.substr(0, 99);
+    slots_.owners[team][athlete] = owner;
+    slots_.names[team][athlete] = name.substr(0, 99);
 }
 
 bool NetServer::AllSynced()
@@ -449,6 +462,7 @@ bool NetServer::UpdateConfirmTimers(float dt, const Vec3& velocity, const Vec3& 
 
 void NetServer::Send(uint32_t id, NetMessageBuilder& builder)
 {
+    std::lock_guard<std::mutex> hold(sendLock_);
     std::vector<uint8_t> bytes = builder.Finish(NextSequence(sendSequence_));
     session_.SendTo(id, bytes.data(), bytes.size());
 }
@@ -530,19 +544,19 @@ void NetServer::SendSetStateMenu(uint8_t stage)
 void NetServer::SendSelController()
 {
     NetMessageBuilder b(SELCONTROLLER);
-    for (int slot = 0; slot < 4; ++slot) b.U32(slotOwners_[slot / 2][slot % 2]);
-    for (int slot = 0; slot < 4; ++slot) b.Text(slotNames_[slot / 2][slot % 2], kNetNameField);
+    for (int slot = 0; slot < 4; ++slot) b.U32(slots_.owners[slot / 2][slot % 2]);
+    for (int slot = 0; slot < 4; ++slot) b.Text(slots_.names[slot / 2][slot % 2], kNetNameField);
     for (int slot = 0; slot < 4; ++slot) {
         int t = slot / 2, a = slot % 2;
         uint8_t& byte = g_MatchSetup.controllers[slot];
-        uint32_t owner = slotOwners_[t][a];
+        uint32_t owner = slots_.owners[t][a];
         if (owner != 0 && owner != hostId_)
             byte = kRemoteController;
         else if (owner == 0)
             byte = kComputerController;
         else if (byte == kRemoteController) {
             byte = kComputerController;
-            slotOwners_[t][a] = 0;
+            slots_.owners[t][a] = 0;
         }
     }
     Send(0, b);
@@ -588,6 +602,7 @@ void NetServer::SendBallHit(const Vec3& velocity, const Vec3& position, float va
 {
     NetMessageBuilder b(BALLHIT);
     b.V3(velocity).V3(position).F32(value).U8(flags).U8(hitter).V3(target);
+    std::lock_guard<std::mutex> hold(sendLock_);
     uint8_t sequence = NextSequence(sendSequence_);
     std::vector<uint8_t> bytes = b.Finish(sequence);
     hitSequence_ = sequence;
@@ -603,6 +618,7 @@ void NetServer::SendBallBodyColl(const Vec3& velocity, const Vec3& position, flo
 {
     NetMessageBuilder b(BALLBODYCOLL);
     b.V3(velocity).V3(position).F32(value).U8(flags);
+    std::lock_guard<std::mutex> hold(sendLock_);
     uint8_t sequence = NextSequence(sendSequence_);
     std::vector<uint8_t> bytes = b.Finish(sequence);
     collisionSequence_ = sequence;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "net/ChatFilter.h"
+#include "net/ControllerSlots.h"
 #include "net/NetInbox.h"
 #include "net/NetPlayerNode.h"
 #include "net/protocol/NetMessage.h"
@@ -22,6 +23,10 @@ constexpr int kNetControllerFirst = 8;
 constexpr float kRemotePadQuietSeconds = 0.36f;
 constexpr float kConfirmResendSeconds = 0.5f;
 constexpr int kBarrierTimeoutMs = 10000;
+// Messages of one player waiting for the game thread: a player who floods loses its
+// own, and what the host relays or answers to everyone stays within what each
+// client's inbox holds.
+constexpr size_t kHostInboxPerSender = 128;
 
 // One athlete slot driven from a client's pad.
 struct RemotePad {
@@ -95,9 +100,13 @@ public:
     // did on the client's screen.
     static void DecodePad(uint16_t bits, ControllerState& controller, const Vec3& view);
 
-    // Slots (8.106's tables)
-    uint32_t SlotOwner(int team, int athlete) const { return slotOwners_[team][athlete]; }
+    // Controller slots: the host player takes the first free one of a team or gives
+    // one back (announce either with SendSelController).
+    uint32_t SlotOwner(int team, int athlete) const { return slots_.owners[team][athlete]; }
+    const std::string& SlotName(int team, int athlete) const { return slots_.names[team][athlete]; }
     void SetSlot(int team, int athlete, uint32_t owner, const std::string& name);
+    int TakeControllerSlot(int team) { return slots_.Take(team, hostId_, playerName_); }
+    void ReleaseControllerSlot(int team, int athlete) { slots_.Release(team, athlete, hostId_, playerName_); }
 
     bool matchStarted = false;
     bool menusAllowed = true;
@@ -118,7 +127,7 @@ private:
     void Send(uint32_t id, NetMessageBuilder& builder);
 
     session::SessionHost session_;
-    NetInbox inbox_;
+    NetInbox inbox_{kHostInboxPerSender};
     ChatFilter filter_;
     std::string playerName_;
     std::string sessionName_;
@@ -127,9 +136,11 @@ private:
     uint32_t hostId_ = 0;
     std::recursive_mutex playersLock_;
     std::vector<NetPlayerNode> players_;
-    uint32_t slotOwners_[2][2] = {};
-    std::string slotNames_[2][2];
+    ControllerSlots slots_;
     RemotePad remotePads_[2][2];
+    // Held from taking a sequence number to handing the message over, so that two
+    // threads sending at once can never put a later number on the wire first.
+    std::mutex sendLock_;
     std::atomic<uint8_t> sendSequence_{0};
     uint8_t hitSequence_ = 0;
     uint8_t collisionSequence_ = 0;

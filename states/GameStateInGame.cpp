@@ -7,7 +7,9 @@
 #include "graphics/animation/AnimationBank.h"
 #include "graphics/render/RenderHelpers.h"
 #include "graphics/textures/TextureManager.h"
+#include "net/NetSetupLink.h"
 #include "shell/input/Controllers.h"
+#include "shell/session/NetRole.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
 #include "sim/athletes/Player.h"
@@ -26,6 +28,7 @@
 #include "states/hooks/PlayRallyHooks.h"
 #include "states/hooks/ReplayHooks.h"
 #include "states/hooks/ScriptHooks.h"
+#include "states/netplay/MatchNetPlay.h"
 #include "world/bodies/BodyLibrary.h"
 #include "world/net/Net.h"
 #include "world/venue/Arena.h"
@@ -41,7 +44,8 @@ int DeviceOf(uint8_t controller)
 {
     if (controller == kComputerController) return kDeviceComputer;
     if (controller == kRemoteController) return kDeviceElsewhere;
-    return controller < kLocalControllerCount ? controller : kDeviceComputer;
+    // 8 to 11: the host's network controllers of remote athletes.
+    return controller < kControllerRecordCount ? controller : kDeviceComputer;
 }
 
 }  // namespace
@@ -61,7 +65,11 @@ public:
 };
 
 GameStateInGame::GameStateInGame() = default;
-GameStateInGame::~GameStateInGame() { delete wiring; }
+GameStateInGame::~GameStateInGame()
+{
+    delete netPlay;
+    delete wiring;
+}
 
 void GameStateInGame::Init()
 {
@@ -76,6 +84,8 @@ void GameStateInGame::Init()
     delete wiring;
     wiring = new MatchWiring(*this);
     SetInterfaceSource(&wiring->interfaceSource);
+    delete netPlay;
+    netPlay = NetSessionRuns() ? new MatchNetPlay(*this) : nullptr;
 
     BeginLoading();
     LoadingStep("begin");
@@ -108,12 +118,14 @@ void GameStateInGame::Init()
 
     team0 = ::GetTeam(0);
     team1 = ::GetTeam(1);
-    const uint8_t* c = g_MatchSetup.controllers;
-    team0->Init(g_MatchSetup.teams[0], -1, DeviceOf(c[0]), DeviceOf(c[1]), athleteBodies, level, animations,
-                kTmKeepFirstState);
+    uint8_t c[4];
+    for (int slot = 0; slot < 4; ++slot) c[slot] = g_MatchSetup.controllers[slot];
+    if (netPlay) netPlay->AssignControllers(c);
+    // A client's teams mirror the host's from the start.
+    const int startKind = g_NetRole == kNetRoleClient ? kTmNetPlay : kTmKeepFirstState;
+    team0->Init(g_MatchSetup.teams[0], -1, DeviceOf(c[0]), DeviceOf(c[1]), athleteBodies, level, animations, startKind);
     LoadingStep("team A");
-    team1->Init(g_MatchSetup.teams[1], 1, DeviceOf(c[2]), DeviceOf(c[3]), athleteBodies, level, animations,
-                kTmKeepFirstState);
+    team1->Init(g_MatchSetup.teams[1], 1, DeviceOf(c[2]), DeviceOf(c[3]), athleteBodies, level, animations, startKind);
     LoadingStep("team B");
     LoadingStep("teams ready");
 
@@ -142,7 +154,7 @@ void GameStateInGame::Init()
         viewReplay->SetSources(this);
         viewReplay->Allocate(kReplayFrames);
     }
-    wiring->matchHooks = std::make_unique<PlayMatchHooks>(*this, replay);
+    wiring->matchHooks = netPlay ? netPlay->MakeMatchHooks(replay) : std::make_unique<PlayMatchHooks>(*this, replay);
     wiring->matchHooks->audio = audio;
     SetMatchHooks(wiring->matchHooks.get());
     LoadingStep("replay");
@@ -163,11 +175,21 @@ void GameStateInGame::Init()
     speakingCount = menuingCount = 0;
     peerLeft = false;
     statistics.Reset();
+    if (netPlay) {
+        if (g_NetRole == kNetRoleClient) {
+            referee->TeamInSlot(0);
+            referee->TeamInSlot(1);
+            referee->SetupSet();
+        }
+        // A host that never released this client has left it: back to the menus.
+        if (!netPlay->PassBarrier()) sessionLost = true;
+    }
     referee->StartAnimation(kRefereeIdleClip);
 }
 
 void GameStateInGame::Exit()
 {
+    if (netPlay) netPlay->Leave();
     ReleaseShared();
     ReleaseRenderHelpers();
     if (net) {

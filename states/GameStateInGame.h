@@ -10,6 +10,7 @@
 #include "states/GameStateParentGame.h"
 
 class BodyLibrary;
+class MatchNetPlay;
 class MatchWiring;
 class Referee;
 class ReplayHooks;
@@ -94,10 +95,12 @@ public:
     char menuingList[kPresenceListSize] = {};
     uint8_t menuingCount = 0;
     float menuIdleTime = 0.0f;
-    MatchWiring* wiring = nullptr;  // the simulation's hooks into this state
-    uint8_t pauseWasDown = 0;       // button 8 of the overlay controllers last frame
-    uint8_t skipWasDown = 0;        // a skip button last step
-    bool peerLeft = false;          // host: a player left the session during the match
+    MatchWiring* wiring = nullptr;    // the simulation's hooks into this state
+    MatchNetPlay* netPlay = nullptr;  // while a network session runs
+    bool sessionLost = false;         // the session ended under the match
+    uint8_t pauseWasDown = 0;         // button 8 of the overlay controllers last frame
+    uint8_t skipWasDown = 0;          // a skip button last step
+    bool peerLeft = false;            // host: a player left the session during the match
     TextObject chatTexts[kChatLineCount];
     TextObject presenceTexts[3];  // the typed line, who is typing, who is in a menu
     char presenceLines[3][kPresenceListSize + 100] = {};

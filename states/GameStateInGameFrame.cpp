@@ -5,7 +5,10 @@
 
 #include "frontend/framework/MenuBase.h"
 #include "graphics/camera/MatchCameraDirector.h"
+#include "net/NetSetupLink.h"
+#include "shell/GameState.h"
 #include "shell/input/Controllers.h"
+#include "shell/session/NetRole.h"
 #include "shell/settings/MatchSetup.h"
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
@@ -17,6 +20,7 @@
 #include "states/GameStateInGame.h"
 #include "states/hooks/ReplayHooks.h"
 #include "states/hooks/ScriptHooks.h"
+#include "states/netplay/MatchNetPlay.h"
 #include "states/overlays/ReplayScript.h"
 #include "states/scene/CameraPlayInput.h"
 #include "world/sand/SandSpurts.h"
@@ -36,6 +40,14 @@ bool NameBegins(const char* name, const char* prefix) { return strncasecmp(name,
 
 bool GameStateInGame::Update(float dt)
 {
+    if (netPlay && (sessionLost || netPlay->Pump())) {
+        // The session ended under the match (the host left, or a player of it did):
+        // everyone goes back to the menus.
+        NetLeaveSession();
+        g_RequestedStateId = kStateMenu;
+        g_NetRole = kNetRoleLost;
+        return true;
+    }
     if (dt == 0.0f) return true;
     if (CheckNetSession()) return true;
     FrameTimer timer;
@@ -55,10 +67,12 @@ bool GameStateInGame::Update(float dt)
     if (plan.runSteps) {
         ::RunFixedSteps(stepRemainder, dt, [this](float step) {
             PollControllers(step);
+            if (netPlay) netPlay->BeforeStep(step);
             if (scripts && scripts->IsRunning())
                 StepScriptedSequence(step);
             else
                 StepMatch(step);
+            if (netPlay) netPlay->AfterStep(step);
         });
         UpdateVenueEffects(dt);
     }
@@ -165,7 +179,12 @@ void GameStateInGame::StepScriptedSequence(float step)
     const uint8_t down = SkipButtonsDown();
     const bool pressed = (down & ~skipWasDown) != 0;
     skipWasDown = down;
-    if (pressed && sceneFadeTime == kNoFade && scripts && scripts->IsRunning()) scripts->End();
+    const bool peerStop = netPlay && netPlay->ScriptStopRequested();
+    if ((pressed || peerStop) && sceneFadeTime == kNoFade && scripts && scripts->IsRunning()) {
+        scripts->End();
+        // The host ends it for everyone; a client tells the host of its own skip.
+        if (netPlay && (pressed || g_NetRole == kNetRoleHost)) netPlay->ScriptSkipped();
+    }
 
     if (!scripts || !scripts->IsRunning()) {
         if (!ended) ReplaceNextOverlay(NewHud());

@@ -15,6 +15,7 @@
 #include "graphics/ui/ScrollList.h"
 #include "net/NetClient.h"
 #include "net/NetServer.h"
+#include "net/NetSetupLink.h"
 #include "platform/Random.h"
 #include "shell/data/FolderLists.h"
 #include "sim/teamfiles/TeamFile.h"
@@ -220,14 +221,17 @@ void SelectControllers::PushController(int controller, int direction)
     for (int player = 0; player < 2; ++player) {
         if (Slots()[2 * away + player] == controller) {
             Slots()[2 * away + player] = kNoController;
+            NetReleaseControllerSlot(away, player);
             return;
         }
     }
     if (IsSide(controller, toward) || !humanSides[toward]) return;
     if (Slots()[2 * toward] == kNoController) {
         Slots()[2 * toward] = static_cast<uint8_t>(controller);
+        NetTakeControllerSlot(toward);
     } else if (Slots()[2 * toward + 1] == kNoController && !(toward == 0 && Training())) {
         Slots()[2 * toward + 1] = static_cast<uint8_t>(controller);
+        NetTakeControllerSlot(toward);
     }
 }
 
@@ -291,10 +295,14 @@ MenuUpdateResult SelectControllers::Update(float dt, const MenuInput& input, Sou
                     link.setSideControllers(side, static_cast<uint8_t>(low + high * 16));
                 }
             }
-            if (g_NetRole == kNetRoleClient) return MenuUpdateResult::Stay();
+            if (NetFollowsHost()) return MenuUpdateResult::Stay();
+            if (g_NetRole == kNetRoleHost) g_NetServer.SendSelController();
+            NetAnnounceStage(kNetMenuLoading);
             return new GameLoading;
         }
     } else if (input.back && !competition) {
+        if (NetFollowsHost()) return MenuUpdateResult::Stay();
+        NetAnnounceStage(kNetMenuPitch);
         if (Training()) return new SelectTraining;
         return new SelectPitch;
     } else if (input.answer == 1) {
@@ -344,6 +352,21 @@ void SelectControllers::Draw(uint8_t alpha, Font* drawFont)
         BindTexture(texture);
         DrawTintedQuad(iconX[icon], top - iconSize, iconX[icon] + iconSize, top, alpha, blend(slot.r), blend(slot.g),
                        blend(slot.b), 0, 0, 1, 1);
+    }
+    // Each remote icon carries the name of the player who holds its slot.
+    int remote = g_ControllerCount;
+    for (int slot = 0; slot < 4 && remote < iconCount; ++slot) {
+        if (Slots()[slot] != kRemoteController) continue;
+        snprintf(remoteNameTexts[slot], sizeof remoteNameTexts[slot], "%s", NetSlotName(slot / 2, slot % 2).c_str());
+        TextObject& text = remoteNames[slot];
+        text.text = remoteNameTexts[slot];
+        text.x = 320;
+        text.y = 480.0f - IconTop(remote++, iconCount) - 35.0f;
+        text.size = 25;
+        text.colour = {250, 250, 250, alpha};
+        text.align = kAlignCentre;
+        text.outline = 0;
+        if (drawFont) drawFont->Queue(&text);
     }
 }
 

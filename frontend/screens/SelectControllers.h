@@ -69,6 +69,8 @@ public:
     FrameBox* frames[2] = {};
     TextObject names[2];
     char nameTexts[2][kTeamNameSize] = {};
+    TextObject remoteNames[4];  // the players of a session's remote slots, by slot
+    char remoteNameTexts[4][100] = {};
     Texture* logos[2] = {};
     Texture* iconTextures[3] = {};  // key, pad, remoto
     uint8_t humanSides[2] = {1, 1};

@@ -10,6 +10,7 @@
 #include "graphics/ui/ScrollList.h"
 #include "net/NetClient.h"
 #include "net/NetServer.h"
+#include "net/NetSetupLink.h"
 #include "shell/data/FolderLists.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/session/NetRole.h"
@@ -69,7 +70,10 @@ MenuUpdateResult SelectPitch::Update(float dt, const MenuInput& input, SoundSour
         list->SetCursor(g_MatchSetup.arena);
     const uint8_t before = list->GetCursor();
     list->HandleInput(dt, input, dynamic_cast<Sound*>(click));
-    if (list->GetCursor() != before) g_MatchSetup.arena = list->GetCursor();
+    if (list->GetCursor() != before) {
+        g_MatchSetup.arena = list->GetCursor();
+        NetAnnounceVenue(g_MatchSetup.arena);
+    }
     if (input.answer == 1) {
         if (g_NetRole == kNetRoleHost)
             g_NetServer.Close();
@@ -77,8 +81,15 @@ MenuUpdateResult SelectPitch::Update(float dt, const MenuInput& input, SoundSour
             g_NetClient.Close();
         return new MainMenu;
     }
-    if (input.back) return new SelectTeam;
-    if (input.confirm) return new SelectControllers;
+    if (NetFollowsHost()) return MenuUpdateResult::Stay();
+    if (input.back) {
+        NetAnnounceStage(kNetMenuTeam);
+        return new SelectTeam;
+    }
+    if (input.confirm) {
+        NetAnnounceStage(kNetMenuControllers);
+        return new SelectControllers;
+    }
     return MenuUpdateResult::Stay();
 }
 
@@ -107,6 +118,7 @@ void SelectPitch::Release()
     if (list) {
         g_MatchSetup.arena = list->GetCursor();
         KeepMatchSetup();
+        if (!NetFollowsHost()) NetAnnounceVenue(g_MatchSetup.arena);
     }
     delete frame;
     frame = nullptr;

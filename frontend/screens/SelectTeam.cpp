@@ -11,6 +11,7 @@
 #include "graphics/ui/Slider.h"
 #include "net/NetClient.h"
 #include "net/NetServer.h"
+#include "net/NetSetupLink.h"
 #include "shell/data/FolderLists.h"
 #include "sim/teamfiles/TeamFile.h"
 #include "shell/ini/IniFile.h"
@@ -142,6 +143,7 @@ MenuUpdateResult SelectTeam::Update(float dt, const MenuInput& input, SoundSourc
     if (focused->GetValue() != g_MatchSetup.teams[cursor]) {
         ReleaseLogo(cursor);
         g_MatchSetup.teams[cursor] = focused->GetValue();
+        NetAnnounceTeam(cursor, g_MatchSetup.teams[cursor]);
     }
     if (input.answer == 1) {
         if (g_NetRole == kNetRoleHost)
@@ -158,7 +160,10 @@ MenuUpdateResult SelectTeam::Update(float dt, const MenuInput& input, SoundSourc
         }
         return new MainMenu;
     }
-    if (input.confirm) return new SelectPitch;
+    if (input.confirm && !NetFollowsHost()) {
+        NetAnnounceStage(kNetMenuPitch);
+        return new SelectPitch;
+    }
     return MenuUpdateResult::Stay();
 }
 

@@ -76,8 +76,7 @@ void SessionHost::AcceptLoop()
             if (p[0].revents & POLLIN) {
                 int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
                 if (fd >= 0) {
-                    timeval tv{2, 0};
-                    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+                    TuneConnection(fd);
                     auto peer = std::make_shared<Peer>(fd);
                     std::lock_guard<std::mutex> hold(peersLock_);
                     peers_.push_back(peer);

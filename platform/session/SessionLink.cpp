@@ -1,26 +1,45 @@
 #include "platform/session/SessionLink.h"
 
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace session {
 
-SessionLink::SessionLink(int fd) : fd_(fd), lastHeard_(NowMs()), lastSent_(NowMs()) {}
+SessionLink::SessionLink(int fd)
+    : fd_(fd), wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), lastHeard_(NowMs()), lastSent_(NowMs())
+{}
 
-SessionLink::~SessionLink() { CloseSocket(fd_); }
+SessionLink::~SessionLink()
+{
+    CloseSocket(fd_);
+    if (wakeFd_ >= 0) close(wakeFd_);
+}
 
 bool SessionLink::Send(FrameKind kind, const void* payload, size_t size)
 {
-    if (dead_) return false;
-    std::lock_guard<std::mutex> hold(sendLock_);
-    if (!WriteFrame(fd_, kind, payload, size)) {
-        Shutdown();
-        return false;
+    if (dead_ || size + 1 > kMaxFrameBody) return false;
+    {
+        std::lock_guard<std::mutex> hold(sendLock_);
+        if (outbox_.size() + 5 + size > kMaxQueuedBytes) {
+            Shutdown();
+            return false;
+        }
+        uint32_t body = static_cast<uint32_t>(size + 1);
+        for (int i = 0; i < 4; ++i) outbox_.push_back(static_cast<uint8_t>(body >> (8 * i)));
+        outbox_.push_back(kind);
+        const uint8_t* bytes = static_cast<const uint8_t*>(payload);
+        if (size) outbox_.insert(outbox_.end(), bytes, bytes + size);
     }
     lastSent_ = NowMs();
-    bytesSent_ += 5 + size;
+    if (wakeFd_ >= 0) {
+        uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = write(wakeFd_, &one, sizeof one);
+    }
     return true;
 }
 
@@ -30,15 +49,58 @@ void SessionLink::Shutdown()
     ShutdownSocket(fd_);
 }
 
+size_t SessionLink::QueuedBytes()
+{
+    std::lock_guard<std::mutex> hold(sendLock_);
+    return outbox_.size();
+}
+
+bool SessionLink::WriteQueued()
+{
+    std::lock_guard<std::mutex> hold(sendLock_);
+    size_t sent = 0;
+    while (sent < outbox_.size()) {
+        ssize_t n = send(fd_, outbox_.data() + sent, outbox_.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (n <= 0) return false;
+        sent += static_cast<size_t>(n);
+    }
+    outbox_.erase(outbox_.begin(), outbox_.begin() + static_cast<std::ptrdiff_t>(sent));
+    bytesSent_ += sent;
+    return true;
+}
+
+bool SessionLink::Flush(int timeoutMs)
+{
+    int64_t end = NowMs() + timeoutMs;
+    while (!dead_) {
+        if (!WriteQueued()) {
+            Shutdown();
+            return false;
+        }
+        if (QueuedBytes() == 0) return true;
+        int64_t left = end - NowMs();
+        if (left <= 0) return false;
+        pollfd p{fd_, POLLOUT, 0};
+        poll(&p, 1, static_cast<int>(left < kPollMs ? left : kPollMs));
+    }
+    return false;
+}
+
 bool SessionLink::Pump(const FrameHandler& handler)
 {
     if (dead_) return false;
-    pollfd p{fd_, POLLIN, 0};
-    int ready = poll(&p, 1, kPollMs);
+    pollfd p[2] = {{fd_, static_cast<short>(POLLIN | (QueuedBytes() ? POLLOUT : 0)), 0}, {wakeFd_, POLLIN, 0}};
+    int ready = poll(p, wakeFd_ >= 0 ? 2 : 1, kPollMs);
     int64_t now = NowMs();
-    if (ready > 0) {
+    if (ready > 0 && (p[1].revents & POLLIN)) {
+        uint64_t count;
+        [[maybe_unused]] ssize_t n = read(wakeFd_, &count, sizeof count);
+    }
+    if (ready > 0 && (p[0].revents & (POLLIN | POLLHUP | POLLERR))) {
         uint8_t chunk[4096];
-        ssize_t n = recv(fd_, chunk, sizeof chunk, 0);
+        ssize_t n = recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
         if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
             Shutdown();
             return false;
@@ -72,6 +134,7 @@ bool SessionLink::Pump(const FrameHandler& handler)
         return false;
     }
     if (now - lastSent_ >= kHeartbeatSendMs) Send(kFrameHeartbeat, nullptr, 0);
+    if (!WriteQueued()) Shutdown();
     return !dead_;
 }
 

@@ -17,8 +17,6 @@ namespace session {
 
 namespace {
 
-constexpr int kSendTimeoutMs = 2000;
-
 bool MakeAddress(const std::string& address, uint16_t port, sockaddr_in& out)
 {
     std::memset(&out, 0, sizeof out);
@@ -31,15 +29,13 @@ bool MakeAddress(const std::string& address, uint16_t port, sockaddr_in& out)
     return inet_pton(AF_INET, address.c_str(), &out.sin_addr) == 1;
 }
 
-void SetSendTimeout(int fd)
+}  // namespace
+
+void TuneConnection(int fd)
 {
-    timeval tv{kSendTimeoutMs / 1000, (kSendTimeoutMs % 1000) * 1000};
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     int one = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }
-
-}  // namespace
 
 int64_t NowMs()
 {
@@ -83,7 +79,7 @@ int ConnectTcp(const std::string& address, uint16_t port, int timeoutMs)
         return -1;
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    SetSendTimeout(fd);
+    TuneConnection(fd);
     return fd;
 }
 

@@ -1,5 +1,5 @@
 // The few socket calls the session layer makes, in one place: loopback-or-LAN TCP and
-// UDP sockets, whole-frame writes with a send time-out, and a monotonic millisecond
+// UDP sockets, whole-frame writes, and a monotonic millisecond
 // clock for heartbeats. Only the session layer includes this.
 #pragma once
 #include <cstddef>
@@ -29,10 +29,12 @@ int64_t NowMs();
 int ListenTcp(const std::string& address, uint16_t port);
 int ConnectTcp(const std::string& address, uint16_t port, int timeoutMs);
 int BindUdp(const std::string& address, uint16_t port);
+// Small frames go out at once (no coalescing delay).
+void TuneConnection(int fd);
 void CloseSocket(int fd);
 void ShutdownSocket(int fd);
-// Writes the frame whole (header and body) or fails; the socket's send time-out
-// bounds the wait on a peer that does not read.
+// Writes the frame whole (header and body) or fails, waiting as long as the peer
+// takes; only for hand-made peers in tests, the session's links never wait.
 bool WriteFrame(int fd, FrameKind kind, const void* payload, size_t size);
 // The port a bound socket listens on.
 uint16_t LocalPort(int fd);

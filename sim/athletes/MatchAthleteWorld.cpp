@@ -184,3 +184,5 @@ bool MatchAthleteWorld::IsReachedBy(const Player& p) const { return g_Ball && g_
 bool MatchAthleteWorld::HoldsTouchSlot(const Player& p) const { return g_Ball && g_Ball->HoldsTouchSlot(&p); }
 
 void MatchAthleteWorld::SetNetServePhase() { GetMatchHooks().SetNetTouchPhase(0); }
+void MatchAthleteWorld::SendSetAction(Player& athlete) { GetMatchHooks().SendAthleteCommand(athlete); }
+void MatchAthleteWorld::SendUpdateWaitAnim(Player& athlete) { GetMatchHooks().SendWaitAnimation(athlete); }

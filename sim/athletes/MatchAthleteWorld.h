@@ -39,6 +39,8 @@ public:
     bool HoldsTouchSlot(const Player& p) const override;
 
     void SetNetServePhase() override;
+    void SendSetAction(Player& athlete) override;
+    void SendUpdateWaitAnim(Player& athlete) override;
 
 private:
     static Team* TeamOf(const Player& p);

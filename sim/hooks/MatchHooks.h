@@ -40,6 +40,9 @@ public:
     // The ball's state after the net moved it (repeated until the clients confirm).
     virtual void SendBallStatus(const Ball& /*ball*/) {}
     virtual void UpdateConfirmTimers(float /*dt*/) {}
+    // An athlete's new command, and the ball while its stroke waits for the contact.
+    virtual void SendAthleteCommand(const Player& /*athlete*/) {}
+    virtual void SendWaitAnimation(const Player& /*athlete*/) {}
 
     // Network session, client side
     // The game lock (MatchLocks::Game) by default.

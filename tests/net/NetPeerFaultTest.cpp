@@ -3,7 +3,10 @@
 // while the host goes on serving the others.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,12 +25,77 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// A peer that speaks the session's framing by hand.
+// A peer that speaks the session's framing by hand; nobody pumps its link, so each
+// send is written out before it returns.
 struct RawPeer {
     explicit RawPeer(uint16_t port) : fd(session::ConnectTcp("127.0.0.1", port, 2000)), link(fd) {}
-    bool Hello(const char* name) { return link.Send(session::kFrameHello, name, strlen(name) + 1); }
+    bool Hello(const char* name) { return Send(session::kFrameHello, name, strlen(name) + 1); }
+    bool Send(session::FrameKind kind, const void* data, size_t size)
+    {
+        return link.Send(kind, data, size) && link.Flush(2000);
+    }
     int fd;
     session::SessionLink link;
+};
+
+// A session peer in a process of its own (started clean, not forked from this one,
+// which has threads), killed with SIGKILL by the test or at the end.
+class ChildPeer {
+public:
+    explicit ChildPeer(std::vector<std::string> args)
+    {
+        int pipeFds[2];
+        if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+        std::vector<std::string> all = {DNV_NET_PEER_CHILD};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, DNV_NET_PEER_CHILD, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeFds[1]);
+        out_ = pipeFds[0];
+    }
+    ~ChildPeer()
+    {
+        Kill();
+        if (out_ >= 0) close(out_);
+    }
+    bool Started() const { return pid_ > 0; }
+    // Waits for a line of the child's that starts with the text.
+    bool WaitLine(const std::string& prefix, int timeoutMs)
+    {
+        auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (Clock::now() < end) {
+            pollfd p{out_, POLLIN, 0};
+            if (poll(&p, 1, 50) <= 0) continue;
+            char c;
+            if (read(out_, &c, 1) != 1) return false;
+            if (c != '\n') {
+                line_ += c;
+                continue;
+            }
+            bool match = line_.rfind(prefix, 0) == 0;
+            line_.clear();
+            if (match) return true;
+        }
+        return false;
+    }
+    void Kill()
+    {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string line_;
 };
 
 // The host still relays a line from a well-behaved client to another.
@@ -55,7 +123,7 @@ TEST_F(NetPeerFault, GarbageFramesAreDroppedAndCountedAndTheOthersAreServed)
         for (size_t k = 0; k < size; ++k) junk[k] = static_cast<uint8_t>(random());
         if (size >= 4 && i % 2)
             junk[0] = static_cast<uint8_t>(random() % kNetMsgTypeCount), junk[1] = junk[2] = junk[3] = 0;
-        peer.link.Send(session::kFrameData, junk, size);
+        peer.Send(session::kFrameData, junk, size);
     }
     ExpectChatStillServed(this, a, 1);
     EXPECT_GT(server->DroppedCount(), 1000u);
@@ -67,10 +135,9 @@ TEST_F(NetPeerFault, GarbageFramesAreDroppedAndCountedAndTheOthersAreServed)
     ExpectChatStillServed(this, b, 0);
 }
 
-// Off until the host stops waiting on a peer that floods it and never reads its own
-// answers: each blocked answer can hold the game thread for the link's send time-out,
-// so under a sanitizer the other players' chat can miss the wait below.
-TEST_F(NetPeerFault, DISABLED_AFloodingPeerLosesItsOwnMessagesNotTheOthers)
+// The flooding peer never reads the answers it asks for: the host's game thread never
+// waits on it, and the peer loses its own messages (and at last its link).
+TEST_F(NetPeerFault, AFloodingPeerLosesItsOwnMessagesNotTheOthers)
 {
     ASSERT_EQ(server->Host(), 0);
     NetClient& a = AddClient("ANNA");
@@ -87,7 +154,7 @@ TEST_F(NetPeerFault, DISABLED_AFloodingPeerLosesItsOwnMessagesNotTheOthers)
             NetMessageBuilder m(REQ_SERVERINFO);
             m.U32(0);
             std::vector<uint8_t> bytes = m.Finish(++sequence);
-            if (!peer.link.Send(session::kFrameData, bytes.data(), bytes.size())) break;
+            if (!peer.Send(session::kFrameData, bytes.data(), bytes.size())) break;
         }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -95,6 +162,33 @@ TEST_F(NetPeerFault, DISABLED_AFloodingPeerLosesItsOwnMessagesNotTheOthers)
     stop = true;
     flood.join();
     EXPECT_GT(server->DroppedCount(), 0u);
+}
+
+// A peer that keeps its link alive but never reads: what the host sends it piles up
+// in its own queue, never in the game thread, until the queue overflows and the peer
+// is cut off; the other players get every line.
+TEST_F(NetPeerFault, APeerThatNeverReadsIsCutOffWhileTheHostSendsOn)
+{
+    ASSERT_EQ(server->Host(), 0);
+    NetClient& a = AddClient("ANNA");
+    ASSERT_TRUE(Join(a));
+    RawPeer deaf(port);
+    ASSERT_TRUE(deaf.Hello("DEAF"));
+    ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 2; }));
+    const std::string line(100, 'x');
+    size_t sent = 0;
+    bool gone = false;
+    for (int batch = 0; batch < 500 && !gone; ++batch) {
+        for (int i = 0; i < 100; ++i) server->SendChat(line, false);
+        sent += 100;
+        deaf.Send(session::kFrameHeartbeat, nullptr, 0);
+        // The listening player takes each batch as its frames come.
+        ASSERT_TRUE(WaitFor([&] { return ClientHooks(0).chat.size() == sent; }))
+            << ClientHooks(0).chat.size() << " of " << sent << ", dropped " << a.DroppedCount();
+        gone = server->PlayersCopy().size() == 1;
+    }
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(hostHooks.disconnected, (std::vector<std::string>{"DEAF"}));
 }
 
 TEST_F(NetPeerFault, APeerThatConnectsAndSaysNothingIsDropped)
@@ -110,7 +204,7 @@ TEST_F(NetPeerFault, APeerThatConnectsAndSaysNothingIsDropped)
     ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 3; }));
     auto start = Clock::now();
     ExpectChatStillServed(this, a, 1);
-    ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 2; }, 8000));
+    ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 2 && !hostHooks.disconnected.empty(); }, 8000));
     EXPECT_LT(SecondsSince(start), 5.0);
     EXPECT_EQ(hostHooks.disconnected, (std::vector<std::string>{"QUIET"}));
     // The mute peer's link is closed by the host: reading it ends.
@@ -122,33 +216,14 @@ TEST_F(NetPeerFault, APeerThatConnectsAndSaysNothingIsDropped)
 
 TEST_F(NetPeerFault, AClientKilledInAnotherProcessIsGoneFromTheHostWithinFiveSeconds)
 {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        NetClient client;
-        client.SetPlayerName("DOOMED");
-        client.Create();
-        HostListEntry entry;
-        entry.address = "127.0.0.1";
-        entry.port = port;
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            client.Connect(&entry);
-            for (int i = 0; i < 20 && client.ConnectState() < 0; ++i) usleep(10000);
-            if (client.ConnectState() == 1) break;
-            usleep(100000);
-        }
-        sleep(30);
-        _exit(0);
-    }
     ASSERT_EQ(server->Host(), 0);
     NetClient& a = AddClient("ANNA");
     ASSERT_TRUE(Join(a));
-    bool joined = WaitFor([&] { return server->PlayersCopy().size() == 2 && a.PlayersCopy().size() == 1; }, 20000);
-    if (!joined) kill(child, SIGKILL);
-    ASSERT_TRUE(joined);
+    ChildPeer child({"client", std::to_string(port), "DOOMED"});
+    ASSERT_TRUE(child.Started());
+    ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 2 && a.PlayersCopy().size() == 1; }, 20000));
     auto start = Clock::now();
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    child.Kill();
     bool gone = WaitFor([&] {
         return server->PlayersCopy().size() == 1 && !hostHooks.disconnected.empty() &&
                !ClientHooks(0).disconnected.empty();
@@ -161,36 +236,14 @@ TEST_F(NetPeerFault, AClientKilledInAnotherProcessIsGoneFromTheHostWithinFiveSec
 
 TEST_F(NetPeerFault, AClientWhoseHostIsKilledSeesTheSessionEndWithinFiveSeconds)
 {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        NetServer host;
-        host.SetBindAddress("127.0.0.1");
-        host.SetPort(port);
-        host.SetPlayerName("HOST");
-        if (host.Host() != 0) _exit(1);
-        for (int i = 0; i < 3000; ++i) {
-            host.Pump();
-            usleep(10000);
-        }
-        _exit(0);
-    }
+    ChildPeer child({"host", std::to_string(port)});
+    ASSERT_TRUE(child.Started());
+    ASSERT_TRUE(child.WaitLine("hosting", 20000));
     NetClient& a = AddClient("ANNA");
-    bool joined = false;
-    for (int attempt = 0; attempt < 50 && !joined; ++attempt) {
-        HostListEntry entry;
-        entry.address = "127.0.0.1";
-        entry.port = port;
-        a.Connect(&entry);
-        joined = WaitFor([&] { return a.ConnectState() >= 0; }, 1000) && a.ConnectState() == 1 &&
-                 WaitFor([&] { return a.HostName() == "HOST"; }, 2000);
-        if (!joined) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    if (!joined) kill(child, SIGKILL);
-    ASSERT_TRUE(joined);
+    ASSERT_TRUE(Join(a));
+    ASSERT_EQ(a.HostName(), "HOST");
     auto start = Clock::now();
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    child.Kill();
     ASSERT_TRUE(WaitFor([&] { return a.SessionEnded(); }));
     EXPECT_LT(SecondsSince(start), 5.0);
 }
