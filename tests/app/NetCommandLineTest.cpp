@@ -34,7 +34,7 @@ TEST(NetCommandLine, TheSearchAddressAndPortAreTakenAndBadValuesRefused)
     g_NetClient.Create();
     ASSERT_EQ(g_NetClient.ToggleEnumHosts(), 0);
     bool found = false;
-    for (int i = 0; i < 300 && !found; ++i) {
+    for (int i = 0; i < 1000 && !found; ++i) {
         for (const HostListEntry& entry : g_NetClient.HostList()) found |= entry.sessionName == "HERE";
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

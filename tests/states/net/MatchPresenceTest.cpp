@@ -155,7 +155,8 @@ TEST_F(MatchPresence, AGuestWhoseLinkDiesBringsTheHostBackToTheMenusWithinFiveSe
     }
     Start(kStateInGame);
     ASSERT_NE(Match(), nullptr);
-    const bool joined = FramesUntil([&] { return Newest() == "(FROZEN JOINED)"; }, 10.0);
+    // A joining process is given its time on a loaded machine under the sanitizer.
+    const bool joined = FramesUntil([&] { return Newest() == "(FROZEN JOINED)"; }, 30.0);
     if (joined) {
         kill(guestProcess, SIGSTOP);
         const auto frozen = std::chrono::steady_clock::now();
