@@ -7,6 +7,7 @@
 #include "frontend/GameStateMenu.h"
 #include "frontend/screens/MainMenu.h"
 #include "frontend/texts/MenuTextKeys.h"
+#include "frontend/net/ChatLines.h"
 #include "graphics/text/Font.h"
 #include "net/NetClient.h"
 #include "net/NetServer.h"
@@ -16,39 +17,9 @@
 
 namespace {
 
-constexpr uint8_t kChatWhite = 250;
-constexpr float kChatX = 20, kChatTopY = 220, kChatPitch = 15, kChatSize = 15;
+constexpr float kChatTopY = 220;
 constexpr float kTypingY = 70, kSpeakingY = 55;
-constexpr size_t kNoticeChars = 103;
 constexpr int kAxisThreshold = 128;
-
-void NetText(const char* key, char* out, int size)
-{
-    if (!g_LanguageIni || !g_LanguageIni->GetString(kSelectNetSection, key, out, size, "ERROR"))
-        std::snprintf(out, size, "ERROR");
-}
-
-// "(" name " " text ")", cut to 103 characters.
-void Notice(ChatBox& chat, const char* name, const char* key)
-{
-    char text[100];
-    NetText(key, text, sizeof text);
-    char line[kNoticeChars + 1];
-    std::snprintf(line, sizeof line, "(%s %s)", name ? name : "", text);
-    chat.AddLine(line);
-}
-
-void PlaceText(TextObject& object, const char* text, float y, uint8_t alpha)
-{
-    object.text = text;
-    object.x = kChatX;
-    object.y = y;
-    object.size = kChatSize;
-    object.spacing = 0;
-    object.colour = {kChatWhite, kChatWhite, kChatWhite, alpha};
-    object.align = kAlignLeft;
-    object.outline = 0;
-}
 
 }  // namespace
 
@@ -73,13 +44,13 @@ void GameStateMenu::RemoveSpeaker(const char* name)
 void GameStateMenu::NotifyConnect(const char* name)
 {
     std::lock_guard<std::recursive_mutex> hold(chatLock);
-    Notice(chatBox, name, "CONN");
+    AddSessionNotice(chatBox, name, "CONN");
 }
 
 void GameStateMenu::NotifyDisconnect(const char* name)
 {
     std::lock_guard<std::recursive_mutex> hold(chatLock);
-    Notice(chatBox, name, "DECO");
+    AddSessionNotice(chatBox, name, "DECO");
 }
 
 void GameStateMenu::CheckNetSession()
@@ -136,22 +107,22 @@ void GameStateMenu::DrawNetText()
         const float timer = chatBox.LineTimer(i);
         if (timer <= 0.0f) continue;
         const uint8_t alpha = timer > 1.0f ? 255 : static_cast<uint8_t>(timer * 255);
-        PlaceText(chatTexts[i], chatBox.Line(i), kChatTopY - kChatPitch * i, alpha);
+        PlaceChatText(chatTexts[i], chatBox.Line(i), kChatTopY - kChatPitch * i, alpha);
         font->Queue(&chatTexts[i]);
     }
     if (chatBox.Typing()) {
         char say[64];
-        NetText("SPEAK", say, sizeof say);
+        ReadNetText("SPEAK", say, sizeof say);
         std::snprintf(typingLine, sizeof typingLine, "%s -%s%s", say, chatBox.TypedLine(),
                       chatBox.CursorShown() ? "|" : "");
-        PlaceText(typingText, typingLine, kTypingY, 255);
+        PlaceChatText(typingText, typingLine, kTypingY, 255);
         font->Queue(&typingText);
     }
     if (speakerCount > 0) {
         char typing[64];
-        NetText(speakerCount == 1 ? "SPEAKING1" : "SPEAKING2", typing, sizeof typing);
+        ReadNetText(speakerCount == 1 ? "SPEAKING1" : "SPEAKING2", typing, sizeof typing);
         std::snprintf(speakingLine, sizeof speakingLine, "%s %s", speakers, typing);
-        PlaceText(speakingText, speakingLine, kSpeakingY, 255);
+        PlaceChatText(speakingText, speakingLine, kSpeakingY, 255);
         font->Queue(&speakingText);
     }
 }

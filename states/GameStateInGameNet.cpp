@@ -3,6 +3,7 @@
 // players joining and leaving, and the way back to the menus when the session ends.
 #include <cstdio>
 
+#include "frontend/net/ChatLines.h"
 #include "graphics/text/Font.h"
 #include "graphics/text/GameFont.h"
 #include "net/NetClient.h"
@@ -18,38 +19,8 @@
 
 namespace {
 
-constexpr const char* kNetSection = "SELECTNET";
-constexpr uint8_t kChatWhite = 250;
-constexpr float kChatX = 20, kChatTopY = 280, kChatPitch = 15, kChatSize = 15;
+constexpr float kChatTopY = 280;
 constexpr float kPresenceY[3] = {130, 115, 100};
-constexpr size_t kNoticeChars = 103;
-
-void NetText(const char* key, char* out, int size)
-{
-    if (!g_LanguageIni || !g_LanguageIni->GetString(kNetSection, key, out, size, "ERROR"))
-        std::snprintf(out, size, "ERROR");
-}
-
-void Notice(ChatBox& chat, const char* name, const char* key)
-{
-    char text[100];
-    NetText(key, text, sizeof text);
-    char line[kNoticeChars + 1];
-    std::snprintf(line, sizeof line, "(%s %s)", name ? name : "", text);
-    chat.AddLine(line);
-}
-
-void PlaceText(TextObject& object, const char* text, float y, uint8_t alpha)
-{
-    object.text = text;
-    object.x = kChatX;
-    object.y = y;
-    object.size = kChatSize;
-    object.spacing = 0;
-    object.colour = {kChatWhite, kChatWhite, kChatWhite, alpha};
-    object.align = kAlignLeft;
-    object.outline = 0;
-}
 
 bool InSession() { return g_NetRole == kNetRoleHost || g_NetRole == kNetRoleClient; }
 
@@ -86,11 +57,11 @@ void GameStateInGame::RemoveMenuingPlayer(const char* name)
     if (RemovePresenceName(menuingList, menuingCount, name) && menuingCount == 0 && replay) replay->SetRecording(true);
 }
 
-void GameStateInGame::NotifyConnect(const char* name) { Notice(chatBox, name, "CONN"); }
+void GameStateInGame::NotifyConnect(const char* name) { AddSessionNotice(chatBox, name, "CONN"); }
 
 void GameStateInGame::NotifyDisconnect(const char* name)
 {
-    Notice(chatBox, name, "DECO");
+    AddSessionNotice(chatBox, name, "DECO");
     // The match cannot go on without the player: everyone goes back to the menus.
     if (g_NetRole == kNetRoleHost) peerLeft = true;
 }
@@ -136,27 +107,27 @@ void GameStateInGame::DrawNetText()
         const float timer = chatBox.LineTimer(i);
         if (timer <= 0.0f) continue;
         const uint8_t alpha = timer > 1.0f ? 255 : static_cast<uint8_t>(timer * 255);
-        PlaceText(chatTexts[i], chatBox.Line(i), kChatTopY - kChatPitch * i, alpha);
+        PlaceChatText(chatTexts[i], chatBox.Line(i), kChatTopY - kChatPitch * i, alpha);
         font->Queue(&chatTexts[i]);
     }
     char word[64];
     if (chatBox.Typing()) {
-        NetText("SPEAK", word, sizeof word);
+        ReadNetText("SPEAK", word, sizeof word);
         std::snprintf(presenceLines[0], sizeof presenceLines[0], "%s -%s%s", word, chatBox.TypedLine(),
                       chatBox.CursorShown() ? "|" : "");
-        PlaceText(presenceTexts[0], presenceLines[0], kPresenceY[0], 255);
+        PlaceChatText(presenceTexts[0], presenceLines[0], kPresenceY[0], 255);
         font->Queue(&presenceTexts[0]);
     }
     if (speakingCount > 0) {
-        NetText(speakingCount == 1 ? "SPEAKING1" : "SPEAKING2", word, sizeof word);
+        ReadNetText(speakingCount == 1 ? "SPEAKING1" : "SPEAKING2", word, sizeof word);
         std::snprintf(presenceLines[1], sizeof presenceLines[1], "%s %s", speakingList, word);
-        PlaceText(presenceTexts[1], presenceLines[1], kPresenceY[1], 255);
+        PlaceChatText(presenceTexts[1], presenceLines[1], kPresenceY[1], 255);
         font->Queue(&presenceTexts[1]);
     }
     if (menuingCount > 0) {
-        NetText(menuingCount == 1 ? "MENUING1" : "MENUING2", word, sizeof word);
+        ReadNetText(menuingCount == 1 ? "MENUING1" : "MENUING2", word, sizeof word);
         std::snprintf(presenceLines[2], sizeof presenceLines[2], "%s %s", menuingList, word);
-        PlaceText(presenceTexts[2], presenceLines[2], kPresenceY[2], 255);
+        PlaceChatText(presenceTexts[2], presenceLines[2], kPresenceY[2], 255);
         font->Queue(&presenceTexts[2]);
     }
     font->DrawQueued();

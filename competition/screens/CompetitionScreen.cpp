@@ -105,6 +105,18 @@ MenuUpdateResult CompetitionScreen::Leave()
     return new MainMenu;
 }
 
+MenuUpdateResult CompetitionScreen::UpdateDayScreen(const MenuInput& input, ScreenMaker sameScreen,
+                                                    ScreenMaker standings)
+{
+    switch (UpdateDayBar(input)) {
+    case BarClick::kExit: return Leave();
+    case BarClick::kWall: return standings();
+    case BarClick::kNext: return DayStep(sameScreen, standings);
+    case BarClick::kNone: break;
+    }
+    return MenuUpdateResult::Stay();
+}
+
 MenuUpdateResult CompetitionScreen::DayStep(ScreenMaker sameScreen, ScreenMaker standings)
 {
     if (!g_CompetitionManager) return new MainMenu;

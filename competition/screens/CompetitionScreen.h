@@ -48,6 +48,8 @@ public:
     // Plays the day on: the controller screen for a human match, the same day again
     // while it lasts, the standings once the competition moved to another day.
     MenuUpdateResult DayStep(ScreenMaker sameScreen, ScreenMaker standings);
+    // A day screen's buttons: EXIT leaves, WALL opens the standings, NEXT plays the day on.
+    MenuUpdateResult UpdateDayScreen(const MenuInput& input, ScreenMaker sameScreen, ScreenMaker standings);
     // Plays the bracket on: the controller screen for a human match, the credits (save
     // removed) once the competition is over, otherwise the refreshed bracket.
     MenuUpdateResult BracketStep(ScreenMaker sameScreen);

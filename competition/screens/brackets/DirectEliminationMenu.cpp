@@ -30,12 +30,6 @@ constexpr float kSeriesBoxAbove = 14.0f;
 
 MenuBase* NewBracket() { return new DirectEliminationMenu; }
 
-uint8_t SideTeam(const Match* match, int side)
-{
-    const MatchTeam* team = match ? (side == 0 ? match->GetFirstTeam() : match->GetSecondTeam()) : nullptr;
-    return team ? team->GetTeam() : kNoTeam;
-}
-
 }  // namespace
 
 DirectEliminationMenu::DirectEliminationMenu() = default;
@@ -83,8 +77,8 @@ void DirectEliminationMenu::Init(Font* font, IniFile* texts)
                                     ? static_cast<int8_t>(manager->GetSeriesWins(static_cast<uint8_t>(day), matchIndex,
                                                                                  static_cast<uint8_t>(side)))
                                     : 0;
-            BuildRow(rows[rowBase + i], column.x + shift, column.y0 + column.yStep * i, SideTeam(match, side), font,
-                     match, side, wins);
+            BuildRow(rows[rowBase + i], column.x + shift, column.y0 + column.yStep * i, MatchSideTeam(match, side),
+                     font, match, side, wins);
         }
     }
 }

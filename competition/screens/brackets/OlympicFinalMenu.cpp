@@ -28,12 +28,6 @@ const char* const kChartNames[4] = {"tournament3", "tournament4", "tournament5",
 
 MenuBase* NewFinalChart() { return new OlympicFinalMenu; }
 
-uint8_t SideTeam(const Match* match, int side)
-{
-    const MatchTeam* team = match ? (side == 0 ? match->GetFirstTeam() : match->GetSecondTeam()) : nullptr;
-    return team ? team->GetTeam() : kNoTeam;
-}
-
 }  // namespace
 
 OlympicFinalMenu::OlympicFinalMenu() = default;
@@ -61,8 +55,8 @@ void OlympicFinalMenu::Init(Font* font, IniFile* texts)
         Day* day = manager ? manager->GetDay(static_cast<uint8_t>(d)) : nullptr;
         for (int i = 0; i < kFinalRowsADay; ++i) {
             const Match* match = day ? day->GetMatch(static_cast<uint8_t>(i / 2)) : nullptr;
-            BuildRow(rows[d][i], layout::kFinalDayX[d], layout::kFinalRowY[d][i], SideTeam(match, i % 2), font, match,
-                     i % 2);
+            BuildRow(rows[d][i], layout::kFinalDayX[d], layout::kFinalRowY[d][i], MatchSideTeam(match, i % 2), font,
+                     match, i % 2);
         }
     }
 }

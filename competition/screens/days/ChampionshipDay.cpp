@@ -65,13 +65,7 @@ void ChampionshipDay::Init(Font* font, IniFile* texts)
 
 MenuUpdateResult ChampionshipDay::Update(float, const MenuInput& input, SoundSource*)
 {
-    switch (UpdateDayBar(input)) {
-    case BarClick::kExit: return Leave();
-    case BarClick::kWall: return new WallOfFame;
-    case BarClick::kNext: return DayStep(NewChampionshipDay, NewWallOfFame);
-    case BarClick::kNone: break;
-    }
-    return MenuUpdateResult::Stay();
+    return UpdateDayScreen(input, NewChampionshipDay, NewWallOfFame);
 }
 
 void ChampionshipDay::Tick(float dt) { TickButtons(dt); }

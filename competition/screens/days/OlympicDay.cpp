@@ -56,13 +56,7 @@ void OlympicDay::Init(Font* font, IniFile* texts)
 
 MenuUpdateResult OlympicDay::Update(float, const MenuInput& input, SoundSource*)
 {
-    switch (UpdateDayBar(input)) {
-    case BarClick::kExit: return Leave();
-    case BarClick::kWall: return new OlympicWallOfFame;
-    case BarClick::kNext: return DayStep(NewOlympicDay, NewOlympicWallOfFame);
-    case BarClick::kNone: break;
-    }
-    return MenuUpdateResult::Stay();
+    return UpdateDayScreen(input, NewOlympicDay, NewOlympicWallOfFame);
 }
 
 void OlympicDay::Tick(float dt) { TickButtons(dt); }

@@ -46,3 +46,9 @@ const char* RecordTeamName(const ResultRecord& record)
     const TeamInfo* info = record.team ? record.team->GetInfo() : nullptr;
     return info ? info->name : "";
 }
+
+uint8_t MatchSideTeam(const Match* match, int side)
+{
+    const MatchTeam* team = match ? (side == 0 ? match->GetFirstTeam() : match->GetSecondTeam()) : nullptr;
+    return team ? team->GetTeam() : kNoTeam;
+}

@@ -19,6 +19,9 @@ void FormatSetText(const Match* match, int side, char (&text)[kSetTextSize]);
 // Squeezes every letter gap of a name wider than maxWidth so that it ends maxWidth
 // after its start.
 void SqueezeToWidth(TextObject& object, Font* font, float maxWidth);
+// The team index of a match's side (0 first team, 1 second); kNoTeam for a side not
+// yet drawn up or without a match.
+uint8_t MatchSideTeam(const Match* match, int side);
 // The name of team index t of the competition's gender; empty for an index with bit 7
 // set or past the list.
 const char* CompetitionTeamName(uint8_t team);
