@@ -1,6 +1,7 @@
 // Builds the generated athlete and referee bodies as skinned meshes from their shape:
-// the trunk, the head and every limb as smooth surfaces whose vertices follow their
-// bone and, near a joint, the neighbouring ones (up to four influences).
+// the athletes' one continuous skin (AthleteSkinBuilder) with the head and the breasts;
+// the referee's clothes and limbs as smooth surfaces whose vertices follow their bone
+// and, near a joint, the neighbouring ones (up to four influences).
 #pragma once
 #include "graphics/models/SkinnedModelFile.h"
 #include "tools/mkdata/BodyGeometry.h"
@@ -13,9 +14,9 @@ public:
     explicit BodyMeshBuilder(int boneCount);
     explicit BodyMeshBuilder(BodyVariant variant);
 
-    // Athletes: submeshes "main" (the trunk; "Tmain" for the first special athlete),
-    // "face" (the head; the special athletes' heads take their face from the trunk's
-    // texture) and "body" (neck and limbs). The referee: "Sref" shirt, "Bref" shorts,
+    // Athletes: submeshes "main" (the trunk and neck; "Tmain" for the first special
+    // athlete), "face" (the head; the special athletes' heads take their face from the
+    // trunk's texture) and "body" (the limbs). The referee: "Sref" shirt, "Bref" shorts,
     // "Skref" skin, "Pref" shoes, "Fref" face and "Href" hair.
     SkinnedModelData Build() const;
 

@@ -76,16 +76,25 @@ bool LoadBody(Sheet& sheet, const std::string& path, bool fixedSkeleton)
     return true;
 }
 
-// Draws the shots in a grid of kColumns, the sand (or the referee's stand) at ground.
-void DrawShots(Sheet& sheet, const AnimationBank& bank, const std::vector<Shot>& shots, int rows, float ground)
+// Where the sheet's camera stands, relative to the body's place on the ground.
+struct SheetView {
+    int columns = kColumns, cell = kCell;
+    float eyeX = 38.0f, eyeY = 16.0f, eyeZ = 30.0f, lookY = 11.0f;
+};
+
+// Draws the shots in a grid of view.columns, the sand (or the referee's stand) at ground.
+void DrawShots(Sheet& sheet, const AnimationBank& bank, const std::vector<Shot>& shots, int rows, float ground,
+               const SheetView& view = {}, int firstCell = 0)
 {
+    const int kColumns = view.columns, kCell = view.cell;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_SCISSOR_TEST);
     for (size_t i = 0; i < shots.size(); ++i) {
         const AnimationClip* clip = bank.GetClip(shots[i].slot);
         ASSERT_NE(clip, nullptr);
         const float time = shots[i].at < 0.0f ? clip->EventTime() : shots[i].at;
-        const int x = int(i % kColumns) * kCell, y = (rows - 1 - int(i / kColumns)) * kCell;
+        const int cell = firstCell + int(i);
+        const int x = (cell % kColumns) * kCell, y = (rows - 1 - cell / kColumns) * kCell;
         glViewport(x, y, kCell, kCell);
         glScissor(x + 1, y + 1, kCell - 2, kCell - 2);
         glClearColor(0.45f, 0.6f, 0.8f, 1);  // the sky
@@ -105,7 +114,7 @@ void DrawShots(Sheet& sheet, const AnimationBank& bank, const std::vector<Shot>&
         gluPerspective(40.0, 1.0, 1.0, 300.0);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        gluLookAt(38.0, ground + 16.0, 30.0, 0.0, ground + 11.0, 0.0, 0, 1, 0);  // from the front left
+        gluLookAt(view.eyeX, ground + view.eyeY, view.eyeZ, 0.0, ground + view.lookY, 0.0, 0, 1, 0);
         glDisable(GL_LIGHTING);
         glDisable(GL_TEXTURE_2D);
         glColor3f(0.85f, 0.78f, 0.6f);
@@ -191,6 +200,22 @@ TEST_F(ClipBodySheet, KeyMomentsOnTheSkinnedBody)
     };
     DrawShots(*sheet, bank, shots, kRows, 0.0f);
     EXPECT_TRUE(window.SaveScreenshot("clips_bodies"));
+}
+
+TEST_F(ClipBodySheet, BlocksDivesAndRestsLarge)
+{
+    // The blocks at their contact seen from the side and from the front left, the dives
+    // at theirs, the tired and the hands-on-head rests.
+    GlTestWindow window(4 * 300, 3 * 300);
+    ASSERT_TRUE(window.Ok());
+    InitGLExtensions();
+    ASSERT_TRUE(LoadBody(*sheet, data + "/Models/Woman/Body.qhr", false));
+    SheetView side{.columns = 4, .cell = 300, .eyeX = 45.0f, .eyeY = 14.0f, .eyeZ = 2.0f, .lookY = 14.0f};
+    SheetView front{.columns = 4, .cell = 300, .eyeX = 30.0f, .eyeY = 16.0f, .eyeZ = 38.0f, .lookY = 14.0f};
+    DrawShots(*sheet, bank, {{66, -1.0f}, {67, -1.0f}, {68, -1.0f}, {70, -1.0f}}, 3, 0.0f, side);
+    DrawShots(*sheet, bank, {{66, -1.0f}, {67, -1.0f}, {68, -1.0f}, {69, -1.0f}}, 3, 0.0f, front, 4);
+    DrawShots(*sheet, bank, {{87, -1.0f}, {94, -1.0f}, {44, 1.0f}, {116, 1.3f}}, 3, 0.0f, front, 8);
+    EXPECT_TRUE(window.SaveScreenshot("clips_strokes_large"));
 }
 
 TEST_F(ClipBodySheet, RefereeSignalsOnHisStand)

@@ -12,10 +12,15 @@
 #include "graphics/animation/AnimationBank.h"
 #include "graphics/animation/Animator.h"
 #include "graphics/animation/GaitSpeeds.h"
+#include "shell/GameNumbers.h"
 
 namespace {
 
 constexpr float kTape = 21.0f;
+// The team AI jumps a blocker so that her body stands this far from the tape at the
+// jump's top; the athletes' scales run from 0.895 (170) to 1.105 (210).
+constexpr float kBlockLine = 7.0f;
+constexpr float kSmallest = 0.895f, kTallest = 1.105f;
 
 std::array<Vec3, kBoneOffsetCount> Offsets()
 {
@@ -261,12 +266,54 @@ TEST_F(GeneratedBankTest, ContactsFitTheirRoles)
         default: ADD_FAILURE() << "kind " << int(clip.kind);
         }
     }
-    // Blocks: the straight block stays close to the net line, the side steps 10 each way.
-    EXPECT_LE(Contact(66).z, 4.0f);
+    // Blocks: the straight block goes straight up, the side steps 10 each way.
     EXPECT_NEAR(Contact(66).x, 0.0f, 1.5f);
     EXPECT_NEAR(Contact(67).x, -10.0f, 2.0f);
     EXPECT_NEAR(Contact(68).x, 10.0f, 2.0f);
     for (int slot : {67, 68, 69, 70}) EXPECT_NEAR(Clip(slot).EventTime(), Clip(66).EventTime(), 1e-4f);
+    // The hands press forward toward the tape, within 4 of it for the smallest athlete,
+    // and still meet the ball on the blocker's own side for the tallest.
+    for (int slot = kSlotBlock; slot <= kSlotSwingBlock; ++slot) {
+        const float ahead = Contact(slot).z - Clip(slot).RootAtContact().z;
+        EXPECT_GE(ahead * kSmallest, kBlockLine - 4.0f) << slot;
+        EXPECT_LT(ahead * kTallest, kBlockLine) << slot;
+    }
+    // After a side step the body leans into it and the hands reach on toward the step.
+    EXPECT_NEAR(Contact(66).x - Clip(66).RootAtContact().x, 0.0f, 0.1f);
+    EXPECT_LT(Contact(67).x - Clip(67).RootAtContact().x, -1.0f);
+    EXPECT_GT(Contact(68).x - Clip(68).RootAtContact().x, 1.0f);
+}
+
+// The balls played near the sand meet the athletes where they did before the feet dug
+// into the sand and the dives were laid out: the digs low in front, the dives far out.
+TEST_F(GeneratedBankTest, ContactsNearTheSandKeepTheirPlaces)
+{
+    const struct {
+        int slot;
+        Vec3 point;
+    } kContacts[] = {
+        {18, {0.00f, 6.31f, 4.34f}},     {20, {0.00f, 6.83f, 7.48f}},    {22, {0.00f, 6.94f, 4.78f}},
+        {81, {0.00f, 6.94f, 4.78f}},     {85, {-7.86f, 3.02f, 14.78f}},  {86, {7.86f, 3.02f, 14.78f}},
+        {87, {0.00f, 3.02f, 16.74f}},    {88, {-5.77f, 3.03f, 15.71f}},  {89, {5.68f, 3.03f, 15.75f}},
+        {90, {-14.50f, 3.02f, 8.37f}},   {91, {14.50f, 3.02f, 8.37f}},   {92, {-16.49f, 3.03f, 2.86f}},
+        {93, {16.48f, 3.03f, 2.96f}},    {94, {-16.68f, 3.02f, -1.46f}}, {95, {16.68f, 3.02f, -1.46f}},
+        {96, {-11.20f, 3.02f, -12.44f}}, {97, {-2.91f, 3.02f, -16.48f}}, {98, {2.91f, 3.02f, -16.48f}},
+        {99, {11.20f, 3.02f, -12.44f}},
+    };
+    for (const auto& expected : kContacts) {
+        const Vec3 c = Contact(expected.slot);
+        SCOPED_TRACE("slot " + std::to_string(expected.slot));
+        EXPECT_NEAR(c.x, expected.point.x, 0.1f);
+        EXPECT_NEAR(c.y, expected.point.y, 0.05f);
+        EXPECT_NEAR(c.z, expected.point.z, 0.1f);
+    }
+    // And no other stroke meets the ball as low.
+    for (int slot = 0; slot < kAthleteSlotCount; ++slot)
+        if (Clip(slot).eventKind == kClipEventPoint && Contact(slot).y < 8.0f) {
+            EXPECT_TRUE(std::any_of(std::begin(kContacts), std::end(kContacts), [slot](const auto& e) {
+                return e.slot == slot;
+            })) << slot;
+        }
 }
 
 TEST_F(GeneratedBankTest, HandedPairsAreMirrorImages)
@@ -324,7 +371,9 @@ TEST_F(GeneratedBankTest, BodiesStayOnTheSandNeverInIt)
             const Posed posed(clip, float(f) / 30.0f);
             for (int b = 0; b < kSkeletonBoneCount; ++b) {
                 const float y = posed.root.y + posed.joints[b].y - ground;
-                EXPECT_GE(y, b == 4 || b == 7 ? 0.6f : 0.3f) << "bone " << b << " frame " << f;
+                // A foot that lands or pushes off digs into the sand, its ankle at most
+                // 1.7 below its standing height (0.7); the rest of the body stays on it.
+                EXPECT_GE(y, b == 4 || b == 7 ? -1.0f : 0.3f) << "bone " << b << " frame " << f;
                 lowest = std::min(lowest, y);
             }
         }

@@ -106,23 +106,38 @@ ClipMotion Spike(const SpikeShape& k)
 
 struct BlockShape {
     float step = 0.0f;     // root travel to the left before the jump
-    float press = 0.0f;    // hands pressed over the net (degrees less than straight up)
+    float press = 0.0f;    // hands pressed over the net (degrees more than the straight block)
     bool swing = false;    // arms swung from below
 };
 
 // The contact comes at the apex, 0.8 s after the start: the jump begins that long before
 // the attack reaches the hands, so an attack from the back court can still be met and
-// the jump has cross-faded in before the attack is struck. The hands reach high and
-// forward enough that a ball blocked back clears the tape.
-constexpr float kBlockTakeOff = 0.5f, kBlockLanding = 1.1f, kBlockHeight = 7.0f;
+// the jump has cross-faded in before the attack is struck. The jump rises as high as
+// puts the ball at kBlockContactHeight: the smallest athlete still meets it over the tape
+// by more than its radius.
+constexpr float kBlockTakeOff = 0.5f, kBlockLanding = 1.1f, kBlockContactHeight = 27.5f;
+constexpr float kBlockDrift = 1.0f;  // the jump carries the body this far toward the net
+constexpr float kBlockPress = 8.0f;  // degrees the arms lean forward of the jump's reach up
 
-Stance BlockHands(float press, float knee)
+// At the net, the hands high and pressed forward over the tape, the wrists bent over it.
+// After a side step the body leans into the step (side +1 to the left, -1 to the right)
+// and both hands reach toward it, the leading one wide, the trailing one across.
+Stance BlockHands(float press, float knee, float side)
 {
     Stance s = Upright();
-    s.headBend = -20.0f;
-    s.leftArm = s.rightArm = Limb{150.0f - press, -9.0f, 0.0f, 6.0f};
-    s.leftWrist = s.rightWrist = -15.0f;
+    s.pitch = 6.0f;
+    s.chestBend = 4.0f;
+    s.headBend = -22.0f;
+    s.leftArm = s.rightArm = Limb{150.0f - press, -7.0f, 0.0f, 8.0f};
+    s.leftWrist = s.rightWrist = press > 0.0f ? 30.0f : 0.0f;
     s.leftLeg = s.rightLeg = Limb{10.0f, 8.0f, 0.0f, knee};
+    s.roll = -5.0f * side;
+    s.chestSide = -4.0f * side;
+    s.headTurn = 14.0f * side;
+    s.leftArm.abduct += 4.0f * side;
+    s.rightArm.abduct -= 4.0f * side;
+    s.leftLeg.abduct += 6.0f * side;
+    s.rightLeg.abduct -= 6.0f * side;
     return s;
 }
 
@@ -139,17 +154,25 @@ ClipMotion BlockFrom(const BlockShape& b)
     Stance step = wait;
     step.leftLeg = Limb{20.0f, 25.0f, 0.0f, 40.0f};
     step.rightLeg = Limb{15.0f, 5.0f, 0.0f, 35.0f};
+    const float side = b.step > 0.0f ? 1.0f : b.step < 0.0f ? -1.0f : 0.0f;
     const float ct = 0.5f * (kBlockTakeOff + kBlockLanding);
+    const Stance contact = BlockHands(kBlockPress + b.press, 15.0f, side);
+    // The jump's height puts the ball at its mark at the apex, and a side step goes as
+    // far as leaves the hands' reach to the step's length.
+    const BodyPose atContact = MakePose(contact);
+    const Vec3 ball = BallAt(atContact, BallSite::BothPalms);
+    const float height = kBlockContactHeight - atContact.root.y - ball.y;
+    const float across = b.step - (side != 0.0f ? ball.x : 0.0f);
     std::vector<Key> keys = {{0.0f, wait}};
-    if (b.step != 0.0f) keys.push_back({kBlockTakeOff - 0.16f, step, 0.0f, b.step * 0.6f, 0.0f});
-    keys.push_back({kBlockTakeOff - 0.04f, crouch, 0.0f, b.step * 0.9f, 0.0f});
-    keys.push_back({kBlockTakeOff + 0.15f, BlockHands(0.0f, 25.0f), 0.0f, b.step, 0.5f});
-    keys.push_back({ct, BlockHands(b.press, 15.0f), 0.0f, b.step, 1.0f});
-    keys.push_back({kBlockLanding - 0.05f, BlockHands(0.0f, 20.0f), 0.0f, b.step, 1.0f});
-    keys.push_back({kBlockLanding + 0.1f, crouch, 0.0f, b.step, 0.8f});
-    keys.push_back({kBlockLanding + 0.45f, wait, 0.0f, b.step, 0.5f});
+    if (b.step != 0.0f) keys.push_back({kBlockTakeOff - 0.16f, step, 0.0f, across * 0.6f, 0.0f});
+    keys.push_back({kBlockTakeOff - 0.04f, crouch, 0.0f, across * 0.9f, 0.0f});
+    keys.push_back({kBlockTakeOff + 0.15f, BlockHands(0.0f, 25.0f, side), 0.0f, across, 0.5f * kBlockDrift});
+    keys.push_back({ct, contact, 0.0f, across, kBlockDrift});
+    keys.push_back({kBlockLanding - 0.05f, BlockHands(0.0f, 20.0f, 0.0f), 0.0f, across, kBlockDrift});
+    keys.push_back({kBlockLanding + 0.1f, crouch, 0.0f, across, 0.8f * kBlockDrift});
+    keys.push_back({kBlockLanding + 0.45f, wait, 0.0f, across, 0.5f * kBlockDrift});
     Keyframes frames(keys);
-    frames.Jump(kBlockTakeOff, kBlockLanding, kBlockHeight);
+    frames.Jump(kBlockTakeOff, kBlockLanding, height);
     return KeyedMotion(frames, ContactAt(ct, BallSite::BothPalms));
 }
 

@@ -200,6 +200,20 @@ void LevelFoot(BodyPose& pose, int leg, float yawDegrees, float toesDegrees)
     pose.rotations[FootBone(leg)] = Compose(Inverse(shin), level);
 }
 
+void PressFoot(BodyPose& pose, int leg, float depth)
+{
+    if (depth <= 0.0f) return;
+    const Quaternion turn =
+        Chain({pose.rotations[kBoneRoot], pose.rotations[kBoneLowerSpine], pose.rotations[ThighBone(leg)],
+               pose.rotations[ShinBone(leg)], pose.rotations[FootBone(leg)]});
+    Vec3 ankle = PosedSkeleton(pose).Joint(FootBone(leg));
+    ankle.y -= depth;
+    PlaceFoot(pose, leg, ankle);
+    const Quaternion shin = Chain({pose.rotations[kBoneRoot], pose.rotations[kBoneLowerSpine],
+                                   pose.rotations[ThighBone(leg)], pose.rotations[ShinBone(leg)]});
+    pose.rotations[FootBone(leg)] = Compose(Inverse(shin), turn);
+}
+
 BodyPose Mirror(const BodyPose& pose)
 {
     static constexpr int kPairs[][2] = {{2, 5}, {3, 6}, {4, 7}, {12, 15}, {13, 16}, {14, 17}};

@@ -67,6 +67,12 @@ void PlaceFoot(BodyPose& pose, int leg, const Vec3& ankle);
 // Turns a foot so that it lies level with the sand (turned with the pelvis' yaw), its
 // toes lifted by the given degrees.
 void LevelFoot(BodyPose& pose, int leg, float yawDegrees, float toesDegrees);
+// Presses the ankle of a planted leg the given depth straight down into the sand, the
+// foot keeping its turn: a foot that lands or pushes off digs in and throws sand.
+void PressFoot(BodyPose& pose, int leg, float depth);
+// How deep a foot digs in: enough that the smallest athlete's lower leg reaches the
+// depth at which the sand spurts.
+constexpr float kFootPress = 1.3f;
 BodyPose Mirror(const BodyPose& pose);
 BodyPose Blend(const BodyPose& a, const BodyPose& b, float t);
 

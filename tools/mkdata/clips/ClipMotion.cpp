@@ -113,12 +113,20 @@ Keyframes& Keyframes::Jump(float from, float to, float height)
     takeOff = from;
     landing = to;
     jumpHeight = height;
-    return *this;
+    // Both feet push off into the sand and land in it.
+    Press(2, from - 0.15f, from - 0.02f, from + 0.05f, kFootPress);
+    return Press(2, to - 0.03f, to + 0.07f, to + 0.3f, kFootPress);
 }
 
 Keyframes& Keyframes::Raised(float height)
 {
     base = height;
+    return *this;
+}
+
+Keyframes& Keyframes::Press(int legs, float start, float peak, float end, float depth)
+{
+    presses.push_back({legs, start, peak, end, depth});
     return *this;
 }
 
@@ -146,6 +154,13 @@ BodyPose Keyframes::At(float time) const
         lift += 4.0f * jumpHeight * u * (1.0f - u);
     }
     Ground(pose, base + lift);
+    for (const FootPress& press : presses) {
+        if (time <= press.start || time >= press.end) continue;
+        const float u = time < press.peak ? (time - press.start) / std::max(press.peak - press.start, 1e-3f)
+                                          : (press.end - time) / std::max(press.end - press.peak, 1e-3f);
+        for (int leg = 0; leg < 2; ++leg)
+            if (press.legs == leg || press.legs == 2) PressFoot(pose, leg, press.depth * Ease(u));
+    }
     pose.root.x = x;
     pose.root.z = z;
     return pose;

@@ -57,14 +57,23 @@ struct Key {
 class Keyframes {
 public:
     explicit Keyframes(std::vector<Key> keys);
+    // A ballistic arc from take-off to landing; both feet dig into the sand at either end.
     Keyframes& Jump(float takeOff, float landing, float height);
     Keyframes& Raised(float base);  // a body standing on something (the referee's stand)
+    // A foot (0 left, 1 right, 2 both) pressed into the sand from start, deepest at peak
+    // and out again at end; the rest of the body keeps its pose.
+    Keyframes& Press(int legs, float start, float peak, float end, float depth);
     BodyPose At(float time) const;
     float Length() const { return keys.back().time; }
 
 private:
     std::vector<Key> keys;
     std::vector<BodyPose> poses;
+    struct FootPress {
+        int legs;
+        float start, peak, end, depth;
+    };
+    std::vector<FootPress> presses;
     float takeOff = 0.0f, landing = 0.0f, jumpHeight = 0.0f, base = 0.0f;
 };
 

@@ -24,14 +24,19 @@ struct GaitShape {
     float width = 1.1f; // half the distance between the feet
     float armSwing = 20.0f, elbow = 20.0f;
     Stance upper;       // the trunk and arms the cycle starts from
+    float press = 0.0f;  // how deep a planted foot digs into the sand at mid-stance
 };
 
 // Foot position along the travel at a phase: planted (sweeping back) then swinging.
-float Sweep(float phase, float stance, float& lift)
+// A planted foot sinks into the sand as it lands, stays in and comes out as it leaves
+// (sink from 0 to 1 and back), so that each step throws sand once.
+float Sweep(float phase, float stance, float& lift, float& sink)
 {
     phase -= std::floor(phase);
+    sink = 0.0f;
     if (phase < stance) {
         lift = 0.0f;
+        sink = std::fmin(1.0f, 3.0f * std::sin(kPi * phase / stance));
         return 0.5f - phase / stance;  // +0.5 to -0.5 of the stride
     }
     const float u = (phase - stance) / (1.0f - stance);
@@ -57,11 +62,12 @@ ClipMotion Cycle(const GaitShape& g, BallSite hold, bool holdsBall)
         const float height = g.height + g.bob * std::fabs(std::sin(2.0f * kPi * phase));
         const float stride = g.speed * g.stance * g.cycle;
         for (int leg = 0; leg < 2; ++leg) {
-            float lift;
-            const float along = Sweep(phase + (leg == 1 ? g.lag : 0.0f), g.stance, lift) * stride;
+            float lift, sink;
+            const float along = Sweep(phase + (leg == 1 ? g.lag : 0.0f), g.stance, lift, sink) * stride;
             Vec3 ankle;
             const float side = leg == 0 ? g.width : -g.width;
-            ankle.Set(side + g.travel.x * along, kAnkleHeight + g.footLift * lift - height, 0.3f + g.travel.z * along);
+            ankle.Set(side + g.travel.x * along, kAnkleHeight + g.footLift * lift - g.press * sink - height,
+                      0.3f + g.travel.z * along);
             PlaceFoot(pose, leg, ankle);
             LevelFoot(pose, leg, 0.0f, lift > 0.0f ? 15.0f * lift : 0.0f);
         }
@@ -95,7 +101,8 @@ float ShuffleSpeed() { return g_GaitSpeeds[3]; }
 
 ClipMotion Run(float speed)
 {
-    return Cycle({speed, 0.66f, 0.28f, 8.0f, 0.4f, 2.5f, kForward, 0.5f, 0.9f, 40.0f, 70.0f, Trunk(14.0f, 0.0f, 20.0f)},
+    return Cycle({speed, 0.66f, 0.28f, 8.0f, 0.4f, 2.5f, kForward, 0.5f, 0.9f, 40.0f, 70.0f, Trunk(14.0f, 0.0f, 20.0f),
+                  kFootPress},
                  BallSite::RightPalm, false);
 }
 
@@ -119,7 +126,7 @@ ClipMotion BlockShuffle(const Vec3& direction)
 ClipMotion RunShuffle(const Vec3& direction)
 {
     Stance s = Trunk(16.0f, 35.0f, 50.0f);
-    return Cycle({RunSpeed(), 0.34f, 0.5f, 7.8f, 0.3f, 1.4f, direction, 0.12f, 1.9f, 0.0f, 0.0f, s},
+    return Cycle({RunSpeed(), 0.34f, 0.5f, 7.8f, 0.3f, 1.4f, direction, 0.12f, 1.9f, 0.0f, 0.0f, s, kFootPress},
                  BallSite::RightPalm, false);
 }
 
@@ -172,7 +179,7 @@ std::vector<ClipEntry> LocomotionClips()
         {kSlotBackpedal, "mov064", kClipKindInPlace, kFlagsCycle, 0, kEventNone,
          [] {  // backpedalling at a run
              return Cycle({RunSpeed(), 0.6f, 0.3f, 8.0f, 0.3f, 1.8f, kBackward, 0.5f, 1.1f, 25.0f, 60.0f,
-                           Trunk(6.0f, 10.0f, 20.0f)},
+                           Trunk(6.0f, 10.0f, 20.0f), kFootPress},
                           BallSite::RightPalm, false);
          }},
         {kSlotRunShuffleLeft, "mov065", kClipKindInPlace, kFlagsCycle, 0, kEventNone, [] { return RunShuffle(kLeft); }},

@@ -1,6 +1,8 @@
 // Forearm receptions and passes, overhead sets, the dives of the emergency table and
 // the bumps of the cut scenes.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tools/mkdata/clips/ClipTable.h"
 #include "tools/mkdata/clips/Stances.h"
@@ -57,7 +59,10 @@ ClipMotion BumpFrom(const BumpShape& b)
                              {ct, hit, 0.0f, b.lateral, b.step},
                              {ct + 0.2f, follow, 0.0f, b.lateral, b.step},
                              {ct + b.tail, ready, 0.0f, b.lateral, b.step}};
-    return KeyedMotion(Keyframes(keys), ContactAt(ct, BallSite::Platform));
+    Keyframes frames(keys);
+    // A step or a lunge into the ball stops on the front foot, which digs into the sand.
+    if (b.step > 0.0f || b.split > 0.0f) frames.Press(1, ct * 0.4f, ct, ct + 0.3f, kFootPress);
+    return KeyedMotion(frames, ContactAt(ct, BallSite::Platform));
 }
 
 struct SetShape {
@@ -117,34 +122,50 @@ ClipMotion JumpSet(bool oneHand)
     return KeyedMotion(keys, event);
 }
 
+// Where a dive meets the ball: this far out along its bearing from where it starts, this
+// high over the sand, on the forearms of the arms stretched out in front; and where the
+// body comes to rest on the sand, to get up there.
+constexpr float kDiveReach = 16.74f, kDiveContactHeight = 3.02f, kDiveLanding = 11.5f;
+
 ClipMotion Dive(float bearing, bool roll = false)
 {
-    // The body turns toward the ball, lunges, lays out low with both arms reaching,
-    // lands on the sand and gets up where it landed.
-    const float ct = 0.42f;
+    // The body turns toward the ball, pushes off the front foot, lays out low over the
+    // sand with both arms reaching for the ball, lands, slides with the feet dragging
+    // through the sand and gets up where it landed.
+    const float ct = 13.0f / 30.0f;  // on a frame of its own
     const float yaw = -bearing;
-    const float along = 9.0f;
     const float dx = -std::sin(bearing * kRadians), dz = std::cos(bearing * kRadians);
     Stance ready = ReadyStance();
     Stance lunge = ReadyStance();
     lunge.yaw = yaw;
     lunge.pitch = 45.0f;
+    lunge.headBend = -40.0f;
     lunge.rightLeg = Limb{60.0f, 10.0f, 0.0f, 80.0f};
     lunge.leftLeg = Limb{-10.0f, 10.0f, 0.0f, 30.0f};
-    lunge.leftArm = lunge.rightArm = Limb{90.0f, -10.0f, 0.0f, 10.0f};
+    lunge.leftArm = lunge.rightArm = Limb{110.0f, -10.0f, 0.0f, 10.0f};
+    if (bearing < 0.0f) std::swap(lunge.leftLeg, lunge.rightLeg);  // the dives to the left mirror those to the right
+    // Laid out: the trunk level, the head up toward the ball, the arms straight out in
+    // front and joined under it, the legs trailing and the back one lifted.
     Stance reach = lunge;
-    reach.pitch = 75.0f;
+    reach.pitch = 82.0f;
+    reach.waistBend = -6.0f;
+    reach.chestBend = -6.0f;
     reach.headBend = -60.0f;
-    reach.rightLeg = Limb{10.0f, 10.0f, 0.0f, 20.0f};
-    reach.leftLeg = Limb{-15.0f, 10.0f, 0.0f, 10.0f};
-    reach.leftArm = reach.rightArm = Limb{100.0f, -14.0f, 0.0f, 4.0f};
+    reach.rightLeg = Limb{-4.0f, 8.0f, 0.0f, 12.0f};
+    reach.leftLeg = Limb{-22.0f, 10.0f, 0.0f, 30.0f};
     reach.leftHandTwist = reach.rightHandTwist = 40.0f;
+    reach.flatFeet = false;
+    reach.leftAnkle = reach.rightAnkle = -40.0f;  // the toes pointed
     Stance lie = reach;
     lie.pitch = 88.0f;
+    lie.headBend = -50.0f;
+    lie.leftLeg = lie.rightLeg = Limb{0.0f, 8.0f, 0.0f, 30.0f};
     lie.leftArm = lie.rightArm = Limb{150.0f, 20.0f, 0.0f, 20.0f};
     if (roll) lie.roll = 60.0f;
     Stance push = lie;
     push.pitch = 50.0f, push.roll = 0.0f;
+    push.flatFeet = true;
+    push.leftAnkle = push.rightAnkle = 0.0f;
     push.leftArm = push.rightArm = Limb{80.0f, 15.0f, 0.0f, 40.0f};
     push.leftLeg = push.rightLeg = Limb{70.0f, 10.0f, 0.0f, 110.0f};
     Stance kneel = ReadyStance();
@@ -153,18 +174,34 @@ ClipMotion Dive(float bearing, bool roll = false)
     kneel.leftLeg = kneel.rightLeg = Limb{80.0f, 15.0f, 0.0f, 110.0f};
     Stance stand = ReadyStance();
     stand.yaw = yaw;
-    const float x = dx * along, z = dz * along;
-    const float far = along + 2.5f;
-    const ClipEvent event = ContactAt(ct, BallSite::Platform);
-    return KeyedMotion(Keyframes({{0.0f, ready},
-                                  {0.18f, lunge, 0.0f, x * 0.3f, z * 0.3f},
-                                  {ct, reach, 0.6f, x, z},
-                                  {0.7f, lie, 0.0f, dx * far, dz * far},
-                                  {1.05f, lie, 0.0f, dx * far, dz * far},
-                                  {1.4f, push, 0.0f, dx * far, dz * far},
-                                  {1.7f, kneel, 0.0f, dx * far, dz * far},
-                                  {2.0f, stand, 0.0f, dx * far, dz * far}}),
-                       event);
+
+    // The arms reach as far forward as the ball's height lets the body lie low over the
+    // sand; the body's place and lift at the contact then put the ball at its mark.
+    BodyPose laidOut;
+    Vec3 ball;
+    float lift = -1.0f;
+    for (float flex = 175.0f; flex >= 110.0f && lift < 0.0f; flex -= 1.0f) {
+        reach.leftArm = reach.rightArm = Limb{flex, -13.0f, 0.0f, 4.0f};
+        laidOut = MakePose(reach);
+        ball = BallAt(laidOut, BallSite::Platform);
+        lift = kDiveContactHeight - ball.y - laidOut.root.y;
+    }
+    lift = std::max(lift, 0.0f);
+    const float x = dx * kDiveReach - ball.x, z = dz * kDiveReach - ball.z;
+    const float far = kDiveLanding;
+    Keyframes keys({{0.0f, ready},
+                    {0.18f, lunge, 0.0f, x * 0.3f, z * 0.3f},
+                    {ct, reach, lift, x, z},
+                    {0.7f, lie, 0.0f, dx * far, dz * far},
+                    {1.05f, lie, 0.0f, dx * far, dz * far},
+                    {1.4f, push, 0.0f, dx * far, dz * far},
+                    {1.7f, kneel, 0.0f, dx * far, dz * far},
+                    {2.0f, stand, 0.0f, dx * far, dz * far}});
+    // The planted foot drives deep into the sand as it pushes off, and both feet drag
+    // through it on the landing.
+    keys.Press(2, 0.04f, 0.16f, 0.3f, 1.25f * kFootPress);
+    keys.Press(2, 0.62f, 0.78f, 1.1f, 0.6f * kFootPress);
+    return KeyedMotion(keys, ContactAt(ct, BallSite::Platform));
 }
 
 }  // namespace

@@ -303,11 +303,12 @@ std::vector<ClipEntry> StandingClips()
              return Sequence(keys);
          }},
         {kSlotTired, "idl044", kClipKindStanding, kFlagsStanding, 0, kEventNone,
-         [] {  // tired, bent over and breathing
+         [] {  // tired, bent over with the hands on the knees, breathing
              Stance bent;
              bent.pitch = 25.0f, bent.waistBend = 30.0f, bent.chestBend = 15.0f, bent.headBend = -35.0f;
-             bent.leftLeg = bent.rightLeg = Limb{30.0f, 10.0f, 0.0f, 35.0f};
-             bent.leftArm = bent.rightArm = Limb{55.0f, 5.0f, 0.0f, 15.0f};
+             bent.leftLeg = bent.rightLeg = Limb{30.0f, 16.0f, 0.0f, 35.0f};
+             bent.leftArm = bent.rightArm = Limb{45.0f, 18.0f, 0.0f, 25.0f};
+             bent.leftHandTwist = bent.rightHandTwist = 60.0f;
              Stance breathe = bent;
              breathe.chestBend = 8.0f, breathe.headBend = -45.0f;
              return Sequence({{0.0f, bent}, {0.9f, breathe}, {1.8f, bent}, {2.7f, breathe}, {3.6f, bent}});
@@ -416,7 +417,8 @@ std::vector<ClipEntry> StandingClips()
          [] {  // the hands on the head
              const Stance up = Upright();
              Stance head = up;
-             head.leftArm = head.rightArm = Limb{110.0f, 45.0f, 0.0f, 150.0f};
+             // The elbows wide, the hands laid on the crown.
+             head.leftArm = head.rightArm = Limb{40.0f, 95.0f, 0.0f, 140.0f};
              head.headBend = -20.0f, head.chestBend = -6.0f;
              Stance bowed = head;
              bowed.headBend = 25.0f, bowed.pitch = 10.0f;
