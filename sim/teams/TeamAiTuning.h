@@ -38,8 +38,8 @@ constexpr float kHardServeShankChance = 0.4f;  // the chance of a shank at that 
 
 // The block
 constexpr float kBlockReachDrill = 15.0f;     // units along the net, in a drill
-constexpr float kBlockReachCpu = 2.5f;        // units along the net, an all-computer blocker at top difficulty
-constexpr float kBlockReachBase = 4.5f;       // units along the net, any other blocker: the hands and half the ball
+constexpr float kBlockReachCpu = 1.5f;        // units along the net, an all-computer blocker at top difficulty
+constexpr float kBlockReachBase = 3.0f;       // units along the net, any other blocker: about the hands' width
 constexpr float kBlockMissCpu = 2.5f;         // units lost at the worst defence draw against a computer attacker
 constexpr float kBlockMissHuman = 1.5f;       // units lost at the worst defence draw against a human attacker
 constexpr float kBlockAttackDepth = 15.0f;    // units from the net: an attack farther off is never blocked when planned
