@@ -22,7 +22,10 @@ LevelConfig MakeLevel(int level)
     // serve is placed: a strong side puts the ball where the defence is not. An attack
     // that beats the dig more often than the serve beats the reception keeps the
     // receiving side ahead, so sets stay close; a beginner aims anywhere up to the lines.
-    config.targetRadius[0][0] = level == 0 ? 11.0f : level == kTopDifficulty ? 29.0f : 18.0f + 4.0f * level;
+    config.targetRadius[0][0] = level == 0                ? 11.0f
+                                : level == kTopDifficulty ? 29.0f
+                                : level == 1              ? 25.0f
+                                                          : 18.0f + 4.0f * level;
     config.targetRadius[0][1] = level == 0 ? 45.0f : level == kTopDifficulty ? 34.0f : 40.0f;
     config.targetRadius[1][0] = 5;
     config.targetRadius[1][1] = 30;
