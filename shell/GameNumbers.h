@@ -190,6 +190,12 @@ constexpr int kClipKindNone = -1;
 // 10 cm), the net along x = 0.
 constexpr float kCourtEndX = 80.0f;
 constexpr float kCourtSideZ = 40.0f;
+// A blocker stands this far from the net when no block clip tells her reach; with one,
+// she stands where the ball meets her hands kBlockBallGap from the net's plane, the
+// ball's radius and a little more, so the hands reach over the tape and the ball stays
+// on her side.
+constexpr float kBlockNetDistance = 7.0f;
+constexpr float kBlockBallGap = 1.25f;
 
 // ---------------------------------------------------------------------------------------
 // Shot kinds of Ball::LaunchShot, in the order of the flight-time tables.

@@ -6,6 +6,7 @@
 #include "graphics/animation/AnimationClip.h"
 #include "shell/session/NetRole.h"
 #include "sim/athletes/AthleteWorld.h"
+#include "sim/athletes/BlockSpot.h"
 #include "sim/athletes/PlayBank.h"
 #include "sim/athletes/PlayerGeometry.h"
 #include "sim/teams/TeamStateId.h"
@@ -122,8 +123,9 @@ float Player::NetLimit() const
     AthleteWorld& world = GetAthleteWorld();
     const AnimationClip* clip = animator.current.clip;
     bool fading = CrossFadeRunning();
-    if (world.ActivePlayer(*this) == this) return 7.0f;
-    if (!fading && clip && (clip->slot == kSlotBlock || clip->kind == kClipKindBlock)) return 7.0f;
+    if (world.ActivePlayer(*this) == this) return BlockNetDistance(GetScale());
+    if (!fading && clip && (clip->slot == kSlotBlock || clip->kind == kClipKindBlock))
+        return BlockNetDistance(GetScale());
     if (world.Setter(*this) == this) return 6.5f;
     return 10.0f;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "graphics/animation/AnimationClip.h"
+#include "sim/athletes/BlockSpot.h"
 #include "sim/athletes/Player.h"
 #include "sim/ball/BallKinds.h"
 #include "sim/teams/RallyBall.h"
@@ -52,7 +53,7 @@ void TmWallTrainingSt::Reset()
     ball.SetAttackerHold(true);
     ResetBallScale(*team);
     Vec3 place;
-    place.Set(-7.0f, 0.0f, 0.0f);
+    place.Set(-BlockNetDistance(blocker->GetScale()), 0.0f, 0.0f);
     PlaceAthlete(blocker, place, kSlotNetSignals);
     place.Set(-45.0f, 0.0f, 0.0f);
     PlaceAthlete(second, place, kSlotReady);

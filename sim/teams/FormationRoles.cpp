@@ -4,6 +4,7 @@
 
 #include "graphics/animation/AnimationClip.h"
 #include "platform/Random.h"
+#include "sim/athletes/BlockSpot.h"
 #include "sim/athletes/Player.h"
 #include "sim/teams/AthleteOrders.h"
 #include "sim/teams/Formation.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr float kNoDistance = 1000000.0f;
-constexpr float kBlockX = 7.0f;
 constexpr float kShiftReach = 43.0f;
 constexpr float kSideLimit = 38.0f;
 
@@ -72,7 +72,8 @@ void Formation::UpdateRolePositions()
         return;
     const float s = static_cast<float>(owner->GetSideSign());
     if (const Player* active = owner->GetActivePlayer())
-        owner->RoleTarget(owner->activePosition).Set(kBlockX * s, 0.0f, active->Position().z);
+        owner->RoleTarget(owner->activePosition)
+            .Set(BlockNetDistance(active->GetScale()) * s, 0.0f, active->Position().z);
     const int table = variant == 0 ? 0 : 1;
     for (uint8_t role : roles) {
         if (role == kNoRoleByte)

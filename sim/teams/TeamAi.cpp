@@ -515,7 +515,7 @@ Player* Team::DecideBlocker(const Vec3& target)
     }
     float crossingZ = target.z;
     const float s = static_cast<float>(sideSign);
-    const float lineX = kBlockLineX * s;
+    const float lineX = kBlockBallGap * s;  // where the attack meets the hands
     if (ballAt.z != target.z) {
         if (target.x == ballAt.x)
             crossingZ = 0.0f;

@@ -37,10 +37,9 @@ constexpr float kHardServeSpan = 50.0f;        // units a second over it at whic
 constexpr float kHardServeShankChance = 0.4f;  // the chance of a shank at that speed
 
 // The block
-constexpr float kBlockLineX = 7.0f;           // units from the net: where the blocker meets the ball
 constexpr float kBlockReachDrill = 15.0f;     // units along the net, in a drill
-constexpr float kBlockReachCpu = 2.5f;        // units along the net, an all-computer blocker at top difficulty
-constexpr float kBlockReachBase = 4.5f;       // units along the net, any other blocker: the hands and half the ball
+constexpr float kBlockReachCpu = 1.5f;        // units along the net, an all-computer blocker at top difficulty
+constexpr float kBlockReachBase = 3.0f;       // units along the net, any other blocker: about the hands' width
 constexpr float kBlockMissCpu = 2.5f;         // units lost at the worst defence draw against a computer attacker
 constexpr float kBlockMissHuman = 1.5f;       // units lost at the worst defence draw against a human attacker
 constexpr float kBlockAttackDepth = 15.0f;    // units from the net: an attack farther off is never blocked when planned

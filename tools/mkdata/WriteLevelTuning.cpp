@@ -1,6 +1,7 @@
 // The tuning files: levelOpt.ini (the general ball scales and one section per
 // difficulty), timeval.ini (the stroke flight times of every level) and
 // skillstuff.ini (the block thresholds).
+#include "shell/GameNumbers.h"
 #include "sim/teamfiles/PlayerInfo.h"
 #include "sim/tuning/LevelConfig.h"
 #include "sim/tuning/SkillStuff.h"
@@ -18,9 +19,14 @@ LevelConfig MakeLevel(int level)
 {
     LevelConfig config;
     // The better the level, the farther from the nearest defender an attack or a
-    // serve is placed: a strong side puts the ball where the defence is not.
-    config.targetRadius[0][0] = 11.0f + 4.0f * level;
-    config.targetRadius[0][1] = 30.0f + 1.0f * level;
+    // serve is placed: a strong side puts the ball where the defence is not. An attack
+    // that beats the dig more often than the serve beats the reception keeps the
+    // receiving side ahead, so sets stay close; a beginner aims anywhere up to the lines.
+    config.targetRadius[0][0] = level == 0                ? 11.0f
+                                : level == kTopDifficulty ? 29.0f
+                                : level == 1              ? 25.0f
+                                                          : 18.0f + 4.0f * level;
+    config.targetRadius[0][1] = level == 0 ? 45.0f : level == kTopDifficulty ? 34.0f : 40.0f;
     config.targetRadius[1][0] = 5;
     config.targetRadius[1][1] = 30;
     config.targetRadius[2][0] = 10.0f + 3.0f * level;
@@ -32,9 +38,10 @@ LevelConfig MakeLevel(int level)
     config.decreaseTime = static_cast<uint8_t>(20 - 2 * level);
     config.increaseTime = 10;
     // The attack (and with it the serve) leans on morale more than on the stamina a
-    // long match wears down: a tired computer still keeps most serves in.
-    config.skillWeights[kStatAttack][0] = 0.1f;
-    config.skillWeights[kStatAttack][1] = 0.9f;
+    // long match wears down: a tired computer still keeps most serves in; from level 1
+    // on only morale counts, else one serve in five goes into the net late in a match.
+    config.skillWeights[kStatAttack][0] = level == 0 ? 0.1f : 0.0f;
+    config.skillWeights[kStatAttack][1] = level == 0 ? 0.9f : 1.0f;
     // A point moves a beginner's morale by one step; from level 1 on the athletes keep
     // their heads, else the side ahead snowballs through the set.
     config.eventSteps[kPlayerEventPoint] = level == 0 ? 1 : 0;

@@ -19,7 +19,6 @@ namespace {
 constexpr float kTape = 21.0f;
 // The team AI jumps a blocker so that her body stands this far from the tape at the
 // jump's top; the athletes' scales run from 0.895 (170) to 1.105 (210).
-constexpr float kBlockLine = 7.0f;
 constexpr float kSmallest = 0.895f, kTallest = 1.105f;
 
 std::array<Vec3, kBoneOffsetCount> Offsets()
@@ -271,12 +270,19 @@ TEST_F(GeneratedBankTest, ContactsFitTheirRoles)
     EXPECT_NEAR(Contact(67).x, -10.0f, 2.0f);
     EXPECT_NEAR(Contact(68).x, 10.0f, 2.0f);
     for (int slot : {67, 68, 69, 70}) EXPECT_NEAR(Clip(slot).EventTime(), Clip(66).EventTime(), 1e-4f);
-    // The hands press forward toward the tape, within 4 of it for the smallest athlete,
-    // and still meet the ball on the blocker's own side for the tallest.
-    for (int slot = kSlotBlock; slot <= kSlotSwingBlock; ++slot) {
-        const float ahead = Contact(slot).z - Clip(slot).RootAtContact().z;
-        EXPECT_GE(ahead * kSmallest, kBlockLine - 4.0f) << slot;
-        EXPECT_LT(ahead * kTallest, kBlockLine) << slot;
+    // A blocker stands where her farthest-reaching jump meets the ball kBlockBallGap from
+    // the net, so the hands come over the tape at every height: the straight block and
+    // the side steps reach alike (each ball within half a unit of that for the tallest),
+    // the hands press well forward of the body rather than straight up, and the body
+    // stays clear of the net even for the smallest.
+    float reach = 0.0f;
+    for (int slot : {kSlotBlock, kSlotBlockStepRight, kSlotBlockStepLeft}) reach = std::max(reach, Contact(slot).z);
+    for (int slot : {kSlotBlock, kSlotBlockStepRight, kSlotBlockStepLeft}) {
+        SCOPED_TRACE(slot);
+        const float root = Clip(slot).RootAtContact().z;
+        EXPECT_LT((reach - Contact(slot).z) * kTallest, 0.5f);
+        EXPECT_GE(Contact(slot).z - root, 5.0f);
+        EXPECT_GE(kBlockBallGap + kSmallest * (reach - root), 6.0f);
     }
     // After a side step the body leans into it and the hands reach on toward the step.
     EXPECT_NEAR(Contact(66).x - Clip(66).RootAtContact().x, 0.0f, 0.1f);

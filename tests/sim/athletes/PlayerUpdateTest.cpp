@@ -5,6 +5,7 @@
 #include "graphics/animation/AnimationClip.h"
 #include "graphics/animation/GaitSpeeds.h"
 #include "shell/session/NetRole.h"
+#include "sim/athletes/BlockSpot.h"
 #include "sim/athletes/Player.h"
 #include "sim/athletes/PlayerGeometry.h"
 #include "tests/sim/athletes/AthleteCourt.h"
@@ -54,9 +55,10 @@ TEST_F(PlayerUpdate, AthletesKeepTheirDistanceFromTheNet)
     world.setter[0] = &a;
     PlaceAt(a, -3.0f, -20.0f);
     EXPECT_FLOAT_EQ(a.Position().x, -6.5f);
-    world.active[0] = &a;
+    world.active[0] = &a;  // the blocker: at her block spot, which her reach sets
     PlaceAt(a, -3.0f, -20.0f);
-    EXPECT_FLOAT_EQ(a.Position().x, -7.0f);
+    EXPECT_FLOAT_EQ(a.Position().x, -BlockNetDistance(a.GetScale()));
+    EXPECT_GT(BlockNetDistance(a.GetScale()), 6.5f);
 }
 
 TEST_F(PlayerUpdate, HumanTeamsStayOnTheSandAndComputerTeamsAreNotHeld)

@@ -94,6 +94,11 @@ TEST(StrokeScreenshot, ABlockAndADiveAtTheirContactAndTheNetShadowLow)
             const int which = kind == kClipKindBlock ? 0 : kind == kClipKindDive ? 1 : -1;
             if (which < 0 || taken[which]) continue;
             taken[which] = true;
+            if (which == 0) {  // the hands over the tape, the ball still on the blocker's side
+                EXPECT_GT(std::fabs(ball.GetPosition().x), kBallRadius);
+                EXPECT_LT(std::fabs(ball.GetPosition().x), kBallRadius + 1.5f);
+                EXPECT_GT(ball.GetPosition().y, kNetTapeHeight + kBallRadius);
+            }
             Beside(camera, *now, which == 0 ? 36.0f : 30.0f, which == 0 ? 18.0f : 6.0f);
             scene.Draw(camera, ball);
             EXPECT_TRUE(window.SaveScreenshot(names[which]));

@@ -13,6 +13,8 @@
 #include "shell/GameNumbers.h"
 #include "shell/data/FolderLists.h"
 #include "shell/settings/GameOptions.h"
+#include "sim/athletes/BlockSpot.h"
+#include "sim/athletes/PlayBank.h"
 #include "sim/ball/Ball.h"
 #include "sim/match/HeadlessMatch.h"
 #include "sim/teamfiles/TeamInfo.h"
@@ -39,18 +41,23 @@ protected:
 };
 
 // The smallest athlete of the installed teams still meets the ball at the top of each
-// block jump above the tape, by the ball's radius.
+// block jump above the tape, by the ball's radius; from the block spot at the net every
+// athlete, the smallest and the tallest, meets it with the hands over the tape and the
+// ball on her side, touching no net.
 TEST_F(RallyPlayTest, EveryAthleteBlocksAboveTheTape)
 {
     BuildArenaAndTeamLists(ReadTeamTitle);
     constexpr uint8_t kWomen = 1;
     ASSERT_GE(g_TeamCounts[kWomen], 2);
     LevelConfig level;
-    float smallest = 10.0f;
+    float smallest = 10.0f, tallest = 0.0f;
     for (int t = 0; t < g_TeamCounts[kWomen]; ++t) {
         TeamInfo team;
         team.Load(kWomen, static_cast<uint8_t>(t), &level);
-        for (const PlayerInfo& p : team.players) smallest = std::min(smallest, p.GetHeightFactor());
+        for (const PlayerInfo& p : team.players) {
+            smallest = std::min(smallest, p.GetHeightFactor());
+            tallest = std::max(tallest, p.GetHeightFactor());
+        }
     }
     ASSERT_GT(smallest, 0.5f);
     AnimationBank bank;
@@ -60,6 +67,16 @@ TEST_F(RallyPlayTest, EveryAthleteBlocksAboveTheTape)
         ASSERT_NE(clip, nullptr) << slot;
         EXPECT_GT(clip->ContactPoint().y * smallest, kNetTapeHeight + kBallRadius) << "block clip " << slot;
     }
+    SetPlayBank(&bank);
+    for (float scale : {smallest, tallest}) {
+        for (int slot : {kSlotBlock, kSlotBlockStepRight, kSlotBlockStepLeft}) {
+            const float ballFromNet = BlockNetDistance(scale) - scale * bank.GetClip(slot)->ContactPoint().z;
+            EXPECT_GE(ballFromNet, kBallRadius) << "block clip " << slot << " at scale " << scale;
+            EXPECT_LE(ballFromNet, kBallRadius + 1.0f) << "block clip " << slot << " at scale " << scale;
+        }
+    }
+    SetPlayBank(nullptr);
+    EXPECT_FLOAT_EQ(BlockNetDistance(1.0f), kBlockNetDistance);  // no bank: the plain spot
 }
 
 TEST_F(RallyPlayTest, SeededMatchesKeepTheRulesTheBlocksAndTheNet)

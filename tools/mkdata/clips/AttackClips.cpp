@@ -116,8 +116,8 @@ struct BlockShape {
 // puts the ball at kBlockContactHeight: the smallest athlete still meets it over the tape
 // by more than its radius.
 constexpr float kBlockTakeOff = 0.5f, kBlockLanding = 1.1f, kBlockContactHeight = 27.5f;
-constexpr float kBlockDrift = 1.0f;  // the jump carries the body this far toward the net
-constexpr float kBlockPress = 8.0f;  // degrees the arms lean forward of the jump's reach up
+constexpr float kBlockDrift = 1.0f;   // the jump carries the body this far toward the net
+constexpr float kBlockPress = 18.0f;  // degrees the arms lean forward of the jump's reach up
 
 // At the net, the hands high and pressed forward over the tape, the wrists bent over it.
 // After a side step the body leans into the step (side +1 to the left, -1 to the right)
