@@ -79,6 +79,11 @@ public:
             return true;
         }
     }
+    // Sends the child a signal (SIGSTOP freezes it with its connection open).
+    void Signal(int signal)
+    {
+        if (pid_ > 0) kill(pid_, signal);
+    }
     void Kill()
     {
         if (pid_ <= 0) return;

@@ -18,6 +18,7 @@
 #include "sim/teams/Team.h"
 #include "states/GameStateInGame.h"
 #include "states/net/GameNetHooks.h"
+#include "tests/net/ChildPeer.h"
 #include "tests/net/NetSessionFixture.h"
 #include "tests/states/play/PlayStateFixture.h"
 
@@ -138,34 +139,22 @@ TEST_F(MatchPresence, TypingAndMenusHoldPlayAndShowAndALeavingPlayerEndsTheMatch
 TEST_F(MatchPresence, AGuestWhoseLinkDiesBringsTheHostBackToTheMenusWithinFiveSeconds)
 {
     // The guest is another process, frozen with SIGSTOP: its connection stays open and
-    // says nothing, so only the link's heartbeat can tell that it is gone.
-    std::fflush(nullptr);
-    const pid_t guestProcess = fork();
-    ASSERT_GE(guestProcess, 0);
-    if (guestProcess == 0) {
-        NetClient frozen;
-        frozen.SetPlayerName("FROZEN");
-        frozen.SetPort(port);
-        frozen.Create();
-        HostListEntry entry;
-        entry.address = "127.0.0.1";
-        entry.port = port;
-        frozen.Connect(&entry);
-        for (;;) pause();
-    }
+    // says nothing, so only the link's heartbeat can tell that it is gone. It is
+    // started clean, never forked from this process, which has threads.
+    ChildPeer guest({"client", std::to_string(port), "FROZEN"});
+    ASSERT_TRUE(guest.Started());
     Start(kStateInGame);
     ASSERT_NE(Match(), nullptr);
     // A joining process is given its time on a loaded machine under the sanitizer.
     const bool joined = FramesUntil([&] { return Newest() == "(FROZEN JOINED)"; }, 30.0);
     if (joined) {
-        kill(guestProcess, SIGSTOP);
+        guest.Signal(SIGSTOP);
         const auto frozen = std::chrono::steady_clock::now();
         EXPECT_TRUE(FramesUntil([&] { return BackInMenus(); }, 8.0));
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - frozen).count(), 5.0);
         EXPECT_EQ(g_NetRole, kNetRoleLost);
     }
-    kill(guestProcess, SIGKILL);
-    waitpid(guestProcess, nullptr, 0);
+    guest.Kill();
     ASSERT_TRUE(joined) << Newest();
 }
 
