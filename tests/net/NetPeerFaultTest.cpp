@@ -49,11 +49,9 @@ void ExpectChatStillServed(NetPeerFault* test, NetClient& from, size_t listener)
 
 TEST_F(NetPeerFault, GarbageFramesAreDroppedAndCountedAndTheOthersAreServed)
 {
-    ASSERT_EQ(server->Host(), 0);
-    NetClient& a = AddClient("ANNA");
-    NetClient& b = AddClient("BEA");
-    ASSERT_TRUE(Join(a));
-    ASSERT_TRUE(Join(b));
+    ASSERT_TRUE(HostAndJoin({"ANNA", "BEA"}));
+    NetClient& a = Client(0);
+    NetClient& b = Client(1);
     RawPeer peer(port);
     ASSERT_TRUE(peer.Hello("NOISE"));
     ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 3; }));
@@ -80,11 +78,8 @@ TEST_F(NetPeerFault, GarbageFramesAreDroppedAndCountedAndTheOthersAreServed)
 // waits on it, and the peer loses its own messages (and at last its link).
 TEST_F(NetPeerFault, AFloodingPeerLosesItsOwnMessagesNotTheOthers)
 {
-    ASSERT_EQ(server->Host(), 0);
-    NetClient& a = AddClient("ANNA");
-    NetClient& b = AddClient("BEA");
-    ASSERT_TRUE(Join(a));
-    ASSERT_TRUE(Join(b));
+    ASSERT_TRUE(HostAndJoin({"ANNA", "BEA"}));
+    NetClient& a = Client(0);
     RawPeer peer(port);
     ASSERT_TRUE(peer.Hello("FLOOD"));
     ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 3; }));
@@ -110,9 +105,8 @@ TEST_F(NetPeerFault, AFloodingPeerLosesItsOwnMessagesNotTheOthers)
 // is cut off; the other players get every line.
 TEST_F(NetPeerFault, APeerThatNeverReadsIsCutOffWhileTheHostSendsOn)
 {
-    ASSERT_EQ(server->Host(), 0);
-    NetClient& a = AddClient("ANNA");
-    ASSERT_TRUE(Join(a));
+    ASSERT_TRUE(HostAndJoin({"ANNA"}));
+    NetClient& a = Client(0);
     RawPeer deaf(port);
     ASSERT_TRUE(deaf.Hello("DEAF"));
     ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 2; }));
@@ -135,11 +129,9 @@ TEST_F(NetPeerFault, APeerThatNeverReadsIsCutOffWhileTheHostSendsOn)
 
 TEST_F(NetPeerFault, APeerThatConnectsAndSaysNothingIsDropped)
 {
-    ASSERT_EQ(server->Host(), 0);
-    NetClient& a = AddClient("ANNA");
-    NetClient& b = AddClient("BEA");
-    ASSERT_TRUE(Join(a));
-    ASSERT_TRUE(Join(b));
+    ASSERT_TRUE(HostAndJoin({"ANNA", "BEA"}));
+    NetClient& a = Client(0);
+    NetClient& b = Client(1);
     RawPeer mute(port);   // never says hello
     RawPeer quiet(port);  // says hello, then not even a heartbeat
     ASSERT_TRUE(quiet.Hello("QUIET"));
@@ -158,9 +150,8 @@ TEST_F(NetPeerFault, APeerThatConnectsAndSaysNothingIsDropped)
 
 TEST_F(NetPeerFault, AClientKilledInAnotherProcessIsGoneFromTheHostWithinFiveSeconds)
 {
-    ASSERT_EQ(server->Host(), 0);
-    NetClient& a = AddClient("ANNA");
-    ASSERT_TRUE(Join(a));
+    ASSERT_TRUE(HostAndJoin({"ANNA"}));
+    NetClient& a = Client(0);
     ChildPeer child({"client", std::to_string(port), "DOOMED"});
     ASSERT_TRUE(child.Started());
     ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 2 && a.PlayersCopy().size() == 1; }, 20000));

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <thread>
@@ -110,6 +111,16 @@ protected:
         if (c.Connect(&entry) != 0) return false;
         return WaitFor([&] { return c.OwnId() != 0 && !c.HostName().empty(); });
     }
+
+    // Hosts, then adds and joins one client a name; false when a step failed.
+    bool HostAndJoin(std::initializer_list<const char*> names)
+    {
+        if (server->Host() != 0) return false;
+        for (const char* name : names)
+            if (!Join(AddClient(name))) return false;
+        return true;
+    }
+    NetClient& Client(size_t i) { return *clients[i]; }
 
     uint16_t port = 0;
     std::unique_ptr<NetServer> server;

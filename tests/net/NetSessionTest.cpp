@@ -84,19 +84,16 @@ TEST_F(NetSession, AClientJoiningLateInTheHostsCountStillTakesTheHostsMessages)
 {
     // The host's counter stands past 128 when the client joins.
     for (int i = 0; i < 200; ++i) server->SendStopScript();
-    ASSERT_EQ(server->Host(), 0);
-    NetClient& a = AddClient("ANNA");
-    ASSERT_TRUE(Join(a));
+    ASSERT_TRUE(HostAndJoin({"ANNA"}));
+    NetClient& a = Client(0);
     EXPECT_EQ(a.DroppedCount(), 0u);
 }
 
 TEST_F(NetSession, AClientMayTakeOnlyFreeSlotsOrGiveUpItsOwn)
 {
-    ASSERT_EQ(server->Host(), 0);
-    NetClient& a = AddClient("ANNA");
-    NetClient& b = AddClient("BEA");
-    ASSERT_TRUE(Join(a));
-    ASSERT_TRUE(Join(b));
+    ASSERT_TRUE(HostAndJoin({"ANNA", "BEA"}));
+    NetClient& a = Client(0);
+    NetClient& b = Client(1);
     // Host and clients share one set-up record in this process, so the host's own
     // slots are left out here: BEA holds two.
     server->SetSlot(0, 0, b.OwnId(), "BEA");
@@ -120,11 +117,8 @@ TEST_F(NetSession, AClientMayTakeOnlyFreeSlotsOrGiveUpItsOwn)
 
 TEST_F(NetSession, PresenceIsRelayedUnderTheSendersOwnIdAndName)
 {
-    ASSERT_EQ(server->Host(), 0);
-    NetClient& a = AddClient("ANNA");
-    NetClient& b = AddClient("BEA");
-    ASSERT_TRUE(Join(a));
-    ASSERT_TRUE(Join(b));
+    ASSERT_TRUE(HostAndJoin({"ANNA", "BEA"}));
+    NetClient& a = Client(0);
     // A forged notice that claims to come from the host.
     NetMessageBuilder forged(MENUINGAMEAV);
     forged.U8(7).U32(server->HostId()).Text("HOST", 100);
@@ -138,11 +132,9 @@ TEST_F(NetSession, PresenceIsRelayedUnderTheSendersOwnIdAndName)
 
 TEST_F(NetSession, TheBarrierReleasesEveryoneAndDropsAPlayerWhoNeverSignals)
 {
-    ASSERT_EQ(server->Host(), 0);
-    NetClient& a = AddClient("ANNA");
-    NetClient& silent = AddClient("SILENT");
-    ASSERT_TRUE(Join(a));
-    ASSERT_TRUE(Join(silent));
+    ASSERT_TRUE(HostAndJoin({"ANNA", "SILENT"}));
+    NetClient& a = Client(0);
+    NetClient& silent = Client(1);
     std::atomic<bool> released{false};
     std::thread client([&] { released = a.WaitSync(); });
     auto start = std::chrono::steady_clock::now();
@@ -186,9 +178,8 @@ TEST_F(NetSession, TheClientsOwnOptionsComeBackExactlyAfterTheSession)
 
 TEST_F(NetSession, ASessionThatEndsAppliesNoMatchMessageLeftWaiting)
 {
-    ASSERT_EQ(server->Host(), 0);
-    NetClient& a = AddClient("ANNA");
-    ASSERT_TRUE(Join(a));
+    ASSERT_TRUE(HostAndJoin({"ANNA"}));
+    NetClient& a = Client(0);
     a.inMatch = true;
     server->SendBallHit({0, 1, 0}, {0, 30, 0}, 1.0f, 0, 2, {10, 0, 10});
     server->Close();
@@ -204,9 +195,8 @@ TEST_F(NetSession, ASessionThatEndsAppliesNoMatchMessageLeftWaiting)
 
 TEST_F(NetSession, MatchMessagesReachTheMirrorOnlyInAMatch)
 {
-    ASSERT_EQ(server->Host(), 0);
-    NetClient& a = AddClient("ANNA");
-    ASSERT_TRUE(Join(a));
+    ASSERT_TRUE(HostAndJoin({"ANNA"}));
+    NetClient& a = Client(0);
     NetMessageBuilder point(POINTUPDATE);
     point.U8(3).U8(0).U8(5).U8(1);
     server->SendBuilt(point);
@@ -226,11 +216,9 @@ namespace {
 
 TEST_F(NetSession, ARemotePadDrivesOnlyTheSlotItsSenderOwnsAndGoesQuiet)
 {
-    ASSERT_EQ(server->Host(), 0);
-    NetClient& a = AddClient("ANNA");
-    NetClient& b = AddClient("BEA");
-    ASSERT_TRUE(Join(a));
-    ASSERT_TRUE(Join(b));
+    ASSERT_TRUE(HostAndJoin({"ANNA", "BEA"}));
+    NetClient& a = Client(0);
+    NetClient& b = Client(1);
     server->SetSlot(0, 0, a.OwnId(), "ANNA");
     server->SetSlot(1, 0, b.OwnId(), "BEA");
     const uint8_t controllers[4] = {kRemoteController, 0, kRemoteController, kComputerController};

@@ -67,9 +67,8 @@ TEST_F(NetSetupSync, AClientJoiningAtTheVenueScreenFollowsToItAndSeesTheHostsSlo
 
 TEST_F(NetSetupSync, AClientTakesASlotUnderItsNameAndASlotChangeDuringTheMatchIsIgnored)
 {
-    ASSERT_EQ(server->Host(), 0);
-    NetClient& a = AddClient("ANNA");
-    ASSERT_TRUE(Join(a));
+    ASSERT_TRUE(HostAndJoin({"ANNA"}));
+    NetClient& a = Client(0);
     ASSERT_TRUE(WaitFor([&] { return a.SlotOwner(0, 0) == 0 && server->PlayersCopy().size() == 1; }));
     ASSERT_EQ(a.TakeControllerSlot(1), 0);
     ASSERT_EQ(a.SendSelController(), 0);
