@@ -24,6 +24,7 @@
 #include "sim/teams/Team.h"
 #include "tests/sim/camera/ComputerMatch.h"
 #include "tests/sim/camera/PlayScene.h"
+#include "tests/sim/camera/DrawnMatchTest.h"
 #include "states/scene/CameraPlayInput.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/RenderSetup.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr float kStep = 0.0166f;
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr uint8_t kWomen = 1;
 constexpr CameraMode kModes[4] = {kCameraService1, kCameraService2, kCameraSide, kCameraDynamic};
 const char* const kMoments[3] = {"serve", "reception", "attack"};
 
@@ -79,54 +79,36 @@ int Moment(const Ball& ball, int& previousStates)
 
 }  // namespace
 
-TEST(PlayScreenshot, ServeReceptionAndAttackInEveryCameraMode)
+using PlayScreenshot = DrawnMatchTest;
+
+TEST_F(PlayScreenshot, ServeReceptionAndAttackInEveryCameraMode)
 {
-    char here[4096];
-    ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
-    const GameOptions savedOptions = g_GameOptions;
-    const MatchSetup savedSetup = g_MatchSetup;
-    {
-        GlTestWindow window(kWidth, kHeight);
-        ASSERT_TRUE(window.Ok());
-        PrepareSceneDrawing(kWidth, kHeight);
-        BuildArenaAndTeamLists(ReadTeamTitle);
-        ASSERT_GE(g_TeamCounts[kWomen], 2);
+    ASSERT_TRUE(Open(31, kWidth, kHeight));
+    GlTestWindow& window = *window_;
+    ComputerMatch& match = *match_;
+    PlayScene& scene = scene_;
+    Ball& ball = match.ball;
 
-        g_GameOptions.shadow = 2;
-        ComputerMatch match(31);
-        Ball& ball = match.ball;
-
-        PlayScene scene;
-        ASSERT_TRUE(scene.Load("Camping", ball));
-        scene.BuildBodies(match.bank.get());
-
-        Camera cameras[4];
-        MatchCameraInput play;
-        bool taken[3] = {};
-        int previousStates = 0;
-        for (int step = 0; step < 60 * 60 * 4 && !(taken[0] && taken[1] && taken[2]) && !match.Ended(); ++step) {
-            match.Step(kStep);
-            FillCameraInput(play, kStateInGame, 0);
-            for (int m = 0; m < 4; ++m) {
-                if (step == 0) cameras[m].mode = kModes[m];
-                MatchCameraDirector::UpdateMatchCamera(cameras[m], play, kStep, step == 0);
-            }
-            const int moment = Moment(ball, previousStates);
-            if (moment < 0 || taken[moment] || step < 60) continue;
-            taken[moment] = true;
-            for (int m = 0; m < 4; ++m) {
-                scene.Draw(cameras[m], ball);
-                EXPECT_GT(DrawnShare(), 0.9) << kMoments[moment] << " mode " << m;
-                const std::string name = std::string("camera_") + kMoments[moment] + "_mode" + std::to_string(m);
-                EXPECT_TRUE(window.SaveScreenshot(name.c_str()));
-            }
+    Camera cameras[4];
+    MatchCameraInput play;
+    bool taken[3] = {};
+    int previousStates = 0;
+    for (int step = 0; step < 60 * 60 * 4 && !(taken[0] && taken[1] && taken[2]) && !match.Ended(); ++step) {
+        match.Step(kStep);
+        FillCameraInput(play, kStateInGame, 0);
+        for (int m = 0; m < 4; ++m) {
+            if (step == 0) cameras[m].mode = kModes[m];
+            MatchCameraDirector::UpdateMatchCamera(cameras[m], play, kStep, step == 0);
         }
-        for (int i = 0; i < 3; ++i) EXPECT_TRUE(taken[i]) << kMoments[i];
-
-        scene.Release(ball);
+        const int moment = Moment(ball, previousStates);
+        if (moment < 0 || taken[moment] || step < 60) continue;
+        taken[moment] = true;
+        for (int m = 0; m < 4; ++m) {
+            scene.Draw(cameras[m], ball);
+            EXPECT_GT(DrawnShare(), 0.9) << kMoments[moment] << " mode " << m;
+            const std::string name = std::string("camera_") + kMoments[moment] + "_mode" + std::to_string(m);
+            EXPECT_TRUE(window.SaveScreenshot(name.c_str()));
+        }
     }
-    g_GameOptions = savedOptions;
-    g_MatchSetup = savedSetup;
-    ASSERT_EQ(chdir(here), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(taken[i]) << kMoments[i];
 }

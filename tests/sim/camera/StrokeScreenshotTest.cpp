@@ -18,6 +18,7 @@
 #include "sim/teamfiles/TeamInfo.h"
 #include "tests/sim/camera/ComputerMatch.h"
 #include "tests/sim/camera/PlayScene.h"
+#include "tests/sim/camera/DrawnMatchTest.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/RenderSetup.h"
 #include "world/net/Net.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr float kStep = 0.0166f;
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr uint8_t kWomen = 1;
 
 // A camera beside the athlete, square to her facing and a little behind, looking at
 // her at the given height.
@@ -46,68 +46,51 @@ void Beside(Camera& camera, const Player& athlete, float distance, float height)
 
 }  // namespace
 
-TEST(StrokeScreenshot, ABlockAndADiveAtTheirContactAndTheNetShadowLow)
+using StrokeScreenshot = DrawnMatchTest;
+
+TEST_F(StrokeScreenshot, ABlockAndADiveAtTheirContactAndTheNetShadowLow)
 {
-    char here[4096];
-    ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
-    const GameOptions savedOptions = g_GameOptions;
-    const MatchSetup savedSetup = g_MatchSetup;
-    {
-        GlTestWindow window(kWidth, kHeight);
-        ASSERT_TRUE(window.Ok());
-        PrepareSceneDrawing(kWidth, kHeight);
-        BuildArenaAndTeamLists(ReadTeamTitle);
-        ASSERT_GE(g_TeamCounts[kWomen], 2);
+    ASSERT_TRUE(Open(41, kWidth, kHeight));
+    GlTestWindow& window = *window_;
+    ComputerMatch& match = *match_;
+    PlayScene& scene = scene_;
+    Ball& ball = match.ball;
 
-        g_GameOptions.shadow = 2;
-        ComputerMatch match(41);
-        Ball& ball = match.ball;
-        PlayScene scene;
-        ASSERT_TRUE(scene.Load("Camping", ball));
-        scene.BuildBodies(match.bank.get());
+    // The net's shadow from low over the sand, along the net toward a post.
+    Camera camera;
+    Vec3 top{0.0f, kNetShadowTop, kNetShadowHalfLength}, ground;
+    ProjectShadowPoint(top, g_SunDirection, ground);
+    camera.Set(Vec3{ground.x * 0.5f - 6.0f, 3.5f, -40.0f}, Vec3{ground.x * 0.5f, 0.0f, 45.0f}, 50.0f, 1.0f, 3000.0f);
+    scene.Draw(camera, ball);
+    EXPECT_TRUE(window.SaveScreenshot("net_shadow_low"));
+    camera.Set(Vec3{ground.x + 30.0f, 12.0f, 75.0f}, Vec3{ground.x * 0.5f, 0.0f, 40.0f}, 45.0f, 1.0f, 3000.0f);
+    scene.Draw(camera, ball);
+    EXPECT_TRUE(window.SaveScreenshot("net_shadow_post"));
 
-        // The net's shadow from low over the sand, along the net toward a post.
-        Camera camera;
-        Vec3 top{0.0f, kNetShadowTop, kNetShadowHalfLength}, ground;
-        ProjectShadowPoint(top, g_SunDirection, ground);
-        camera.Set(Vec3{ground.x * 0.5f - 6.0f, 3.5f, -40.0f}, Vec3{ground.x * 0.5f, 0.0f, 45.0f}, 50.0f, 1.0f,
-                   3000.0f);
-        scene.Draw(camera, ball);
-        EXPECT_TRUE(window.SaveScreenshot("net_shadow_low"));
-        camera.Set(Vec3{ground.x + 30.0f, 12.0f, 75.0f}, Vec3{ground.x * 0.5f, 0.0f, 40.0f}, 45.0f, 1.0f, 3000.0f);
-        scene.Draw(camera, ball);
-        EXPECT_TRUE(window.SaveScreenshot("net_shadow_post"));
-
-        // The first block and the first dive, at the step the ball comes off the hands.
-        const char* const names[2] = {"stroke_block", "stroke_dive"};
-        bool taken[2] = {};
-        const Player* toucher = nullptr;
-        for (int step = 0; step < 60 * 60 * 8 && !(taken[0] && taken[1]) && !match.Ended(); ++step) {
-            match.Step(kStep);
-            const Player* now = ball.lastToucher;
-            const bool touched = now && now != toucher;
-            toucher = now;
-            if (!touched) continue;
-            const ClipState& clip = now->animator.current;
-            const int kind = clip.clip ? clip.clip->kind : -1;
-            const int which = kind == kClipKindBlock ? 0 : kind == kClipKindDive ? 1 : -1;
-            if (which < 0 || taken[which]) continue;
-            taken[which] = true;
-            if (which == 0) {  // the hands over the tape, the ball still on the blocker's side
-                EXPECT_GT(std::fabs(ball.GetPosition().x), kBallRadius);
-                EXPECT_LT(std::fabs(ball.GetPosition().x), kBallRadius + 1.5f);
-                EXPECT_GT(ball.GetPosition().y, kNetTapeHeight + kBallRadius);
-            }
-            Beside(camera, *now, which == 0 ? 36.0f : 30.0f, which == 0 ? 18.0f : 6.0f);
-            scene.Draw(camera, ball);
-            EXPECT_TRUE(window.SaveScreenshot(names[which]));
+    // The first block and the first dive, at the step the ball comes off the hands.
+    const char* const names[2] = {"stroke_block", "stroke_dive"};
+    bool taken[2] = {};
+    const Player* toucher = nullptr;
+    for (int step = 0; step < 60 * 60 * 8 && !(taken[0] && taken[1]) && !match.Ended(); ++step) {
+        match.Step(kStep);
+        const Player* now = ball.lastToucher;
+        const bool touched = now && now != toucher;
+        toucher = now;
+        if (!touched) continue;
+        const ClipState& clip = now->animator.current;
+        const int kind = clip.clip ? clip.clip->kind : -1;
+        const int which = kind == kClipKindBlock ? 0 : kind == kClipKindDive ? 1 : -1;
+        if (which < 0 || taken[which]) continue;
+        taken[which] = true;
+        if (which == 0) {  // the hands over the tape, the ball still on the blocker's side
+            EXPECT_GT(std::fabs(ball.GetPosition().x), kBallRadius);
+            EXPECT_LT(std::fabs(ball.GetPosition().x), kBallRadius + 1.5f);
+            EXPECT_GT(ball.GetPosition().y, kNetTapeHeight + kBallRadius);
         }
-        EXPECT_TRUE(taken[0]) << "no block in the match";
-        EXPECT_TRUE(taken[1]) << "no dive in the match";
-        scene.Release(ball);
+        Beside(camera, *now, which == 0 ? 36.0f : 30.0f, which == 0 ? 18.0f : 6.0f);
+        scene.Draw(camera, ball);
+        EXPECT_TRUE(window.SaveScreenshot(names[which]));
     }
-    g_GameOptions = savedOptions;
-    g_MatchSetup = savedSetup;
-    ASSERT_EQ(chdir(here), 0);
+    EXPECT_TRUE(taken[0]) << "no block in the match";
+    EXPECT_TRUE(taken[1]) << "no dive in the match";
 }
