@@ -174,30 +174,15 @@ void ItalianCompleteTournament::WriteTo(ByteWriter& out)
 
 bool ItalianCompleteTournament::Save()
 {
-    if (days.empty()) return false;
-    // The play-off's file first: a championship file that names the play-off phase
-    // always finds the play-off beside it.
-    if (IsPlayOffPhase() && !playOff.Save()) return false;
-    ByteWriter out;
-    WriteTo(out);
-    return WriteSaveFile(kind, GetGender(), out);
+    return SaveWithPhase(IsPlayOffPhase() ? &playOff : nullptr, [&](ByteWriter& out) { WriteTo(out); });
 }
 
 bool ItalianCompleteTournament::Parse(ByteReader& in, uint8_t gender, SaveImage& image)
 {
     if (!ReadSaveHeader(in, kCompetitionChampionship, gender, true, image.header)) return false;
     const uint8_t n = image.header.count;
-    uint8_t teams[256], controllers[256];
-    image.header.Teams(teams, controllers);
-    if (!Standings::Parse(in, kStandingsItalian, n, image.table) || !Standings::CoversTeams(image.table, teams, n))
-        return false;
-    image.day = static_cast<int32_t>(in.U32());
-    if (!in.Ok() || image.day < 0 || image.day > 2 * n - 2) return false;
-    if (image.day < 2 * n - 2) {
-        image.results.resize(n / 2);
-        if (!ReadDayResults(in, image.results, false)) return false;
-    }
-    return in.Remaining() == 0;
+    return ReadStandings(in, kStandingsItalian, image.header, 0, n, image.table) &&
+           ReadDayInPlay(in, 2 * n - 2, static_cast<uint8_t>(n / 2), image.day, image.results) && in.Remaining() == 0;
 }
 
 void ItalianCompleteTournament::Build(const SaveImage& image, LevelConfig* config)

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "competition/CompetitionManager.h"
+#include "competition/saves/SaveFile.h"
 #include "competition/saves/SaveHeader.h"
+#include "competition/standings/Standings.h"
 #include "platform/Random.h"
 #include "shell/io/ByteWriter.h"
 #include "shell/settings/MatchSetup.h"
@@ -105,6 +107,23 @@ void Tournament::ClearBase()
     currentDay = 0;
     currentMatch = -1;
     teamCount = 0;
+}
+
+bool Tournament::SaveWithPhase(Tournament* embedded, const std::function<void(ByteWriter&)>& write)
+{
+    if (days.empty()) return false;
+    if (embedded && !embedded->Save()) return false;
+    ByteWriter out;
+    write(out);
+    return WriteSaveFile(kind, GetGender(), out);
+}
+
+bool Tournament::ReadStandings(ByteReader& in, int32_t type, const SaveHeader& header, uint8_t first, uint8_t count,
+                               std::vector<SavedRecord>& out)
+{
+    uint8_t teams[256], controllers[256];
+    header.Teams(teams, controllers);
+    return Standings::Parse(in, type, count, out) && Standings::CoversTeams(out, teams + first, count);
 }
 
 void Tournament::SetupFromSave(const SaveHeader& header, LevelConfig* config)

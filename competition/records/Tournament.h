@@ -11,10 +11,12 @@
 #include "competition/records/Day.h"
 #include "competition/records/MatchTeam.h"
 
+class ByteReader;
 class ByteWriter;
 class CompetitionManager;
 class LevelConfig;
 struct SaveHeader;
+struct SavedRecord;
 struct SavedResult;
 
 class Tournament {
@@ -89,7 +91,15 @@ protected:
     void SetTrophy();
     void ClearBase();
 
-    // Saves: empties the tournament and sets it up again with a save's entries.
+    // Saves: writes this kind's file with write, after the file of the embedded phase
+    // when one is given, so that a file naming that phase always finds it beside it;
+    // false for a tournament without days or when either file could not be written.
+    bool SaveWithPhase(Tournament* embedded, const std::function<void(ByteWriter&)>& write);
+    // Reads the records of a table of type for the header's entries first to
+    // first + count - 1; false when short, inconsistent or not naming those teams each once.
+    static bool ReadStandings(ByteReader& in, int32_t type, const SaveHeader& header, uint8_t first, uint8_t count,
+                              std::vector<SavedRecord>& out);
+    // Empties the tournament and sets it up again with a save's entries.
     void SetupFromSave(const SaveHeader& header, LevelConfig* config);
     // The entries' team and controllers in the order given.
     void WriteEntries(ByteWriter& out, const std::vector<uint8_t>& order) const;
