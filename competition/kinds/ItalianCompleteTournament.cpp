@@ -182,7 +182,7 @@ bool ItalianCompleteTournament::Parse(ByteReader& in, uint8_t gender, SaveImage&
     if (!ReadSaveHeader(in, kCompetitionChampionship, gender, true, image.header)) return false;
     const uint8_t n = image.header.count;
     return ReadStandings(in, kStandingsItalian, image.header, 0, n, image.table) &&
-           ReadDayInPlay(in, 2 * n - 2, static_cast<uint8_t>(n / 2), image.day, image.results) && in.Remaining() == 0;
+           ReadCurrentDay(in, 2 * n - 2, static_cast<uint8_t>(n / 2), image.day, image.results) && in.Remaining() == 0;
 }
 
 void ItalianCompleteTournament::Build(const SaveImage& image, LevelConfig* config)
@@ -205,19 +205,13 @@ bool ItalianCompleteTournament::Load(LevelConfig* config)
     const uint8_t gender = g_MatchSetup.category;
     SaveImage image;
     if (!ReadCheckedSave(kind, gender, [&](ByteReader& in) { return Parse(in, gender, image); })) return false;
-    if (image.day >= 2 * image.header.count - 2) {
-        // The play-off phase needs the play-off's own file, checked as well.
-        const bool valid =
-            ReadCheckedSave(kCompetitionEmbeddedPlayOff, gender,
-                            [&](ByteReader& in) {
-                                return PlayOff::Parse(in, kCompetitionEmbeddedPlayOff, gender, image.playOff);
-                            }) &&
-            image.playOff.header.count == kPlayOffTeams;
-        if (!valid) {
-            KeepBadSave(kind, gender);
-            return false;
-        }
-    }
+    // The play-off phase needs the play-off's own file, checked as well.
+    const auto parsePlayOff = [&](ByteReader& in) {
+        return PlayOff::Parse(in, kCompetitionEmbeddedPlayOff, gender, image.playOff);
+    };
+    if (image.day >= 2 * image.header.count - 2 &&
+        !ReadPhaseSave(kCompetitionEmbeddedPlayOff, gender, parsePlayOff, image.playOff.header, kPlayOffTeams))
+        return false;
     if (owner) owner->InstallSavedOptions(image.header.options);
     Build(image, config);
     return true;

@@ -203,7 +203,7 @@ bool OlympicTournament::Parse(ByteReader& in, uint8_t gender, SaveImage& image)
     const uint8_t p = static_cast<uint8_t>(image.header.count / 2);
     return ReadStandings(in, kStandingsOlympic, image.header, 0, p, image.poolA) &&
            ReadStandings(in, kStandingsOlympic, image.header, p, p, image.poolB) &&
-           ReadDayInPlay(in, p - 1, p, image.day, image.results) && in.Remaining() == 0;
+           ReadCurrentDay(in, p - 1, p, image.day, image.results) && in.Remaining() == 0;
 }
 
 void OlympicTournament::Build(const SaveImage& image, LevelConfig* config)
@@ -227,19 +227,13 @@ bool OlympicTournament::Load(LevelConfig* config)
     const uint8_t gender = g_MatchSetup.category;
     SaveImage image;
     if (!ReadCheckedSave(kind, gender, [&](ByteReader& in) { return Parse(in, gender, image); })) return false;
-    if (image.day >= image.header.count / 2 - 1) {
-        // The final phase needs the final's own file, checked as well.
-        const bool valid = ReadCheckedSave(kCompetitionEmbeddedOlympicFinal, gender,
-                                           [&](ByteReader& in) {
-                                               return OlympicFinalTournament::Parse(
-                                                   in, kCompetitionEmbeddedOlympicFinal, gender, image.final);
-                                           }) &&
-                           image.final.header.count == kFinalTeams;
-        if (!valid) {
-            KeepBadSave(kind, gender);
-            return false;
-        }
-    }
+    // The final phase needs the final's own file, checked as well.
+    const auto parseFinal = [&](ByteReader& in) {
+        return OlympicFinalTournament::Parse(in, kCompetitionEmbeddedOlympicFinal, gender, image.final);
+    };
+    if (image.day >= image.header.count / 2 - 1 &&
+        !ReadPhaseSave(kCompetitionEmbeddedOlympicFinal, gender, parseFinal, image.final.header, kFinalTeams))
+        return false;
     if (owner) owner->InstallSavedOptions(image.header.options);
     Build(image, config);
     return true;

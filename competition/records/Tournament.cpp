@@ -126,6 +126,14 @@ bool Tournament::ReadStandings(ByteReader& in, int32_t type, const SaveHeader& h
     return Standings::Parse(in, type, count, out) && Standings::CoversTeams(out, teams + first, count);
 }
 
+bool Tournament::ReadPhaseSave(int phaseKind, uint8_t gender, const std::function<bool(ByteReader&)>& parse,
+                               const SaveHeader& phaseHeader, uint8_t phaseTeams)
+{
+    if (ReadCheckedSave(phaseKind, gender, parse) && phaseHeader.count == phaseTeams) return true;
+    KeepBadSave(kind, gender);
+    return false;
+}
+
 void Tournament::SetupFromSave(const SaveHeader& header, LevelConfig* config)
 {
     Clear();

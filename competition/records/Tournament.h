@@ -99,6 +99,11 @@ protected:
     // first + count - 1; false when short, inconsistent or not naming those teams each once.
     static bool ReadStandings(ByteReader& in, int32_t type, const SaveHeader& header, uint8_t first, uint8_t count,
                               std::vector<SavedRecord>& out);
+    // Reads the file of the later phase (phaseKind) with parse, which fills phaseHeader;
+    // when it is refused or holds other than phaseTeams entries this kind's file is kept
+    // aside as well and false returned.
+    bool ReadPhaseSave(int phaseKind, uint8_t gender, const std::function<bool(ByteReader&)>& parse,
+                       const SaveHeader& phaseHeader, uint8_t phaseTeams);
     // Empties the tournament and sets it up again with a save's entries.
     void SetupFromSave(const SaveHeader& header, LevelConfig* config);
     // The entries' team and controllers in the order given.

@@ -95,7 +95,7 @@ bool ReadDayResults(ByteReader& in, std::vector<SavedResult>& results, bool dayC
     return true;
 }
 
-bool ReadDayInPlay(ByteReader& in, int32_t lastDay, uint8_t matches, int32_t& day, std::vector<SavedResult>& results)
+bool ReadCurrentDay(ByteReader& in, int32_t lastDay, uint8_t matches, int32_t& day, std::vector<SavedResult>& results)
 {
     day = static_cast<int32_t>(in.U32());
     if (!in.Ok() || day < 0 || day > lastDay) return false;
