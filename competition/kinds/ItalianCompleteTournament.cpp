@@ -154,12 +154,7 @@ PlayNextResult ItalianCompleteTournament::PlayNext()
 {
     if (days.empty()) return kPlayNextOver;
     if (IsPlayOffPhase()) return playOff.PlayNext();
-    const DayStep step =
-        StandardDayStep(*GetCurrentDay(), [&](Match& match, uint8_t, bool) { league.AddMatch(match); });
-    if (step.result != kPlayNextNothing) return step.result;
-    if (!step.complete) return kPlayNextNothing;
-    if (!step.simulated) AdvanceDay();
-    return kPlayNextStored;
+    return RoundRobinDayStep([&](Match& match, uint8_t, bool) { league.AddMatch(match); });
 }
 
 void ItalianCompleteTournament::WriteTo(ByteWriter& out)

@@ -173,12 +173,7 @@ PlayNextResult OlympicTournament::PlayNext()
     if (days.empty()) return kPlayNextOver;
     if (IsFinalPhase()) return final.PlayNext();
     const int q = PoolSize() / 2;
-    const DayStep step = StandardDayStep(
-        *GetCurrentDay(), [&](Match& match, uint8_t index, bool) { (index < q ? poolA : poolB).AddMatch(match); });
-    if (step.result != kPlayNextNothing) return step.result;
-    if (!step.complete) return kPlayNextNothing;
-    if (!step.simulated) AdvanceDay();
-    return kPlayNextStored;
+    return RoundRobinDayStep([&](Match& match, uint8_t index, bool) { (index < q ? poolA : poolB).AddMatch(match); });
 }
 
 void OlympicTournament::WriteTo(ByteWriter& out)

@@ -95,6 +95,15 @@ Tournament::DayStep Tournament::StandardDayStep(Day& day, const ResultAddition& 
     return step;
 }
 
+PlayNextResult Tournament::RoundRobinDayStep(const ResultAddition& addition)
+{
+    const DayStep step = StandardDayStep(*GetCurrentDay(), addition);
+    if (step.result != kPlayNextNothing) return step.result;
+    if (!step.complete) return kPlayNextNothing;
+    if (!step.simulated) AdvanceDay();
+    return kPlayNextStored;
+}
+
 void Tournament::SetTrophy()
 {
     if (owner) owner->trophy = true;

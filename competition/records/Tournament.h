@@ -84,6 +84,9 @@ protected:
     void ShuffleEntries();
     // Steps 1 to 3 of the standard day step over the matches first..last of day.
     DayStep StandardDayStep(Day& day, const ResultAddition& addition, uint8_t first = 0, uint8_t last = 255);
+    // The standard day step on the current day of a league or of pools: once a step
+    // finds the day complete with nothing left to simulate, the next day opens.
+    PlayNextResult RoundRobinDayStep(const ResultAddition& addition);
     // The ten score bytes of g_MatchResult, team A's first.
     static void ResultScores(uint8_t out[kScoreBytes]);
     // Announces match index of day as the next human match (g_MatchSetup).
