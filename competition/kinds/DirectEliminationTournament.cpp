@@ -94,10 +94,7 @@ void DirectEliminationTournament::WriteTo(ByteWriter& out) const
 
 bool DirectEliminationTournament::Save()
 {
-    if (days.empty()) return false;
-    ByteWriter out;
-    WriteTo(out);
-    return WriteSaveFile(kind, GetGender(), out);
+    return SaveWithPhase(nullptr, [&](ByteWriter& out) { WriteTo(out); });
 }
 
 bool DirectEliminationTournament::Parse(ByteReader& in, uint8_t gender, SaveImage& image)

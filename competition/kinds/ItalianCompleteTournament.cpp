@@ -154,12 +154,7 @@ PlayNextResult ItalianCompleteTournament::PlayNext()
 {
     if (days.empty()) return kPlayNextOver;
     if (IsPlayOffPhase()) return playOff.PlayNext();
-    const DayStep step =
-        StandardDayStep(*GetCurrentDay(), [&](Match& match, uint8_t, bool) { league.AddMatch(match); });
-    if (step.result != kPlayNextNothing) return step.result;
-    if (!step.complete) return kPlayNextNothing;
-    if (!step.simulated) AdvanceDay();
-    return kPlayNextStored;
+    return RoundRobinDayStep([&](Match& match, uint8_t, bool) { league.AddMatch(match); });
 }
 
 void ItalianCompleteTournament::WriteTo(ByteWriter& out)
@@ -174,30 +169,15 @@ void ItalianCompleteTournament::WriteTo(ByteWriter& out)
 
 bool ItalianCompleteTournament::Save()
 {
-    if (days.empty()) return false;
-    // The play-off's file first: a championship file that names the play-off phase
-    // always finds the play-off beside it.
-    if (IsPlayOffPhase() && !playOff.Save()) return false;
-    ByteWriter out;
-    WriteTo(out);
-    return WriteSaveFile(kind, GetGender(), out);
+    return SaveWithPhase(IsPlayOffPhase() ? &playOff : nullptr, [&](ByteWriter& out) { WriteTo(out); });
 }
 
 bool ItalianCompleteTournament::Parse(ByteReader& in, uint8_t gender, SaveImage& image)
 {
     if (!ReadSaveHeader(in, kCompetitionChampionship, gender, true, image.header)) return false;
     const uint8_t n = image.header.count;
-    uint8_t teams[256], controllers[256];
-    image.header.Teams(teams, controllers);
-    if (!Standings::Parse(in, kStandingsItalian, n, image.table) || !Standings::CoversTeams(image.table, teams, n))
-        return false;
-    image.day = static_cast<int32_t>(in.U32());
-    if (!in.Ok() || image.day < 0 || image.day > 2 * n - 2) return false;
-    if (image.day < 2 * n - 2) {
-        image.results.resize(n / 2);
-        if (!ReadDayResults(in, image.results, false)) return false;
-    }
-    return in.Remaining() == 0;
+    return ReadStandings(in, kStandingsItalian, image.header, 0, n, image.table) &&
+           ReadCurrentDay(in, 2 * n - 2, static_cast<uint8_t>(n / 2), image.day, image.results) && in.Remaining() == 0;
 }
 
 void ItalianCompleteTournament::Build(const SaveImage& image, LevelConfig* config)
@@ -220,19 +200,13 @@ bool ItalianCompleteTournament::Load(LevelConfig* config)
     const uint8_t gender = g_MatchSetup.category;
     SaveImage image;
     if (!ReadCheckedSave(kind, gender, [&](ByteReader& in) { return Parse(in, gender, image); })) return false;
-    if (image.day >= 2 * image.header.count - 2) {
-        // The play-off phase needs the play-off's own file, checked as well.
-        const bool valid =
-            ReadCheckedSave(kCompetitionEmbeddedPlayOff, gender,
-                            [&](ByteReader& in) {
-                                return PlayOff::Parse(in, kCompetitionEmbeddedPlayOff, gender, image.playOff);
-                            }) &&
-            image.playOff.header.count == kPlayOffTeams;
-        if (!valid) {
-            KeepBadSave(kind, gender);
-            return false;
-        }
-    }
+    // The play-off phase needs the play-off's own file, checked as well.
+    const auto parsePlayOff = [&](ByteReader& in) {
+        return PlayOff::Parse(in, kCompetitionEmbeddedPlayOff, gender, image.playOff);
+    };
+    if (image.day >= 2 * image.header.count - 2 &&
+        !ReadPhaseSave(kCompetitionEmbeddedPlayOff, gender, parsePlayOff, image.playOff.header, kPlayOffTeams))
+        return false;
     if (owner) owner->InstallSavedOptions(image.header.options);
     Build(image, config);
     return true;

@@ -156,10 +156,8 @@ void OlympicFinalTournament::WriteTo(ByteWriter& out) const
 
 bool OlympicFinalTournament::Save()
 {
-    if (days.empty() || currentDay < 0) return false;
-    ByteWriter out;
-    WriteTo(out);
-    return WriteSaveFile(kind, GetGender(), out);
+    if (currentDay < 0) return false;
+    return SaveWithPhase(nullptr, [&](ByteWriter& out) { WriteTo(out); });
 }
 
 bool OlympicFinalTournament::Parse(ByteReader& in, int saveKind, uint8_t gender, SaveImage& image)

@@ -173,12 +173,7 @@ PlayNextResult OlympicTournament::PlayNext()
     if (days.empty()) return kPlayNextOver;
     if (IsFinalPhase()) return final.PlayNext();
     const int q = PoolSize() / 2;
-    const DayStep step = StandardDayStep(
-        *GetCurrentDay(), [&](Match& match, uint8_t index, bool) { (index < q ? poolA : poolB).AddMatch(match); });
-    if (step.result != kPlayNextNothing) return step.result;
-    if (!step.complete) return kPlayNextNothing;
-    if (!step.simulated) AdvanceDay();
-    return kPlayNextStored;
+    return RoundRobinDayStep([&](Match& match, uint8_t index, bool) { (index < q ? poolA : poolB).AddMatch(match); });
 }
 
 void OlympicTournament::WriteTo(ByteWriter& out)
@@ -194,31 +189,16 @@ void OlympicTournament::WriteTo(ByteWriter& out)
 
 bool OlympicTournament::Save()
 {
-    if (days.empty()) return false;
-    // The final's file first, so a tournament file in the final phase always has it.
-    if (IsFinalPhase() && !final.Save()) return false;
-    ByteWriter out;
-    WriteTo(out);
-    return WriteSaveFile(kind, GetGender(), out);
+    return SaveWithPhase(IsFinalPhase() ? &final : nullptr, [&](ByteWriter& out) { WriteTo(out); });
 }
 
 bool OlympicTournament::Parse(ByteReader& in, uint8_t gender, SaveImage& image)
 {
     if (!ReadSaveHeader(in, kCompetitionOlympic, gender, true, image.header)) return false;
-    const uint8_t n = image.header.count, p = static_cast<uint8_t>(n / 2);
-    uint8_t teams[256], controllers[256];
-    image.header.Teams(teams, controllers);
-    if (!Standings::Parse(in, kStandingsOlympic, p, image.poolA) || !Standings::CoversTeams(image.poolA, teams, p))
-        return false;
-    if (!Standings::Parse(in, kStandingsOlympic, p, image.poolB) || !Standings::CoversTeams(image.poolB, teams + p, p))
-        return false;
-    image.day = static_cast<int32_t>(in.U32());
-    if (!in.Ok() || image.day < 0 || image.day > p - 1) return false;
-    if (image.day < p - 1) {
-        image.results.resize(p);
-        if (!ReadDayResults(in, image.results, false)) return false;
-    }
-    return in.Remaining() == 0;
+    const uint8_t p = static_cast<uint8_t>(image.header.count / 2);
+    return ReadStandings(in, kStandingsOlympic, image.header, 0, p, image.poolA) &&
+           ReadStandings(in, kStandingsOlympic, image.header, p, p, image.poolB) &&
+           ReadCurrentDay(in, p - 1, p, image.day, image.results) && in.Remaining() == 0;
 }
 
 void OlympicTournament::Build(const SaveImage& image, LevelConfig* config)
@@ -242,19 +222,13 @@ bool OlympicTournament::Load(LevelConfig* config)
     const uint8_t gender = g_MatchSetup.category;
     SaveImage image;
     if (!ReadCheckedSave(kind, gender, [&](ByteReader& in) { return Parse(in, gender, image); })) return false;
-    if (image.day >= image.header.count / 2 - 1) {
-        // The final phase needs the final's own file, checked as well.
-        const bool valid = ReadCheckedSave(kCompetitionEmbeddedOlympicFinal, gender,
-                                           [&](ByteReader& in) {
-                                               return OlympicFinalTournament::Parse(
-                                                   in, kCompetitionEmbeddedOlympicFinal, gender, image.final);
-                                           }) &&
-                           image.final.header.count == kFinalTeams;
-        if (!valid) {
-            KeepBadSave(kind, gender);
-            return false;
-        }
-    }
+    // The final phase needs the final's own file, checked as well.
+    const auto parseFinal = [&](ByteReader& in) {
+        return OlympicFinalTournament::Parse(in, kCompetitionEmbeddedOlympicFinal, gender, image.final);
+    };
+    if (image.day >= image.header.count / 2 - 1 &&
+        !ReadPhaseSave(kCompetitionEmbeddedOlympicFinal, gender, parseFinal, image.final.header, kFinalTeams))
+        return false;
     if (owner) owner->InstallSavedOptions(image.header.options);
     Build(image, config);
     return true;

@@ -230,10 +230,7 @@ void PlayOff::WriteTo(ByteWriter& out) const
 
 bool PlayOff::Save()
 {
-    if (days.empty()) return false;
-    ByteWriter out;
-    WriteTo(out);
-    return WriteSaveFile(kind, GetGender(), out);
+    return SaveWithPhase(nullptr, [&](ByteWriter& out) { WriteTo(out); });
 }
 
 bool PlayOff::Parse(ByteReader& in, int saveKind, uint8_t gender, SaveImage& image)

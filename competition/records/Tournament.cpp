@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "competition/CompetitionManager.h"
+#include "competition/saves/SaveFile.h"
 #include "competition/saves/SaveHeader.h"
+#include "competition/standings/Standings.h"
 #include "platform/Random.h"
 #include "shell/io/ByteWriter.h"
 #include "shell/settings/MatchSetup.h"
@@ -93,6 +95,15 @@ Tournament::DayStep Tournament::StandardDayStep(Day& day, const ResultAddition& 
     return step;
 }
 
+PlayNextResult Tournament::RoundRobinDayStep(const ResultAddition& addition)
+{
+    const DayStep step = StandardDayStep(*GetCurrentDay(), addition);
+    if (step.result != kPlayNextNothing) return step.result;
+    if (!step.complete) return kPlayNextNothing;
+    if (!step.simulated) AdvanceDay();
+    return kPlayNextStored;
+}
+
 void Tournament::SetTrophy()
 {
     if (owner) owner->trophy = true;
@@ -105,6 +116,31 @@ void Tournament::ClearBase()
     currentDay = 0;
     currentMatch = -1;
     teamCount = 0;
+}
+
+bool Tournament::SaveWithPhase(Tournament* embedded, const std::function<void(ByteWriter&)>& write)
+{
+    if (days.empty()) return false;
+    if (embedded && !embedded->Save()) return false;
+    ByteWriter out;
+    write(out);
+    return WriteSaveFile(kind, GetGender(), out);
+}
+
+bool Tournament::ReadStandings(ByteReader& in, int32_t type, const SaveHeader& header, uint8_t first, uint8_t count,
+                               std::vector<SavedRecord>& out)
+{
+    uint8_t teams[256], controllers[256];
+    header.Teams(teams, controllers);
+    return Standings::Parse(in, type, count, out) && Standings::CoversTeams(out, teams + first, count);
+}
+
+bool Tournament::ReadPhaseSave(int phaseKind, uint8_t gender, const std::function<bool(ByteReader&)>& parse,
+                               const SaveHeader& phaseHeader, uint8_t phaseTeams)
+{
+    if (ReadCheckedSave(phaseKind, gender, parse) && phaseHeader.count == phaseTeams) return true;
+    KeepBadSave(kind, gender);
+    return false;
 }
 
 void Tournament::SetupFromSave(const SaveHeader& header, LevelConfig* config)

@@ -11,10 +11,12 @@
 #include "competition/records/Day.h"
 #include "competition/records/MatchTeam.h"
 
+class ByteReader;
 class ByteWriter;
 class CompetitionManager;
 class LevelConfig;
 struct SaveHeader;
+struct SavedRecord;
 struct SavedResult;
 
 class Tournament {
@@ -82,6 +84,9 @@ protected:
     void ShuffleEntries();
     // Steps 1 to 3 of the standard day step over the matches first..last of day.
     DayStep StandardDayStep(Day& day, const ResultAddition& addition, uint8_t first = 0, uint8_t last = 255);
+    // The standard day step on the current day of a league or of pools: once a step
+    // finds the day complete with nothing left to simulate, the next day opens.
+    PlayNextResult RoundRobinDayStep(const ResultAddition& addition);
     // The ten score bytes of g_MatchResult, team A's first.
     static void ResultScores(uint8_t out[kScoreBytes]);
     // Announces match index of day as the next human match (g_MatchSetup).
@@ -89,7 +94,20 @@ protected:
     void SetTrophy();
     void ClearBase();
 
-    // Saves: empties the tournament and sets it up again with a save's entries.
+    // Saves: writes this kind's file with write, after the file of the embedded phase
+    // when one is given, so that a file naming that phase always finds it beside it;
+    // false for a tournament without days or when either file could not be written.
+    bool SaveWithPhase(Tournament* embedded, const std::function<void(ByteWriter&)>& write);
+    // Reads the records of a table of type for the header's entries first to
+    // first + count - 1; false when short, inconsistent or not naming those teams each once.
+    static bool ReadStandings(ByteReader& in, int32_t type, const SaveHeader& header, uint8_t first, uint8_t count,
+                              std::vector<SavedRecord>& out);
+    // Reads the file of the later phase (phaseKind) with parse, which fills phaseHeader;
+    // when it is refused or holds other than phaseTeams entries this kind's file is kept
+    // aside as well and false returned.
+    bool ReadPhaseSave(int phaseKind, uint8_t gender, const std::function<bool(ByteReader&)>& parse,
+                       const SaveHeader& phaseHeader, uint8_t phaseTeams);
+    // Empties the tournament and sets it up again with a save's entries.
     void SetupFromSave(const SaveHeader& header, LevelConfig* config);
     // The entries' team and controllers in the order given.
     void WriteEntries(ByteWriter& out, const std::vector<uint8_t>& order) const;

@@ -95,6 +95,15 @@ bool ReadDayResults(ByteReader& in, std::vector<SavedResult>& results, bool dayC
     return true;
 }
 
+bool ReadCurrentDay(ByteReader& in, int32_t lastDay, uint8_t matches, int32_t& day, std::vector<SavedResult>& results)
+{
+    day = static_cast<int32_t>(in.U32());
+    if (!in.Ok() || day < 0 || day > lastDay) return false;
+    if (day == lastDay) return true;
+    results.resize(matches);
+    return ReadDayResults(in, results, false);
+}
+
 void WritePlayedScores(ByteWriter& out, bool played, const uint8_t* scores)
 {
     out.U8(played ? 1 : 0);

@@ -49,6 +49,10 @@ bool ReadPlayedScores(ByteReader& in, SavedResult& result);
 // The results of one day: ten scores a match for a day played to its end, a played
 // flag and scores for the day in play.
 bool ReadDayResults(ByteReader& in, std::vector<SavedResult>& results, bool dayComplete);
+// The day number of a league or pool save, 0 to lastDay, and before lastDay (the next
+// phase, saved in a file of its own) the played flags and scores of the day in play,
+// matches of them.
+bool ReadCurrentDay(ByteReader& in, int32_t lastDay, uint8_t matches, int32_t& day, std::vector<SavedResult>& results);
 // Writes a played flag and, when set, the ten scores.
 void WritePlayedScores(ByteWriter& out, bool played, const uint8_t* scores);
 // The day in play, a played flag and scores a match; the human match announced as

@@ -143,6 +143,17 @@ MenuUpdateResult CompetitionScreen::BracketStep(ScreenMaker sameScreen)
     return sameScreen();
 }
 
+MenuUpdateResult CompetitionScreen::UpdateBracketScreen(const MenuInput& input, bool exitLeftOfNext,
+                                                        ScreenMaker sameScreen)
+{
+    switch (UpdatePairBar(input, exitLeftOfNext)) {
+    case BarClick::kExit: return Leave();
+    case BarClick::kNext: return BracketStep(sameScreen);
+    default: break;
+    }
+    return MenuUpdateResult::Stay();
+}
+
 void CompetitionScreen::ReleaseButtons()
 {
     for (Button** button : {&nextButton, &exitButton, &wallButton}) {

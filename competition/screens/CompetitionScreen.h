@@ -53,6 +53,9 @@ public:
     // Plays the bracket on: the controller screen for a human match, the credits (save
     // removed) once the competition is over, otherwise the refreshed bracket.
     MenuUpdateResult BracketStep(ScreenMaker sameScreen);
+    // A bracket screen's pair of buttons (see UpdatePairBar): EXIT leaves, NEXT plays
+    // the bracket on.
+    MenuUpdateResult UpdateBracketScreen(const MenuInput& input, bool exitLeftOfNext, ScreenMaker sameScreen);
 
     // Release: deletes the buttons, and ends the competition when leaving.
     void ReleaseButtons();

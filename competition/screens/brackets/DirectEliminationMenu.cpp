@@ -1,32 +1,28 @@
 #include "competition/screens/brackets/DirectEliminationMenu.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "competition/CompetitionManager.h"
 #include "competition/records/Day.h"
 #include "competition/records/Match.h"
 #include "competition/records/MatchTeam.h"
 #include "competition/screens/CompetitionLayout.h"
+#include "competition/screens/rows/SetBoxes.h"
 #include "graphics/render/RenderHelpers.h"
-#include "graphics/text/Font.h"
 #include "graphics/textures/TextureManager.h"
-#include "graphics/ui/Button.h"
 #include "graphics/ui/FrameBox.h"
-#include "shell/ini/IniFile.h"
 
 namespace {
 
 const BarRect kNext = {533, 416, 605, 437};
 const BarRect kExit = {441, 416, 513, 437};
-constexpr float kRowCap = 0.0875f * 320.0f;  // 28 px
-constexpr float kNameLeft = 5.0f;
-constexpr float kNameBaseline = 16.0f;
-constexpr float kNameSize = 13.0f;
-constexpr float kNameWidth = 81.0f;
+// Caps of 28 px.
+const BracketSideLayout kRowSizes = {0.0875f * 320.0f, layout::kBracketScoreLeft, layout::kBracketScoreRight};
 constexpr float kSeriesBoxLeft = 87.0f;
-constexpr float kSeriesBoxStep = 13.0f;
-constexpr float kSeriesBoxSize = 12.0f;
 constexpr float kSeriesBoxAbove = 14.0f;
+// The first round's series are best of three: two boxes; the later rounds' three.
+constexpr int kFirstRoundBoxes = 2;
+constexpr float kLaterRoundNameX = 100.0f;  // a name right of this stands in a later round
 
 MenuBase* NewBracket() { return new DirectEliminationMenu; }
 
@@ -86,62 +82,23 @@ void DirectEliminationMenu::Init(Font* font, IniFile* texts)
 void DirectEliminationMenu::BuildRow(BracketRow& row, float x, float y, uint8_t team, Font* font, const Match* match,
                                      int side, int8_t seriesWins)
 {
-    FillThreeSliceStrip(row.background, VirtualToDeviceX(x), layout::kBracketRowWidth / 320.0f, kRowCap / 320.0f,
-                        VirtualToDeviceY(y), VirtualToDeviceY(y + layout::kBracketRowHeight));
-    delete row.scoreButton;
-    row.scoreButton = new Button;
-    row.scoreButton->LoadSkin(2);
-    row.scoreButton->Layout(x + layout::kBracketScoreLeft, y, x + layout::kBracketScoreRight,
-                            y + layout::kBracketRowHeight);
-    row.scoreButton->Unfocus();
-    row.scoreButton->SetFont(font);
-    FormatSetText(match && team != kNoTeam ? match : nullptr, side, row.scoreText);
-    row.scoreButton->SetText(row.scoreText);
-    std::strncpy(row.name, CompetitionTeamName(team), sizeof row.name - 1);
-    row.name[sizeof row.name - 1] = 0;
-    TextObject& object = row.nameObject;
-    object.text = row.name;
-    object.x = x + kNameLeft;
-    object.y = 480.0f - y - kNameBaseline;
-    object.size = kNameSize;
-    object.colour = Rgba{250, 250, 250, 255};
-    object.align = kAlignLeft;
-    object.outline = 0;
-    SqueezeToWidth(object, font, kNameWidth);
-    for (int box = 0; box < kBracketSeriesBoxes; ++box) {
-        const float left = x + kSeriesBoxLeft + kSeriesBoxStep * box;
-        MakeScreenQuad(row.setBoxes[box], left, y - kSeriesBoxAbove, left + kSeriesBoxSize,
-                       y - kSeriesBoxAbove + kSeriesBoxSize, false);
-        row.setMarks[box] = row.setBoxes[box];
-    }
+    row.Build(kRowSizes, x, y, team, font, match, side);
+    LayoutSetBoxes(row.setBoxes, row.setMarks, kBracketSeriesBoxes, x + kSeriesBoxLeft, y - kSeriesBoxAbove);
     row.seriesWins = seriesWins;
 }
 
 void DirectEliminationMenu::DrawRow(BracketRow& row, uint8_t alpha, Font* font)
 {
-    BindTexture(rowTexture);
-    DrawThreeSliceStrip(row.background);
-    if (row.scoreButton) row.scoreButton->Draw(alpha, false);
-    row.nameObject.colour.a = alpha;
-    if (font) font->Queue(&row.nameObject);
+    row.Draw(alpha, font, rowTexture);
     if (!series) return;
-    // The first round's series are best of three: two boxes.
-    BindTexture(boxTexture);
-    for (int box = 0; box < kBracketSeriesBoxes; ++box)
-        if (box < 2 || row.nameObject.x > 100.0f) DrawScreenQuad(row.setBoxes[box]);
-    BindTexture(markTexture);
-    for (int box = 0; box < kBracketSeriesBoxes; ++box)
-        if (row.seriesWins > box) DrawScreenQuad(row.setMarks[box]);
+    const int shown = row.nameObject.x > kLaterRoundNameX ? kBracketSeriesBoxes : kFirstRoundBoxes;
+    const int won = std::min<int>(row.seriesWins, kBracketSeriesBoxes);
+    DrawSetBoxes(row.setBoxes, row.setMarks, shown, won, boxTexture, markTexture);
 }
 
 MenuUpdateResult DirectEliminationMenu::Update(float, const MenuInput& input, SoundSource*)
 {
-    switch (UpdatePairBar(input, true)) {
-    case BarClick::kExit: return Leave();
-    case BarClick::kNext: return BracketStep(NewBracket);
-    default: break;
-    }
-    return MenuUpdateResult::Stay();
+    return UpdateBracketScreen(input, true, NewBracket);
 }
 
 void DirectEliminationMenu::Tick(float dt) { TickButtons(dt); }
@@ -161,10 +118,7 @@ void DirectEliminationMenu::Draw(uint8_t alpha, Font* font)
 
 void DirectEliminationMenu::Release()
 {
-    for (BracketRow& row : rows) {
-        delete row.scoreButton;
-        row.scoreButton = nullptr;
-    }
+    for (BracketRow& row : rows) row.Release();
     for (Texture** texture : {&firstConnector, &secondConnector, &rowTexture, &boxTexture, &markTexture}) {
         if (*texture) g_TextureManager.Release(*texture);
         *texture = nullptr;

@@ -5,14 +5,10 @@
 #pragma once
 #include <cstdint>
 
-#include "competition/screens/rows/CompetitionRowText.h"
 #include "competition/screens/CompetitionScreen.h"
-#include "competition/screens/rows/ThreeSliceStrip.h"
+#include "competition/screens/rows/BracketSideRow.h"
 #include "graphics/render/ScreenQuad.h"
-#include "graphics/text/TextObject.h"
-#include "sim/teamfiles/TeamInfo.h"
 
-class Button;
 class FrameBox;
 class Match;
 class Texture;
@@ -23,14 +19,10 @@ constexpr int kBracketNextRoundRows = 4;
 constexpr int kBracketLastRoundRows = 2;
 constexpr int kBracketRowCount = kBracketFirstRoundRows + kBracketNextRoundRows + kBracketLastRoundRows;
 
-struct BracketRow {
-    VertexT2fV3f background[kStripVertexCount];
+// One team in one round, with the boxes above it that count its wins in a series.
+struct BracketRow : BracketSideRow {
     ScreenQuad setBoxes[kBracketSeriesBoxes];
     ScreenQuad setMarks[kBracketSeriesBoxes];
-    Button* scoreButton = nullptr;
-    char scoreText[kSetTextSize] = {};
-    TextObject nameObject;
-    char name[kTeamNameSize] = {};
     int8_t seriesWins = 0;
 };
 

@@ -1,28 +1,20 @@
 #include "competition/screens/brackets/OlympicFinalMenu.h"
 
-#include <cstring>
-
 #include "competition/CompetitionManager.h"
 #include "competition/records/Day.h"
 #include "competition/records/Match.h"
 #include "competition/records/MatchTeam.h"
 #include "competition/screens/CompetitionLayout.h"
 #include "graphics/render/RenderHelpers.h"
-#include "graphics/text/Font.h"
 #include "graphics/textures/TextureManager.h"
-#include "graphics/ui/Button.h"
 #include "graphics/ui/FrameBox.h"
-#include "shell/ini/IniFile.h"
 
 namespace {
 
 const BarRect kNext = {60, 426, 133, 450};
 const BarRect kExit = {152, 426, 225, 450};
-constexpr float kRowCap = 0.0875f * 0.75f * 320.0f;  // 21 px
-constexpr float kNameLeft = 5.0f;
-constexpr float kNameBaseline = 16.0f;
-constexpr float kNameSize = 13.0f;
-constexpr float kNameWidth = 81.0f;
+// Caps of 21 px.
+const BracketSideLayout kRowSizes = {0.0875f * 0.75f * 320.0f, layout::kFinalScoreLeft, layout::kFinalScoreRight};
 
 const char* const kChartNames[4] = {"tournament3", "tournament4", "tournament5", "tournament6"};
 
@@ -64,47 +56,14 @@ void OlympicFinalMenu::Init(Font* font, IniFile* texts)
 void OlympicFinalMenu::BuildRow(FinalBracketRow& row, float x, float y, uint8_t team, Font* font, const Match* match,
                                 int side)
 {
-    FillThreeSliceStrip(row.background, VirtualToDeviceX(x), layout::kBracketRowWidth / 320.0f, kRowCap / 320.0f,
-                        VirtualToDeviceY(y), VirtualToDeviceY(y + layout::kBracketRowHeight));
-    delete row.scoreButton;
-    row.scoreButton = new Button;
-    row.scoreButton->LoadSkin(2);
-    row.scoreButton->Layout(x + layout::kFinalScoreLeft, y, x + layout::kFinalScoreRight,
-                            y + layout::kBracketRowHeight);
-    row.scoreButton->Unfocus();
-    row.scoreButton->SetFont(font);
-    FormatSetText(team != kNoTeam ? match : nullptr, side, row.scoreText);
-    row.scoreButton->SetText(row.scoreText);
-    std::strncpy(row.name, CompetitionTeamName(team), sizeof row.name - 1);
-    row.name[sizeof row.name - 1] = 0;
-    TextObject& object = row.nameObject;
-    object.text = row.name;
-    object.x = x + kNameLeft;
-    object.y = 480.0f - y - kNameBaseline;
-    object.size = kNameSize;
-    object.colour = Rgba{250, 250, 250, 255};
-    object.align = kAlignLeft;
-    object.outline = 0;
-    SqueezeToWidth(object, font, kNameWidth);
+    row.Build(kRowSizes, x, y, team, font, match, side);
 }
 
-void OlympicFinalMenu::DrawRow(FinalBracketRow& row, uint8_t alpha, Font* font)
-{
-    BindTexture(rowTexture);
-    DrawThreeSliceStrip(row.background);
-    if (row.scoreButton) row.scoreButton->Draw(alpha, false);
-    row.nameObject.colour.a = alpha;
-    if (font) font->Queue(&row.nameObject);
-}
+void OlympicFinalMenu::DrawRow(FinalBracketRow& row, uint8_t alpha, Font* font) { row.Draw(alpha, font, rowTexture); }
 
 MenuUpdateResult OlympicFinalMenu::Update(float, const MenuInput& input, SoundSource*)
 {
-    switch (UpdatePairBar(input, false)) {
-    case BarClick::kExit: return Leave();
-    case BarClick::kNext: return BracketStep(NewFinalChart);
-    default: break;
-    }
-    return MenuUpdateResult::Stay();
+    return UpdateBracketScreen(input, false, NewFinalChart);
 }
 
 void OlympicFinalMenu::Tick(float dt) { TickButtons(dt); }
@@ -124,10 +83,7 @@ void OlympicFinalMenu::Draw(uint8_t alpha, Font* font)
 void OlympicFinalMenu::Release()
 {
     for (auto& day : rows)
-        for (FinalBracketRow& row : day) {
-            delete row.scoreButton;
-            row.scoreButton = nullptr;
-        }
+        for (FinalBracketRow& row : day) row.Release();
     for (Texture*& texture : chartTextures) {
         if (texture) g_TextureManager.Release(texture);
         texture = nullptr;

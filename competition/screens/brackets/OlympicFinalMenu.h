@@ -5,14 +5,10 @@
 #pragma once
 #include <cstdint>
 
-#include "competition/screens/rows/CompetitionRowText.h"
 #include "competition/screens/CompetitionScreen.h"
-#include "competition/screens/rows/ThreeSliceStrip.h"
+#include "competition/screens/rows/BracketSideRow.h"
 #include "graphics/render/ScreenQuad.h"
-#include "graphics/text/TextObject.h"
-#include "sim/teamfiles/TeamInfo.h"
 
-class Button;
 class FrameBox;
 class Match;
 class Texture;
@@ -21,13 +17,8 @@ constexpr int kFinalDays = 3;
 constexpr int kFinalRowsADay = 8;
 constexpr int kFinalChartQuads = 5;
 
-struct FinalBracketRow {
-    VertexT2fV3f background[kStripVertexCount];
-    Button* scoreButton = nullptr;
-    char scoreText[kSetTextSize] = {};
-    TextObject nameObject;
-    char name[kTeamNameSize] = {};
-};
+// One side of one match of the chart.
+struct FinalBracketRow : BracketSideRow {};
 
 class OlympicFinalMenu : public CompetitionScreen {
 public:

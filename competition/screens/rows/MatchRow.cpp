@@ -1,9 +1,11 @@
 #include "competition/screens/rows/MatchRow.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "competition/records/Match.h"
 #include "competition/records/MatchTeam.h"
+#include "competition/screens/rows/SetBoxes.h"
 #include "graphics/render/RenderHelpers.h"
 #include "graphics/text/Font.h"
 
@@ -17,8 +19,6 @@ constexpr float kPanelWidth = 0.640625f * 320.0f;               // 205
 constexpr float kPanelCap = 0.1166667f * 4.0f / 3.0f * 320.0f;  // 49.78
 constexpr float kPanelHeight = 0.1166667f * 240.0f;             // 28
 constexpr float kPanelTops[2] = {-6.0f, 16.0f};
-constexpr float kBoxSize = 12.0f;
-constexpr float kBoxGap = 13.0f;  // from one box's left edge to the next
 constexpr float kBoxTops[2] = {2.0f, 24.0f};
 constexpr float kNameOffset = 30.0f;
 constexpr float kNameBaselines[2] = {13.5f, 35.5f};
@@ -56,12 +56,7 @@ void MatchRow::Build(const MatchRowLayout& layout, float rowX, float rowY, const
         const float panelTop = y + kPanelTops[side];
         FillStripPixels(scorePanels[side], x + layout.panelOffset, kPanelWidth, kPanelCap, panelTop,
                         panelTop + kPanelHeight);
-        for (int box = 0; box < 2; ++box) {
-            const float left = x + layout.boxOffset + kBoxGap * box;
-            const float top = y + kBoxTops[side];
-            MakeScreenQuad(setBoxes[side][box], left, top, left + kBoxSize, top + kBoxSize, false);
-            setMarks[side][box] = setBoxes[side][box];
-        }
+        LayoutSetBoxes(setBoxes[side], setMarks[side], kSetsToWin, x + layout.boxOffset, y + kBoxTops[side]);
         names[side] = ShownName(teams[side], layout.useTitle);
         FormatSetText(match, side, setTexts[side]);
         TextObject& object = nameObjects[side];
@@ -82,13 +77,9 @@ void MatchRow::Draw(uint8_t alpha, Font* font, const MatchRowTextures& textures)
     DrawThreeSliceStrip(background);
     BindTexture(textures.panel);
     for (const auto& panel : scorePanels) DrawThreeSliceStrip(panel);
-    BindTexture(textures.box);
-    for (const auto& team : setBoxes)
-        for (const ScreenQuad& box : team) DrawScreenQuad(box);
-    BindTexture(textures.mark);
     for (int side = 0; side < 2; ++side)
-        for (int box = 0; box < 2; ++box)
-            if (setsWon[side] > box) DrawScreenQuad(setMarks[side][box]);
+        DrawSetBoxes(setBoxes[side], setMarks[side], kSetsToWin, std::min<int>(setsWon[side], kSetsToWin), textures.box,
+                     textures.mark);
     for (int side = 0; side < 2; ++side) {
         nameObjects[side].colour.a = alpha;
         if (font) font->Queue(&nameObjects[side]);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "competition/CompetitionKind.h"
 #include "competition/screens/rows/CompetitionRowText.h"
 #include "competition/screens/rows/ThreeSliceStrip.h"
 #include "graphics/render/ScreenQuad.h"
@@ -35,8 +36,8 @@ struct MatchRow {
     void Draw(uint8_t alpha, Font* font, const MatchRowTextures& textures);
 
     VertexT2fV3f background[kStripVertexCount];
-    ScreenQuad setBoxes[2][2];  // [team][box]
-    ScreenQuad setMarks[2][2];
+    ScreenQuad setBoxes[2][kSetsToWin];  // [team][box]
+    ScreenQuad setMarks[2][kSetsToWin];
     VertexT2fV3f scorePanels[2][kStripVertexCount];
     const char* names[2] = {"", ""};
     uint8_t setsWon[2] = {};
