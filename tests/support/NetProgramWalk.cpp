@@ -98,13 +98,7 @@ int CopyExitCode(const WalkResult& result, const char* who)
 
 WalkStep MainMenuToLobby(const char* player, const char* server)
 {
-    return {"main-menu",
-            ScreenShown<MainMenu>(),
-            {K::Return},
-            10,
-            60.0,
-            false,
-            [player, server] {
+    return {"main-menu", ScreenShown<MainMenu>(), {K::Return}, 10, 60.0, false, [player, server] {
                 std::snprintf(g_GameOptions.player, sizeof g_GameOptions.player, "%s", player);
                 std::snprintf(g_GameOptions.server, sizeof g_GameOptions.server, "%s", server);
                 MainMenu* menu = Shown<MainMenu>();
