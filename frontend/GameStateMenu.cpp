@@ -29,6 +29,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -238,6 +239,14 @@ void GameStateMenu::InitTitle(MenuBase* screen, TitleAnim** animations)
 
 void GameStateMenu::ShowMessageBox(const char* section, const char* upperKey, const char* lowerKey, int mode)
 {
+    char upper[kMessageLineSize], lower[kMessageLineSize];
+    g_LanguageIni->GetString(section, upperKey, upper, sizeof upper, "ERROR");
+    g_LanguageIni->GetString(section, lowerKey, lower, sizeof lower, "ERROR");
+    ShowMessageLines(upper, lower, mode);
+}
+
+void GameStateMenu::ShowMessageLines(const char* upper, const char* lower, int mode)
+{
     // The box is built anew on every call, so that its buttons always belong to the
     // question on screen, even when one arrives while the last box fades out.
     delete boxPanel;
@@ -268,8 +277,8 @@ void GameStateMenu::ShowMessageBox(const char* section, const char* upperKey, co
         g_LanguageIni->GetString(kGameModesSection, mode == kBoxYesNo ? "NO" : "QUIT", label, sizeof label, "ERROR");
         boxSecond->SetText(label);
     }
-    g_LanguageIni->GetString(section, upperKey, boxUpper, sizeof boxUpper, "ERROR");
-    g_LanguageIni->GetString(section, lowerKey, boxLower, sizeof boxLower, "ERROR");
+    std::snprintf(boxUpper, sizeof boxUpper, "%s", upper);
+    std::snprintf(boxLower, sizeof boxLower, "%s", lower);
     boxFadeTime = kMenuFadeSeconds;
     boxActive = 1;
 }
@@ -361,7 +370,8 @@ bool GameStateMenu::Update(float dt)
             }
         }
         if (boxActive && boxFirst && boxFirst->IsFocused() && boxFirst->HandleInput(input)) {
-            input.answer = 1;
+            // The OK of a notice is no YES: the set-up screens leave the session on 1.
+            input.answer = boxMode == kBoxOk ? 0 : 1;
             boxActive = 0;
             boxFadeTime = kMenuFadeSeconds;
         }

@@ -60,9 +60,12 @@ public:
     // (row 0 for the current screen, row 1 for any other).
     void InitTitle(MenuBase* screen, TitleAnim** animations);
 
-    // The message box: two lines of the section, buttons by mode; the answer reaches
-    // the current screen as MenuInput::answer. Every call builds the box anew.
+    // The message box: two lines of the section, buttons by mode; the answer of a
+    // question reaches the current screen as MenuInput::answer (an OK box asks
+    // nothing and answers nothing). Every call builds the box anew.
     void ShowMessageBox(const char* section, const char* upperKey, const char* lowerKey, int mode);
+    // The same with the two lines as they are (cut to kMessageLineSize - 1).
+    void ShowMessageLines(const char* upper, const char* lower, int mode);
 
     // Music: menu loop against the credits track by the screens' ownMusic, and the
     // three interface sounds; force applies the sound options at once.
@@ -85,6 +88,8 @@ public:
     // "(name JOINED)" and "(name LEFT)" in the chat lines.
     void NotifyConnect(const char* name);
     void NotifyDisconnect(const char* name);
+    // Host: a box says that the player's connection was lost; the session goes on.
+    void NotifyLinkFailed(const char* name);
     // Each frame: the network's messages applied, then a joined client's failed
     // connection or ended session sends it back to the main menu (role lost).
     void CheckNetSession();

@@ -53,6 +53,15 @@ void GameStateMenu::NotifyDisconnect(const char* name)
     AddSessionNotice(chatBox, name, "DECO");
 }
 
+void GameStateMenu::NotifyLinkFailed(const char* name)
+{
+    char upper[kMessageLineSize], lost[kMessageLineSize], lower[2 * kMessageLineSize];
+    ReadNetText("LINKLOST1", upper, sizeof upper);
+    ReadNetText("LINKLOST2", lost, sizeof lost);
+    std::snprintf(lower, sizeof lower, "%s %s", name ? name : "", lost);
+    ShowMessageLines(upper, lower, kBoxOk);
+}
+
 void GameStateMenu::CheckNetSession()
 {
     if (g_NetRole == kNetRoleHost) g_NetServer.Pump();

@@ -21,6 +21,8 @@ public:
     // Presence notices of the running state.
     virtual void NotifyConnect(const char*) {}
     virtual void NotifyDisconnect(const char*) {}
+    // Host: the player's link failed (it did not leave); after NotifyDisconnect.
+    virtual void NotifyLinkFailed(const char*) {}
     virtual void AddSpeaker(const char*) {}
     virtual void RemoveSpeaker(const char*) {}
     virtual void AddMenuingPlayer(const char*) {}

@@ -21,6 +21,7 @@ namespace {
 // Notices the session's threads hand to the game thread beside the messages.
 constexpr uint32_t kNoticePlayerJoined = 0x10000;
 constexpr uint32_t kNoticePlayerLeft = 0x10001;
+constexpr uint32_t kNoticePlayerLinkFailed = 0x10002;
 constexpr size_t kChatField = 122;
 constexpr size_t kPresenceNameField = 100;
 constexpr int kBarrierPollMs = 10;
@@ -113,7 +114,7 @@ void NetServer::OnPlayerCreated(uint32_t id)
     inbox_.Push(Notice(kNoticePlayerJoined, id, node.name));
 }
 
-void NetServer::OnPlayerDestroyed(uint32_t id, void*)
+void NetServer::OnPlayerDestroyed(uint32_t id, void*, session::PlayerGone why)
 {
     std::string name;
     if (!FindName(id, name)) return;
@@ -122,7 +123,8 @@ void NetServer::OnPlayerDestroyed(uint32_t id, void*)
         std::erase_if(players_, [&](const NetPlayerNode& n) { return n.id == id; });
     }
     SendDestroyPlayer(id, 0);
-    inbox_.Push(Notice(kNoticePlayerLeft, id, name));
+    const bool failed = why == session::PlayerGone::LinkFailed;
+    inbox_.Push(Notice(failed ? kNoticePlayerLinkFailed : kNoticePlayerLeft, id, name));
 }
 
 void NetServer::OnReceive(uint32_t id, void*, const uint8_t* data, size_t size)
@@ -175,7 +177,7 @@ std::vector<NetPlayerNode> NetServer::PlayersCopy()
     return players_;
 }
 
-void NetServer::PlayerLeft(uint32_t id, const std::string& name)
+void NetServer::PlayerLeft(uint32_t id, const std::string& name, bool linkFailed)
 {
     NetGameHooks& hooks = GetNetGameHooks();
     for (int t = 0; t < 2; ++t)
@@ -191,6 +193,7 @@ void NetServer::PlayerLeft(uint32_t id, const std::string& name)
         hooks.NotifyDisconnect(name.c_str());
         hooks.RemoveSpeaker(name.c_str());
         if (state == kNetMatchState) hooks.RemoveMenuingPlayer(name.c_str());
+        if (linkFailed) hooks.NotifyLinkFailed(name.c_str());
     }
 }
 
@@ -198,8 +201,8 @@ void NetServer::Apply(const NetMessage& m)
 {
     NetGameHooks& hooks = GetNetGameHooks();
     std::string senderName;
-    if (m.Type() == kNoticePlayerLeft) {
-        PlayerLeft(m.sender, m.Text(5, kNetNameField));
+    if (m.Type() == kNoticePlayerLeft || m.Type() == kNoticePlayerLinkFailed) {
+        PlayerLeft(m.sender, m.Text(5, kNetNameField), m.Type() == kNoticePlayerLinkFailed);
         return;
     }
     // A player who left since the message came is no longer served.

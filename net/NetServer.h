@@ -115,14 +115,14 @@ public:
     // The session's notices (its threads): the receive path checks every message and
     // queues it for Pump.
     void OnPlayerCreated(uint32_t id) override;
-    void OnPlayerDestroyed(uint32_t id, void* context) override;
+    void OnPlayerDestroyed(uint32_t id, void* context, session::PlayerGone why) override;
     void OnReceive(uint32_t id, void* context, const uint8_t* data, size_t size) override;
     ChatFilter& Filter() { return filter_; }
 
 private:
     void Apply(const NetMessage& message);
     void ApplySelController(const NetMessage& message);
-    void PlayerLeft(uint32_t id, const std::string& name);
+    void PlayerLeft(uint32_t id, const std::string& name, bool linkFailed);
     bool FindName(uint32_t id, std::string& name);
     void Send(uint32_t id, NetMessageBuilder& builder);
 

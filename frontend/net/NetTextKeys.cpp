@@ -41,6 +41,9 @@ std::vector<NetTextKey> BuildKeys()
         {kSelectNetSection, "MENUING2", kChatSize, kChatRoom},
         {kSelectNetSection, "CONN", kChatSize, kChatRoom},
         {kSelectNetSection, "DECO", kChatSize, kChatRoom},
+        {kSelectNetSection, "LINKLOST1", kBoxSize, kBoxRoom},
+        // The lower line holds a name of up to 19 characters in front.
+        {kSelectNetSection, "LINKLOST2", kBoxSize, kBoxRoom / 3},
         {kNetOptionsSection, "TITLE", kTitleSize, kTitleRoom},
         {kNetOptionsSection, "PLAYERNAME", kRowLabelSize, kRowLabelRoom},
         {kNetOptionsSection, "SERVERNAME", kRowLabelSize, kRowLabelRoom},

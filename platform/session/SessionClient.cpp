@@ -132,6 +132,13 @@ bool SessionClient::Send(const void* data, size_t size)
 void SessionClient::Close()
 {
     StopSearch();
+    std::shared_ptr<SessionLink> link;
+    {
+        std::lock_guard<std::mutex> hold(linkLock_);
+        link = link_;
+    }
+    // The host tells a player who leaves from one whose link failed by this frame.
+    if (link && connected_ && link->Send(kFrameLeave, nullptr, 0)) link->Flush(kLeaveFlushMs);
     stopping_ = true;
     {
         std::lock_guard<std::mutex> hold(linkLock_);

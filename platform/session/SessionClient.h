@@ -54,8 +54,8 @@ public:
     bool Connect(const std::string& address, uint16_t port, const std::string& playerName);
     // False when not connected or the link has failed.
     bool Send(const void* data, size_t size);
-    // Stops the search and the connection and joins their threads. Never call it
-    // holding a lock that the handler takes.
+    // Stops the search, tells the host that the player leaves, ends the connection
+    // and joins their threads. Never call it holding a lock that the handler takes.
     void Close();
     uint64_t BytesReceived();
 

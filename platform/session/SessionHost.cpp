@@ -18,6 +18,8 @@ struct SessionHost::Peer {
     std::string name;
     std::atomic<void*> context{nullptr};
     std::atomic<bool> finished{false};
+    std::atomic<bool> left{false};     // its leave frame came
+    std::atomic<bool> dropped{false};  // the host ended its link
 };
 
 SessionHost::~SessionHost() { Close(); }
@@ -55,7 +57,10 @@ void SessionHost::Close()
         std::lock_guard<std::mutex> hold(peersLock_);
         peers = peers_;
     }
-    for (auto& peer : peers) peer->link.Shutdown();
+    for (auto& peer : peers) {
+        peer->dropped = true;
+        peer->link.Shutdown();
+    }
     for (auto& peer : peers)
         if (peer->thread.joinable()) peer->thread.join();
     {
@@ -141,6 +146,10 @@ void SessionHost::PeerLoop(const std::shared_ptr<Peer>& peer)
             handler_->OnPlayerCreated(id);
             return true;
         }
+        if (kind == kFrameLeave) {
+            peer->left = true;
+            return false;
+        }
         if (kind != kFrameData) return false;
         handler_->OnReceive(peer->id, peer->context, body, size);
         return true;
@@ -150,7 +159,10 @@ void SessionHost::PeerLoop(const std::shared_ptr<Peer>& peer)
     }
     peer->link.Shutdown();
     uint32_t id = peer->id.exchange(0);
-    if (id != 0) handler_->OnPlayerDestroyed(id, peer->context);
+    const PlayerGone why = peer->left                  ? PlayerGone::Left
+                           : peer->dropped || closing_ ? PlayerGone::Dropped
+                                                       : PlayerGone::LinkFailed;
+    if (id != 0) handler_->OnPlayerDestroyed(id, peer->context, why);
     peer->finished = true;
 }
 
@@ -193,7 +205,10 @@ void SessionHost::DropPlayer(uint32_t id)
 {
     std::lock_guard<std::mutex> hold(peersLock_);
     for (auto& peer : peers_)
-        if (id != 0 && peer->id == id) peer->link.Shutdown();
+        if (id != 0 && peer->id == id) {
+            peer->dropped = true;
+            peer->link.Shutdown();
+        }
 }
 
 bool SessionHost::SendTo(uint32_t id, const void* data, size_t size)

@@ -19,6 +19,10 @@ namespace session {
 
 class SessionLink;
 
+// Why a player is gone: it said it leaves, its link ended without a word (closed,
+// broken or silent past the heartbeat), or the host dropped it or closed the session.
+enum class PlayerGone : uint8_t { Left, LinkFailed, Dropped };
+
 // Called on the host's threads; calls for one player never overlap.
 class SessionHostHandler {
 public:
@@ -26,7 +30,7 @@ public:
     // The host's own player first (from Host itself), then each player who joins.
     virtual void OnPlayerCreated(uint32_t id) = 0;
     // A player left, its link failed, or the session closes; context as last set.
-    virtual void OnPlayerDestroyed(uint32_t id, void* context) = 0;
+    virtual void OnPlayerDestroyed(uint32_t id, void* context, PlayerGone why) = 0;
     virtual void OnReceive(uint32_t id, void* context, const uint8_t* data, size_t size) = 0;
 };
 

@@ -15,6 +15,7 @@ enum FrameKind : uint8_t {
     kFrameAccept = 2,     // host -> client: the client's player id (uint32)
     kFrameData = 3,       // a game message
     kFrameHeartbeat = 4,  // keeps the link alive; carries nothing
+    kFrameLeave = 5,      // client -> host: the player leaves; the last frame of the link
 };
 
 constexpr uint32_t kMaxFrameBody = 4096;
@@ -22,6 +23,7 @@ constexpr int kHeartbeatSendMs = 800;
 constexpr int kLinkDeadMs = 3000;
 constexpr int kHelloTimeoutMs = 3000;
 constexpr int kPollMs = 100;
+constexpr int kLeaveFlushMs = 200;  // a leaving client's last frames, written before it closes
 constexpr uint16_t kDefaultPort = 6000;
 
 int64_t NowMs();

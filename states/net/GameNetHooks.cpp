@@ -50,6 +50,13 @@ void GameNetHooks::NotifyDisconnect(const char* name)
     if (GameStateInGame* match = RunningMatch()) match->NotifyDisconnect(name);
 }
 
+// The match ends for any player who goes (the main menu then tells of the loss); the
+// set-up screens stay and say so.
+void GameNetHooks::NotifyLinkFailed(const char* name)
+{
+    if (GameStateMenu* menu = RunningMenu()) menu->NotifyLinkFailed(name);
+}
+
 void GameNetHooks::AddSpeaker(const char* name)
 {
     if (GameStateMenu* menu = RunningMenu()) menu->AddSpeaker(name);

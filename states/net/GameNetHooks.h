@@ -11,6 +11,7 @@ public:
     void AddChatLine(const char* text) override;
     void NotifyConnect(const char* name) override;
     void NotifyDisconnect(const char* name) override;
+    void NotifyLinkFailed(const char* name) override;
     void AddSpeaker(const char* name) override;
     void RemoveSpeaker(const char* name) override;
     void AddMenuingPlayer(const char* name) override;

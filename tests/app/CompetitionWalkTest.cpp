@@ -35,20 +35,6 @@ namespace {
 
 using K = InjectedKey;
 
-template <class Screen>
-Screen* Shown()
-{
-    GameStateMenu* menu = RunningMenuState();
-    if (!menu || g_GameState != menu || menu->fadeTime != -1.0f || menu->boxActive) return nullptr;
-    return dynamic_cast<Screen*>(menu->current);
-}
-
-template <class Screen>
-std::function<bool()> ScreenShown()
-{
-    return [] { return Shown<Screen>() != nullptr; };
-}
-
 // The knockout's bracket, whichever class the competitions register for it.
 bool BracketShown()
 {

@@ -21,14 +21,6 @@ namespace {
 
 using K = InjectedKey;
 
-template <class Screen>
-Screen* Shown()
-{
-    GameStateMenu* menu = RunningMenuState();
-    if (!menu || g_GameState != menu || menu->fadeTime != -1.0f || menu->boxActive) return nullptr;
-    return dynamic_cast<Screen*>(menu->current);
-}
-
 // The credits have rolled for a while.
 bool CreditsRolledTo(float scroll)
 {

@@ -164,6 +164,12 @@ TEST_F(GameStateMenuTest, TheMessageBoxAsksItsOwnQuestionAndAnswers)
     EXPECT_TRUE(Frames(state, fake, kEnter, 2));
     EXPECT_TRUE(Frames(state, fake, -1, 1));
     EXPECT_EQ(state.input.answer, 1);
+    // An OK box asks nothing: closing it answers nothing that a screen could take for YES.
+    state.ShowMessageBox("SELECTNET", "LOSE1", "LOSE2", kBoxOk);
+    EXPECT_TRUE(Frames(state, fake, kEnter, 2));
+    EXPECT_TRUE(Frames(state, fake, -1, 1));
+    EXPECT_EQ(state.boxActive, 0);
+    EXPECT_EQ(state.input.answer, 0);
     state.ShowMessageBox("SELECTNET", "DISC1", "DISC2", kBoxYesQuit);
     EXPECT_TRUE(Frames(state, fake, kLeft, 2));
     EXPECT_TRUE(Frames(state, fake, kEnter, 2));

@@ -24,20 +24,6 @@ namespace {
 
 GameStateLoghi* Logos() { return g_GameState ? dynamic_cast<GameStateLoghi*>(g_GameState) : nullptr; }
 
-template <class Screen>
-Screen* Shown()
-{
-    GameStateMenu* menu = RunningMenuState();
-    if (!menu || g_GameState != menu || menu->fadeTime != -1.0f || menu->boxActive) return nullptr;
-    return dynamic_cast<Screen*>(menu->current);
-}
-
-template <class Screen>
-std::function<bool()> ScreenShown()
-{
-    return [] { return Shown<Screen>() != nullptr; };
-}
-
 bool StateRuns(uint8_t id) { return g_GameState && g_GameState->id == id && g_RequestedStateId == id; }
 
 // The loading screen, or the play state it led to: a slow frame (under a sanitizer)

@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::vector<uint8_t> m = NextMessage(data, size, sender);
             server.OnReceive(2 + (sender & 1), nullptr, m.data(), m.size());
             if (sender & 2) server.Pump();
-            if (sender & 4) server.OnPlayerDestroyed(3, nullptr);
+            if (sender & 4) server.OnPlayerDestroyed(3, nullptr, session::PlayerGone::LinkFailed);
         }
         server.Pump();
         server.UpdateRemotePads(0.5f);

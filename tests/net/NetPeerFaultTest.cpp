@@ -141,6 +141,7 @@ TEST_F(NetPeerFault, APeerThatConnectsAndSaysNothingIsDropped)
     ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 2 && !hostHooks.disconnected.empty(); }, 8000));
     EXPECT_LT(SecondsSince(start), 5.0);
     EXPECT_EQ(hostHooks.disconnected, (std::vector<std::string>{"QUIET"}));
+    EXPECT_EQ(hostHooks.linkFailed, (std::vector<std::string>{"QUIET"}));
     // The mute peer's link is closed by the host: reading it ends.
     bool closed = false;
     for (int i = 0; i < 100 && !closed; ++i) closed = !mute.link.Pump([](auto, auto, auto) { return true; });
@@ -164,7 +165,25 @@ TEST_F(NetPeerFault, AClientKilledInAnotherProcessIsGoneFromTheHostWithinFiveSec
     ASSERT_TRUE(gone) << server->PlayersCopy().size() << " " << a.PlayersCopy().size();
     EXPECT_LT(SecondsSince(start), 5.0);
     EXPECT_EQ(hostHooks.disconnected, (std::vector<std::string>{"DOOMED"}));
+    EXPECT_EQ(hostHooks.linkFailed, (std::vector<std::string>{"DOOMED"}));
     EXPECT_EQ(ClientHooks(0).disconnected, (std::vector<std::string>{"DOOMED"}));
+}
+
+// Only a link that ends without the player's leave frame counts as failed.
+TEST_F(NetPeerFault, APlayerWhoLeavesIsToldFromOneWhoseLinkFails)
+{
+    ASSERT_EQ(server->Host(), 0);
+    NetClient& a = AddClient("ANNA");
+    ASSERT_TRUE(Join(a));
+    auto raw = std::make_unique<RawPeer>(port);
+    ASSERT_TRUE(raw->Hello("CUT"));
+    ASSERT_TRUE(WaitFor([&] { return server->PlayersCopy().size() == 2; }));
+    a.Close();
+    ASSERT_TRUE(WaitFor([&] { return hostHooks.disconnected.size() == 1; }));
+    raw.reset();  // the socket closes with no word, as when its process dies
+    ASSERT_TRUE(WaitFor([&] { return hostHooks.disconnected.size() == 2; }));
+    EXPECT_EQ(hostHooks.disconnected, (std::vector<std::string>{"ANNA", "CUT"}));
+    EXPECT_EQ(hostHooks.linkFailed, (std::vector<std::string>{"CUT"}));
 }
 
 TEST_F(NetPeerFault, AClientWhoseHostIsKilledSeesTheSessionEndWithinFiveSeconds)

@@ -22,6 +22,7 @@ struct RecordingHooks : NetGameHooks {
     void AddChatLine(const char* t) override { chat.push_back(t); }
     void NotifyConnect(const char* t) override { connected.push_back(t); }
     void NotifyDisconnect(const char* t) override { disconnected.push_back(t); }
+    void NotifyLinkFailed(const char* t) override { linkFailed.push_back(t); }
     void AddSpeaker(const char* t) override { speakers.push_back(t); }
     void RemoveSpeaker(const char*) override {}
     int TeamCount() override { return 12; }
@@ -31,7 +32,7 @@ struct RecordingHooks : NetGameHooks {
         ++matchMessages;
         NetGameHooks::ApplyMatchMessage(m);  // on to the installed play hooks
     }
-    std::vector<std::string> chat, connected, disconnected, speakers;
+    std::vector<std::string> chat, connected, disconnected, linkFailed, speakers;
     int matchMessages = 0;
 };
 

@@ -38,38 +38,6 @@
 
 namespace {
 
-// The play state's overlay once it is settled: no cross-fade, nothing waiting.
-template <class Overlay>
-Overlay* Current()
-{
-    GameStateParentGame* play = GetPlayState();
-    if (!play || play->id != kStateInGame || play->overlayFadeTime != kNoFade || play->nextOverlay ||
-        play->sceneFadeTime != kNoFade)
-        return nullptr;
-    return dynamic_cast<Overlay*>(play->currentOverlay);
-}
-
-template <class Overlay>
-std::function<bool()> Shows()
-{
-    return [] { return Current<Overlay>() != nullptr; };
-}
-
-// The menu state's screen once it is settled.
-template <class Screen>
-Screen* MenuShown()
-{
-    GameStateMenu* menu = RunningMenuState();
-    if (!menu || g_GameState != menu || menu->fadeTime != -1.0f || menu->boxActive) return nullptr;
-    return dynamic_cast<Screen*>(menu->current);
-}
-
-template <class Screen>
-std::function<bool()> MenuShows()
-{
-    return [] { return MenuShown<Screen>() != nullptr; };
-}
-
 constexpr int kScanCodeG = 0x22;
 
 // At the software renderer's frame rate a tapped direction can be held past the
@@ -77,7 +45,7 @@ constexpr int kScanCodeG = 0x22;
 // only confirms; the moves themselves are the screens' own tests.
 void FocusPause(int button)
 {
-    MainInGame* menu = Current<MainInGame>();
+    MainInGame* menu = OverlayShown<MainInGame>();
     if (!menu) return;
     if (menu->Enabled(menu->focus)) menu->buttons[menu->focus]->Unfocus();
     menu->focus = static_cast<uint8_t>(button);
@@ -86,7 +54,7 @@ void FocusPause(int button)
 
 void FocusBindingRow(int row)
 {
-    ControlsInit* screen = MenuShown<ControlsInit>();
+    ControlsInit* screen = Shown<ControlsInit>();
     if (!screen) return;
     screen->bindings->Unfocus();
     screen->bindings->SetFocusRow(row);
@@ -125,18 +93,24 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
     int focusChosen = -1;
     int modeAfter = -1;
     const std::vector<WalkStep> steps = {
-        {"match-hud", [&] { return Shows<Interface>()() && ++hudFrames > 30; }, {K::Escape}, 5, 180.0},
-        {"pause-menu", Shows<MainInGame>(), {K::Return}, 10, 30.0, true, [] { FocusPause(kPauseScout); }},
-        {"statistics", Shows<ShowStatics>(), {K::Return}, 20},
-        {"pause-menu-camera", Shows<MainInGame>(), {K::Return}, 10, 30.0, false, [] { FocusPause(kPauseCamera); }},
+        {"match-hud", [&] { return OverlayShows<Interface>()() && ++hudFrames > 30; }, {K::Escape}, 5, 180.0},
+        {"pause-menu", OverlayShows<MainInGame>(), {K::Return}, 10, 30.0, true, [] { FocusPause(kPauseScout); }},
+        {"statistics", OverlayShows<ShowStatics>(), {K::Return}, 20},
+        {"pause-menu-camera",
+         OverlayShows<MainInGame>(),
+         {K::Return},
+         10,
+         30.0,
+         false,
+         [] { FocusPause(kPauseCamera); }},
         {"camera-choice",
-         Shows<SelectCamera>(),
+         OverlayShows<SelectCamera>(),
          {K::Return},
          10,
          30.0,
          true,
          [&] {
-             SelectCamera* camera = Current<SelectCamera>();
+             SelectCamera* camera = OverlayShown<SelectCamera>();
              focusChosen = camera->focus < kCameraChoiceCount - 1 ? camera->focus + 1 : 0;
              camera->buttons[camera->focus]->Unfocus();
              camera->focus = static_cast<uint8_t>(focusChosen);
@@ -145,30 +119,36 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
         {"camera-chosen",
          [] {
              GameStateParentGame* play = GetPlayState();
-             return Shows<SelectCamera>()() && play->camera;
+             return OverlayShows<SelectCamera>()() && play->camera;
          },
          {K::Escape},
          10,
          30.0,
          false,
          [&] { modeAfter = GetPlayState()->camera->mode; }},
-        {"pause-menu-options", Shows<MainInGame>(), {K::Return}, 10, 30.0, false, [] { FocusPause(kPauseOptions); }},
-        {"in-play-options", Shows<OptionsInGame>(), {K::Return}, 20},
-        {"in-play-graphics", Shows<MenuOptionsScreen>(), {K::Escape}, 20},
-        {"in-play-options-again", Shows<OptionsInGame>(), {K::Escape}, 10, 30.0, false},
-        {"pause-menu-exit", Shows<MainInGame>(), {K::Return}, 10, 30.0, false, [] { FocusPause(kPauseExit); }},
+        {"pause-menu-options",
+         OverlayShows<MainInGame>(),
+         {K::Return},
+         10,
+         30.0,
+         false,
+         [] { FocusPause(kPauseOptions); }},
+        {"in-play-options", OverlayShows<OptionsInGame>(), {K::Return}, 20},
+        {"in-play-graphics", OverlayShows<MenuOptionsScreen>(), {K::Escape}, 20},
+        {"in-play-options-again", OverlayShows<OptionsInGame>(), {K::Escape}, 10, 30.0, false},
+        {"pause-menu-exit", OverlayShows<MainInGame>(), {K::Return}, 10, 30.0, false, [] { FocusPause(kPauseExit); }},
         {"main-menu-after-match",
-         MenuShows<MainMenu>(),
+         ScreenShown<MainMenu>(),
          {K::Return},
          10,
          120.0,
          true,
          [] {
-             MainMenu* menu = MenuShown<MainMenu>();
+             MainMenu* menu = Shown<MainMenu>();
              menu->column.FocusOn(menu->buttons, kMainMenuButtonCount, kMainOptions);
          }},
         {"options-menu",
-         MenuShows<MenuOptions>(),
+         ScreenShown<MenuOptions>(),
          {K::Return},
          10,
          30.0,
@@ -176,26 +156,26 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
          [&] { shadowBefore = g_GameOptions.shadow; }},
         {"options-graphics",
          [] {
-             MenuOptionsScreen* page = MenuShown<MenuOptionsScreen>();
+             MenuOptionsScreen* page = Shown<MenuOptionsScreen>();
              return page && page->screen == 0;
          },
          {K::Right, K::Escape},
          20},
         {"options-menu-again",
-         MenuShows<MenuOptions>(),
+         ScreenShown<MenuOptions>(),
          {K::Return},
          10,
          30.0,
          false,
          [&] {
              shadowAfter = g_GameOptions.shadow;
-             MenuOptions* menu = MenuShown<MenuOptions>();
+             MenuOptions* menu = Shown<MenuOptions>();
              menu->column.FocusOn(menu->buttons, kOptionsButtonCount, kOptionsControls);
          }},
-        {"controls", MenuShows<ControlsInit>(), {K::Down}, 20},
+        {"controls", ScreenShown<ControlsInit>(), {K::Down}, 20},
         {"controls-list",
          [] {
-             ControlsInit* screen = MenuShown<ControlsInit>();
+             ControlsInit* screen = Shown<ControlsInit>();
              return screen && !screen->choosingController;
          },
          {K::Return},
@@ -207,7 +187,7 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
         // the capture waits; Escape then cancels the capture.
         {"controls-wait",
          [&] {
-             ControlsInit* screen = MenuShown<ControlsInit>();
+             ControlsInit* screen = Shown<ControlsInit>();
              if (screen && screen->captureBegun) ++framesWhileWaiting;
              return screen && screen->captureBegun && framesWhileWaiting > 20;
          },
@@ -218,7 +198,7 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
          [] { InjectCloseRequest(); }},
         {"controls-still-waiting",
          [&] {
-             ControlsInit* screen = MenuShown<ControlsInit>();
+             ControlsInit* screen = Shown<ControlsInit>();
              if (screen && screen->captureBegun) ++framesWhileWaiting;
              return screen && screen->captureBegun && framesWhileWaiting > 40;
          },
@@ -228,7 +208,7 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
          false},
         {"controls-cancelled",
          [] {
-             ControlsInit* screen = MenuShown<ControlsInit>();
+             ControlsInit* screen = Shown<ControlsInit>();
              return screen && !screen->capturing && screen->inputDelay < 0.0f && !screen->choosingController;
          },
          {K::Return},
@@ -237,7 +217,7 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
          false},
         {"controls-wait-again",
          [] {
-             ControlsInit* screen = MenuShown<ControlsInit>();
+             ControlsInit* screen = Shown<ControlsInit>();
              return screen && screen->captureBegun;
          },
          {K::G},
@@ -246,26 +226,26 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
          false},
         {"controls-rebound",
          [] {
-             ControlsInit* screen = MenuShown<ControlsInit>();
+             ControlsInit* screen = Shown<ControlsInit>();
              return screen && !screen->capturing && screen->inputDelay < 0.0f &&
                     Binding(g_ComputerIni, "Button00") == kScanCodeG;
          },
          {K::Escape},
          5},
         {"options-menu-third",
-         MenuShows<MenuOptions>(),
+         ScreenShown<MenuOptions>(),
          {K::Return},
          10,
          30.0,
          false,
          [] {
-             MenuOptions* menu = MenuShown<MenuOptions>();
+             MenuOptions* menu = Shown<MenuOptions>();
              menu->column.FocusOn(menu->buttons, kOptionsButtonCount, kOptionsControls);
          }},
-        {"controls-again", MenuShows<ControlsInit>(), {K::Down}, 10, 30.0, false},
+        {"controls-again", ScreenShown<ControlsInit>(), {K::Down}, 10, 30.0, false},
         {"controls-list-again",
          [] {
-             ControlsInit* screen = MenuShown<ControlsInit>();
+             ControlsInit* screen = Shown<ControlsInit>();
              return screen && !screen->choosingController;
          },
          {K::Return},
@@ -276,7 +256,7 @@ TEST(PlayerWalk, ThroughThePauseMenuTheOptionsAndTheControls)
         // A quit signal ends the program in the middle of a capture: the frame loop runs.
         {"controls-quit",
          [] {
-             ControlsInit* screen = MenuShown<ControlsInit>();
+             ControlsInit* screen = Shown<ControlsInit>();
              return screen && screen->captureBegun;
          },
          {},

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -79,7 +80,6 @@ void OnPresent()
     if (walk.step >= walk.steps->size()) {
         if (walk.stepStart == 0) walk.stepStart = now;
         if (Seconds(walk.stepStart, now) > 10.0) Fail("the program did not end after the last step");
-        return;
         return;
     }
     const WalkStep& step = (*walk.steps)[walk.step];
@@ -182,4 +182,11 @@ std::vector<double> FrameTimesDuring(const WalkResult& result, const std::string
     if (first >= end || end > result.frameSeconds.size()) return {};
     return std::vector<double>(result.frameSeconds.begin() + static_cast<long>(first),
                                result.frameSeconds.begin() + static_cast<long>(end));
+}
+
+bool BoxAsks(const char* upper)
+{
+    GameStateMenu* menu = RunningMenuState();
+    return menu && menu->boxActive && menu->fadeTime == -1.0f && menu->boxFadeTime == -1.0f &&
+           std::strcmp(menu->boxUpper, upper) == 0;
 }

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "frontend/GameStateMenu.h"
 #include "platform/EventInjection.h"
+#include "shell/GameState.h"
+#include "states/GameStateParentGame.h"
 
 struct WalkStep {
     std::string name;               // what the step waits for; also the screenshot's name
@@ -33,3 +36,40 @@ WalkResult RunProgramWalk(const std::vector<WalkStep>& steps, const std::string&
 
 // The frame times measured between two steps' names (inclusive of the first).
 std::vector<double> FrameTimesDuring(const WalkResult& result, const std::string& step);
+
+// What a step waits for
+// The menu state's screen once it is settled: the menu state runs, no cross-fade, no box.
+template <class Screen>
+Screen* Shown()
+{
+    GameStateMenu* menu = RunningMenuState();
+    if (!menu || g_GameState != menu || menu->fadeTime != -1.0f || menu->boxActive) return nullptr;
+    return dynamic_cast<Screen*>(menu->current);
+}
+
+template <class Screen>
+std::function<bool()> ScreenShown()
+{
+    return [] { return Shown<Screen>() != nullptr; };
+}
+
+// The match's overlay once it is settled: no cross-fade, nothing waiting, the loading
+// screen's fade over the court done.
+template <class Overlay>
+Overlay* OverlayShown()
+{
+    GameStateParentGame* play = GetPlayState();
+    if (!play || play->id != kStateInGame || play->overlayFadeTime != kNoFade || play->nextOverlay ||
+        play->sceneFadeTime != kNoFade)
+        return nullptr;
+    return dynamic_cast<Overlay*>(play->currentOverlay);
+}
+
+template <class Overlay>
+std::function<bool()> OverlayShows()
+{
+    return [] { return OverlayShown<Overlay>() != nullptr; };
+}
+
+// The menu state's message box, wholly faded in, with this upper line.
+bool BoxAsks(const char* upper);

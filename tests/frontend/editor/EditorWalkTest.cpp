@@ -32,20 +32,6 @@ namespace {
 constexpr uint8_t kTeam = 5;     // LAND
 constexpr uint8_t kAthlete = 1;  // her second athlete
 
-template <class Screen>
-Screen* Shown()
-{
-    GameStateMenu* menu = RunningMenuState();
-    if (!menu || g_GameState != menu || menu->fadeTime != -1.0f || menu->boxActive) return nullptr;
-    return dynamic_cast<Screen*>(menu->current);
-}
-
-template <class Screen>
-std::function<bool()> ScreenShown()
-{
-    return [] { return Shown<Screen>() != nullptr; };
-}
-
 bool StateRuns(uint8_t id) { return g_GameState && g_GameState->id == id && g_RequestedStateId == id; }
 
 // At the software renderer's frame rate a tapped direction can be held past a

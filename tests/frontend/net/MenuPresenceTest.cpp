@@ -1,11 +1,13 @@
 // The menu state in a network session: who is typing, who joined and left, the chat
-// line typed with the chat key and sent, the joined client's limits, and the way back
-// to the main menu when the host ends the session.
+// line typed with the chat key and sent, the joined client's limits, the way back to
+// the main menu when the host ends the session, and the host's box when a player's
+// link fails.
 #include "frontend/GameStateMenu.h"
 #include "frontend/screens/MainMenu.h"
 #include "frontend/screens/SelectTeam.h"
 #include "net/NetClient.h"
 #include "net/NetServer.h"
+#include "platform/session/SessionLink.h"
 #include "platform/FakeInputBackend.h"
 #include "shell/input/TypedQueue.h"
 #include "shell/session/NetRole.h"
@@ -181,4 +183,35 @@ TEST_F(MenuPresenceTest, AJoinedClientOnlyFollowsAndLosesTheSessionWithItsHost)
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - ended).count(), 5.0);
     EXPECT_STREQ(state.boxUpper, "THE CONNECTION WAS LOST");
     EXPECT_EQ(g_NetRole, kNetRoleNone);
+}
+
+TEST_F(MenuPresenceTest, TheHostIsToldInABoxWhenAPlayersLinkFailsAndGoesOnHosting)
+{
+    const uint16_t port = FreeLoopbackPort();
+    g_NetServer.Reset();
+    g_NetServer.SetBindAddress("127.0.0.1");
+    g_NetServer.SetPort(port);
+    g_NetServer.SetPlayerName("HOSTESS");
+    ASSERT_EQ(g_NetServer.Host(), 0);
+    Start();
+    state.SetNextMenu(new SelectTeam);
+    Frames(60);
+    ASSERT_NE(dynamic_cast<SelectTeam*>(state.current), nullptr);
+    // A player whose socket closes without a word, as when its process is killed.
+    auto link = std::make_unique<session::SessionLink>(session::ConnectTcp("127.0.0.1", port, 2000));
+    ASSERT_TRUE(link->Send(session::kFrameHello, "GONE", 5) && link->Flush(2000));
+    ASSERT_TRUE(FramesUntil([&] { return Newest() == "(GONE JOINED)"; }, 5.0)) << Newest();
+    link.reset();
+    ASSERT_TRUE(FramesUntil([&] { return state.boxActive != 0; }, 5.0));
+    EXPECT_EQ(Newest(), "(GONE LEFT)");
+    EXPECT_STREQ(state.boxUpper, "THE CONNECTION TO");
+    EXPECT_STREQ(state.boxLower, "GONE WAS LOST");
+    // OK closes the box; the host stays in its screen with its session.
+    Frames(3, 28);
+    Frames(2);
+    EXPECT_EQ(state.boxActive, 0);
+    EXPECT_EQ(g_NetRole, kNetRoleHost);
+    Frames(60);
+    EXPECT_NE(dynamic_cast<SelectTeam*>(state.current), nullptr);
+    EXPECT_EQ(g_NetRole, kNetRoleHost);
 }
