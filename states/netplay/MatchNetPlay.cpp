@@ -18,9 +18,6 @@
 namespace {
 
 constexpr float kPadRepeatSeconds = 0.18f;
-// The client's referee pauses after the last point as the host's does (3.5 s of
-// cheering, then 2 s) before the match ends.
-constexpr float kClientEndPauseSeconds = 5.5f;
 
 bool IsHost() { return g_NetRole == kNetRoleHost; }
 bool IsClient() { return g_NetRole == kNetRoleClient; }
@@ -40,8 +37,8 @@ bool SameInput(const ControllerState& a, const ControllerState& b)
 // host and the staged ball on a client.
 class NetMatchHooks : public PlayMatchHooks {
 public:
-    NetMatchHooks(GameStateParentGame& state, ReplayHooks* replay, MatchNetPlay& play)
-        : PlayMatchHooks(state, replay), play_(play)
+    NetMatchHooks(GameStateInGame& state, ReplayHooks* replay, MatchNetPlay& play)
+        : PlayMatchHooks(state, replay), play_(play), match_(state)
     {}
 
     void SendBallHit(const Ball& ball, const Player& hitter) override
@@ -75,8 +72,16 @@ public:
     bool NetPointEnded() const override { return play_.mirror.pointEnded; }
     void SetNetPointEnded(bool ended) override { play_.mirror.pointEnded = ended; }
 
+    // What the client's referee plays of the host's (the messages are applied on this
+    // thread, so the mirror's fields need no lock).
+    bool TakeNetPointResult(int& reason, int& winner) override { return play_.mirror.TakePointResult(reason, winner); }
+    std::string TakeNetPendingScript() override { return play_.mirror.TakePendingScript(); }
+    bool NetLocalHumanPlays() const override { return !match_.noLocalHuman; }
+    bool NetPreMatchFlag() const override { return g_NetClient.PlayPreMatch(); }
+
 private:
     MatchNetPlay& play_;
+    const GameStateInGame& match_;
     int touchPhase_ = -1;
 };
 
@@ -146,21 +151,11 @@ void MatchNetPlay::BeforeStep(float step)
     if (IsClient()) SyncPads(step);
 }
 
-void MatchNetPlay::AfterStep(float step)
+// A client's referee ends its match and starts the host's scenes (RfNetPlayState).
+void MatchNetPlay::AfterStep(float)
 {
     ScriptHooks* scripts = state_.scripts;
-    if (broadcast) {
-        broadcast->Step(scripts && scripts->IsRunning() ? scripts->GetCurrentName() : "");
-        return;
-    }
-    if (!IsClient()) return;
-    const std::string scene = mirror.TakePendingScript();
-    if (!scene.empty() && scripts) scripts->Start(scene.c_str());
-    if (mirror.matchOver && endTimer_ < 0.0f) endTimer_ = kClientEndPauseSeconds;
-    if (endTimer_ >= 0.0f && !state_.ended) {
-        endTimer_ -= step;
-        if (endTimer_ < 0.0f) state_.EndMatch();
-    }
+    if (broadcast) broadcast->Step(scripts && scripts->IsRunning() ? scripts->GetCurrentName() : "");
 }
 
 void MatchNetPlay::ScriptSkipped()

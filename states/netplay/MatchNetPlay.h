@@ -52,7 +52,6 @@ private:
     void SyncPads(float step);
 
     GameStateInGame& state_;
-    float endTimer_ = -1.0f;  // client: the pause after the host's last point
     struct PadSync {
         bool sent = false;
         bool quiet = true;
