@@ -4,6 +4,7 @@
 // the simulation plays headless.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class Ball;
 class Player;
@@ -58,6 +59,18 @@ public:
     virtual void SetNetTouchPhase(int /*phase*/) {}
     virtual bool NetPointEnded() const { return false; }
     virtual void SetNetPointEnded(bool /*ended*/) {}
+
+    // Network session, client side: what the host reported, for the client's referee
+    // The host's judgement of the point that ended (its reason and the winner's team
+    // index), taken once; false when none arrived since the last take.
+    virtual bool TakeNetPointResult(int& /*reason*/, int& /*winner*/) { return false; }
+    // A cut-scene the host started, taken once; "" when none.
+    virtual std::string TakeNetPendingScript() { return {}; }
+    // Whether a human plays on this machine, and whether the host's match had not yet
+    // started when this client joined (the pre-match flag): either opens the client's
+    // match with the pre-match scene.
+    virtual bool NetLocalHumanPlays() const { return false; }
+    virtual bool NetPreMatchFlag() const { return false; }
 };
 
 // The installed hooks; never null (the base when none, or null, was installed).

@@ -18,10 +18,6 @@
 
 namespace {
 
-// The client's referee pauses after the last point as the host's does (3.5 s of
-// cheering, then 2 s) before the match ends.
-constexpr float kClientEndPauseSeconds = 5.5f;
-
 bool IsHost() { return g_NetRole == kNetRoleHost; }
 bool IsClient() { return g_NetRole == kNetRoleClient; }
 
@@ -32,9 +28,15 @@ void SendCollConfirm(uint8_t sequence) { g_NetClient.SendCollConfirm(sequence); 
 // sends and staged ball over them.
 class NetPlayMatchHooks : public NetMatchHooksOver<PlayMatchHooks> {
 public:
-    NetPlayMatchHooks(GameStateParentGame& state, ReplayHooks* replay, MatchNetPlay& play)
-        : NetMatchHooksOver<PlayMatchHooks>(play.broadcast.get(), play.mirror, state, replay)
+    NetPlayMatchHooks(GameStateInGame& state, ReplayHooks* replay, MatchNetPlay& play)
+        : NetMatchHooksOver<PlayMatchHooks>(play.broadcast.get(), play.mirror, state, replay), match_(state)
     {}
+
+    bool NetLocalHumanPlays() const override { return !match_.noLocalHuman; }
+    bool NetPreMatchFlag() const override { return g_NetClient.PlayPreMatch(); }
+
+private:
+    const GameStateInGame& match_;
 };
 
 }  // namespace
@@ -103,21 +105,11 @@ void MatchNetPlay::BeforeStep(float step)
     if (IsClient()) SyncPads(step);
 }
 
-void MatchNetPlay::AfterStep(float step)
+// A client's referee ends its match and starts the host's scenes (RfNetPlayState).
+void MatchNetPlay::AfterStep(float)
 {
     ScriptHooks* scripts = state_.scripts;
-    if (broadcast) {
-        broadcast->Step(scripts && scripts->IsRunning() ? scripts->GetCurrentName() : "");
-        return;
-    }
-    if (!IsClient()) return;
-    const std::string scene = mirror.TakePendingScript();
-    if (!scene.empty() && scripts) scripts->Start(scene.c_str());
-    if (mirror.matchOver && endTimer_ < 0.0f) endTimer_ = kClientEndPauseSeconds;
-    if (endTimer_ >= 0.0f && !state_.ended) {
-        endTimer_ -= step;
-        if (endTimer_ < 0.0f) state_.EndMatch();
-    }
+    if (broadcast) broadcast->Step(scripts && scripts->IsRunning() ? scripts->GetCurrentName() : "");
 }
 
 void MatchNetPlay::ScriptSkipped()

@@ -52,6 +52,5 @@ private:
     void SyncPads(float step);
 
     GameStateInGame& state_;
-    float endTimer_ = -1.0f;  // client: the pause after the host's last point
     NetPadSync pads_;
 };

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kPause = 3.5f;
-constexpr float kGestureTime = 1.7f;
 constexpr int kTimeoutButton = 2;
 constexpr int kSideChangeEvery = 7;
 constexpr int kSideChangeEveryDeciding = 5;
@@ -59,7 +57,7 @@ void RfEndPointState::StartPause()
     GetRallyHooks().PlayWhistle();
     referee->StartAnimation(Lost(referee->TeamInSlot(0)) ? kSlotRefereePointLeftLost : kSlotRefereePoint);
     pendingGesture = static_cast<int16_t>(referee->PointGesture());
-    referee->timer = kPause;
+    referee->timer = kPointPauseSeconds;
     pauseStarted = true;
 }
 
@@ -93,7 +91,7 @@ void RfEndPointState::Execute(float dt)
         return;
     }
     TakeTimeoutRequests();
-    if (referee->timer >= kGestureTime && referee->timer - dt <= kGestureTime && pendingGesture >= 0)
+    if (referee->timer >= kPointGestureSeconds && referee->timer - dt <= kPointGestureSeconds && pendingGesture >= 0)
         referee->StartAnimation(pendingGesture);
     if (GetRallyHooks().CanResumePlay() && referee->timer >= 0.0f) {
         referee->timer -= dt;
@@ -140,7 +138,7 @@ BaseState* RfEndPointState::AwardPoint()
         hooks.StoreSetScore(set, loser->GetIndex(), loser->GetPoints());
         winner->AddSetWon();
         referee->SetupSet();
-        if (winner->GetSetsWon() >= 2) {
+        if (winner->GetSetsWon() >= kMatchSetsToWin) {
             hooks.StartScript("EndMatch");
         } else {
             winner->Post(kMsgSetOver);
