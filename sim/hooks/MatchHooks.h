@@ -58,6 +58,10 @@ public:
     virtual void SetNetTouchPhase(int /*phase*/) {}
     virtual bool NetPointEnded() const { return false; }
     virtual void SetNetPointEnded(bool /*ended*/) {}
+
+    // Network session, client's mirror of the host's match
+    // An effect sound the host started (slot 0..kEffectSoundCount-1), once or looping.
+    virtual void PlayHostEffect(int /*slot*/, bool /*looping*/) {}
 };
 
 // The installed hooks; never null (the base when none, or null, was installed).

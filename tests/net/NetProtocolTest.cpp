@@ -139,6 +139,8 @@ TEST(NetProtocol, FieldsOutOfTheirRangeAreRefused)
         {SHOWHITTER, 6, 2, false},
         {HIDEHITTER, 5, 2, false},
         {PLAYFX, 9, 2, false},
+        {PLAYFX, 5, 27, true},
+        {PLAYFX, 5, 28, false},
         {SCRIPT, 25, 0x15, true},
         {SCRIPT, 25, 0x20, false},
         {SCRIPT, 25, 0x02, false},
