@@ -168,8 +168,7 @@ void NetMatchMirror::Apply(const NetMessage& m)
             scorer->SetServing(1);
             if (Team* other = scorer->GetOpponent()) other->SetServing(0);
         }
-        rallyPhase = 255;
-        match.SetNetTouchPhase(-1);
+        rallyPhase = kNoRallyPhase;
         match.SetNetPointEnded(true);
         break;
     }

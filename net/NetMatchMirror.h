@@ -14,6 +14,8 @@ class Player;
 class Team;
 struct PlayerCommand;
 
+constexpr int kNoRallyPhase = 255;  // no rally runs (the host's referee ended the point)
+
 class NetMatchMirror {
 public:
     // Match messages
@@ -39,7 +41,7 @@ public:
     int scoringTeam = 0;
     bool actionsLive = true;
     bool ballDead = true;
-    int rallyPhase = 255;
+    int rallyPhase = kNoRallyPhase;  // 0 the serve, 1 to 3 the touches
     int phaseTeam = 0;
     bool scriptStop = false;
     uint8_t hitSequence = 0;
