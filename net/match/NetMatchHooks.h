@@ -3,6 +3,7 @@
 // go to the broadcast; on a client the ball takes over the mirror's staged hits and
 // body collisions, and the replicated touch phase and point-ended byte live here.
 #pragma once
+#include <string>
 #include <utility>
 
 #include "net/NetMatchBroadcast.h"
@@ -48,15 +49,19 @@ public:
     // Client: the mirror's staged ball and replicated bytes
     bool ApplyBallHit(Ball& ball, Player& hitter) override { return mirror_.ApplyBallHit(ball, hitter); }
     bool ApplyBallCollision(Ball& ball) override { return mirror_.ApplyBallCollision(ball); }
-    int NetTouchPhase() const override { return touchPhase_; }
-    void SetNetTouchPhase(int phase) override { touchPhase_ = phase; }
+    // One touch phase: the host's ball flags set it, the client's serve and ball advance it.
+    int NetTouchPhase() const override { return mirror_.rallyPhase == kNoRallyPhase ? -1 : mirror_.rallyPhase; }
+    void SetNetTouchPhase(int phase) override { mirror_.rallyPhase = phase < 0 ? kNoRallyPhase : phase; }
     bool NetPointEnded() const override { return mirror_.pointEnded; }
     void SetNetPointEnded(bool ended) override { mirror_.pointEnded = ended; }
+    // What the client's referee plays of the host's (the messages are applied on the
+    // game thread, so the mirror's fields need no lock).
+    bool TakeNetPointResult(int& reason, int& winner) override { return mirror_.TakePointResult(reason, winner); }
+    std::string TakeNetPendingScript() override { return mirror_.TakePendingScript(); }
 
 private:
     NetMatchBroadcast* broadcast_;
     NetMatchMirror& mirror_;
-    int touchPhase_ = -1;
 };
 
 // A network match with no play state around it (the headless host and client).
