@@ -272,6 +272,11 @@ enum PointReason : int32_t {
 constexpr int kPointReasonCount = 13;
 
 // ---------------------------------------------------------------------------------------
+// The play state's effect sound the referee whistles with; the host names it to its
+// clients at the start of a point.
+constexpr int kEffectWhistle = 0;
+
+// ---------------------------------------------------------------------------------------
 // Folders and lists of the installed data set (paths as the resolver reads them).
 constexpr const char* kVenueFolder = "Palazzetti";
 constexpr const char* kTeamFolder = "Team";

@@ -9,6 +9,8 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/GameNumbers.h"
+
 class Arena;
 class MenuBase;
 class Sound;
@@ -24,9 +26,7 @@ constexpr int kFirstVoiceSlot = 38;
 constexpr int kArenaMusicSlot = 126;
 constexpr int kMenuMusicSlot = 127;
 
-// Effect slots the referee and the venue use.
-constexpr int kEffectWhistle = 0;
-// Venue sound slots.
+// Venue sound slots (the referee's whistle, kEffectWhistle, is in GameNumbers.h).
 constexpr int kVenueSea = 0;
 constexpr int kVenueCrowd = 1;
 constexpr int kVenueCrowdExcited = 2;  // "folla2", the crowd's excited mood

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "net/NetClient.h"
+#include "net/NetHostMatchSends.h"
 #include "net/NetServer.h"
 #include "shell/input/Controllers.h"
 #include "shell/session/NetRole.h"
@@ -36,12 +37,12 @@ bool SameInput(const ControllerState& a, const ControllerState& b)
     return true;
 }
 
-// The match hooks of a network match: the play state's, plus the ball's sends on the
-// host and the staged ball on a client.
-class NetMatchHooks : public PlayMatchHooks {
+// The match hooks of a network match: the play state's, plus the ball's, the HUD's
+// and the referee's sends on the host and the staged ball on a client.
+class NetMatchHooks : public NetHostMatchSends<PlayMatchHooks> {
 public:
     NetMatchHooks(GameStateParentGame& state, ReplayHooks* replay, MatchNetPlay& play)
-        : PlayMatchHooks(state, replay), play_(play)
+        : NetHostMatchSends<PlayMatchHooks>(state, replay), play_(play)
     {}
 
     void SendBallHit(const Ball& ball, const Player& hitter) override
@@ -74,6 +75,9 @@ public:
     void SetNetTouchPhase(int phase) override { touchPhase_ = phase; }
     bool NetPointEnded() const override { return play_.mirror.pointEnded; }
     void SetNetPointEnded(bool ended) override { play_.mirror.pointEnded = ended; }
+
+protected:
+    NetServer* SendServer() override { return play_.broadcast ? &play_.broadcast->Server() : nullptr; }
 
 private:
     MatchNetPlay& play_;
