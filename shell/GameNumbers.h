@@ -284,6 +284,9 @@ constexpr int kPointReasonCount = 13;
 // The effect sounds of a match or drill, numbered as the cut-scene scripts and the
 // network name them.
 constexpr int kEffectSoundCount = 28;
+// The play state's effect sound the referee whistles with; the host names it to its
+// clients at the start of a point.
+constexpr int kEffectWhistle = 0;
 
 // ---------------------------------------------------------------------------------------
 // Folders and lists of the installed data set (paths as the resolver reads them).

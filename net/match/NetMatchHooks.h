@@ -1,23 +1,25 @@
 // The match hooks of a network match, laid over the hooks of whatever plays it (the
 // play state's on screen, the bare ones headless): on the host the simulation's sends
-// go to the broadcast; on a client the ball takes over the mirror's staged hits and
-// body collisions, and the replicated touch phase and point-ended byte live here.
+// (the ball's, the athletes', the HUD's and the referee's) go to the broadcast; on a
+// client the ball takes over the mirror's staged hits and body collisions, and the
+// client's referee reads the host's results from the mirror.
 #pragma once
 #include <string>
 #include <utility>
 
+#include "net/NetHostMatchSends.h"
 #include "net/NetMatchBroadcast.h"
 #include "net/NetMatchMirror.h"
 #include "sim/ball/Ball.h"
 #include "sim/hooks/MatchHooks.h"
 
 template <class Base>
-class NetMatchHooksOver : public Base {
+class NetMatchHooksOver : public NetHostMatchSends<Base> {
 public:
     // broadcast: the host's sends, null on a client; mirror: the client's copy.
     template <class... BaseArgs>
     NetMatchHooksOver(NetMatchBroadcast* broadcast, NetMatchMirror& mirror, BaseArgs&&... args)
-        : Base(std::forward<BaseArgs>(args)...), broadcast_(broadcast), mirror_(mirror)
+        : NetHostMatchSends<Base>(std::forward<BaseArgs>(args)...), broadcast_(broadcast), mirror_(mirror)
     {}
 
     // Host: the simulation's sends
@@ -58,6 +60,9 @@ public:
     // game thread, so the mirror's fields need no lock).
     bool TakeNetPointResult(int& reason, int& winner) override { return mirror_.TakePointResult(reason, winner); }
     std::string TakeNetPendingScript() override { return mirror_.TakePendingScript(); }
+
+protected:
+    NetServer* SendServer() override { return broadcast_ ? &broadcast_->Server() : nullptr; }
 
 private:
     NetMatchBroadcast* broadcast_;

@@ -45,6 +45,22 @@ public:
     virtual void SendAthleteCommand(const Player& /*athlete*/) {}
     virtual void SendWaitAnimation(const Player& /*athlete*/) {}
 
+    // Network session, host side: a team HUD's changes, the HUD's team index first
+    // (athletes by their index in their own team), and the referee's start of a point
+    // and time-out calls.
+    virtual void SendStartBar(int /*team*/, float /*period*/) {}
+    virtual void SendStopBar(int /*team*/, int /*slot*/) {}
+    virtual void SendBallDestOn(int /*team*/, float /*x*/, float /*z*/) {}
+    virtual void SendBallDestOff(int /*team*/) {}
+    virtual void SendBallTimer(int /*team*/, float /*duration*/) {}
+    virtual void SendPlMarker(int /*team*/, int /*athlete*/, int /*slot*/, int /*kind*/) {}
+    virtual void SendHideMarker(int /*team*/, int /*slot*/) {}     // slot 2: both
+    virtual void SendShowHitter(int /*team*/, int /*athlete*/) {}  // an athlete of the other team
+    virtual void SendHideHitter(int /*team*/) {}
+    virtual void SendRefereeAnim(int /*bankSlot*/) {}
+    virtual void SendPlayFx(int /*effect*/, bool /*loop*/) {}
+    virtual void SendTimeoutCaller(int /*team*/, int /*timeoutsLeftAfter*/) {}
+
     // Network session, client side
     // The game lock (MatchLocks::Game) by default.
     virtual void LockGame();

@@ -25,9 +25,7 @@ constexpr int kFirstVoiceSlot = 38;
 constexpr int kArenaMusicSlot = 126;
 constexpr int kMenuMusicSlot = 127;
 
-// Effect slots the referee and the venue use.
-constexpr int kEffectWhistle = 0;
-// Venue sound slots.
+// Venue sound slots (the referee's whistle, kEffectWhistle, is in GameNumbers.h).
 constexpr int kVenueSea = 0;
 constexpr int kVenueCrowd = 1;
 constexpr int kVenueCrowdExcited = 2;  // "folla2", the crowd's excited mood

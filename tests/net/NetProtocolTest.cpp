@@ -50,7 +50,7 @@ std::vector<uint8_t> ValidMessage(uint32_t type)
     case BALLHIT: PutF32(m, 29, 1.0f); break;
     case STARTBAR:
     case BALLTIMER: PutF32(m, 6, 0.5f); break;
-    case REFEREEANIM: m[5] = static_cast<uint8_t>(kRefereeFirstSlot); break;
+    case REFEREEANIM: m[5] = kSlotRefereeServeLeft; break;
     default: break;
     }
     return m;
@@ -167,10 +167,10 @@ TEST(NetProtocol, FieldsOutOfTheirRangeAreRefused)
         {SERVERINFO, 270, 0x05, false},
         {SERVERINFO, 271, 0x04, false},
         {REFEREEANIM, 6, 0x80, false},
-        {REFEREEANIM, 5, 124, true},  // the referee's clips are bank slots 124 to 140
-        {REFEREEANIM, 5, 140, true},
-        {REFEREEANIM, 5, 123, false},
-        {REFEREEANIM, 5, 141, false},
+        {REFEREEANIM, 5, kSlotRefereeIdle, true},  // the referee's clips are bank slots 124 to 140
+        {REFEREEANIM, 5, kSlotRefereeDoubleTouch, true},
+        {REFEREEANIM, 5, kSlotRefereeIdle - 1, false},
+        {REFEREEANIM, 5, kBankSlotCount, false},
         {PLSTATUS, 116, 0x7F, false},
     };
     for (const RangeCase& c : cases) {

@@ -15,6 +15,7 @@
 
 #include "net/NetClient.h"
 #include "net/NetGameHooks.h"
+#include "net/NetHostMatchSends.h"
 #include "net/NetServer.h"
 #include "net/protocol/NetMsgType.h"
 #include "net/protocol/PadBits.h"
@@ -81,8 +82,9 @@ void SendMatchSecond(NetServer& host, NetClient& client, int second)
 }
 
 // The simulation's sends of a match on the host.
-struct HostSends : MatchHooks {
+struct HostSends : NetHostMatchSends<MatchHooks> {
     explicit HostSends(NetMatchBroadcast& broadcast) : broadcast(broadcast) {}
+    NetServer* SendServer() override { return &broadcast.Server(); }
     void SendBallHit(const Ball& ball, const Player& hitter) override { broadcast.SendBallHit(ball, hitter); }
     void SendBallBodyCollision(const Ball& ball) override { broadcast.SendBallBodyCollision(ball); }
     void SendBallStatus(const Ball& ball) override { broadcast.SendBallStatus(ball); }
@@ -152,6 +154,11 @@ void PlayMatchAsHost(NetServer& host, NetClient& client, CountingHooks& hooks, c
     std::printf("  messages: %d athlete commands, %d ball hits, %d body contacts, %d ball states, %d scores\n",
                 hooks.byType[SETACTION], hooks.byType[BALLHIT], hooks.byType[BALLBODYCOLL], hooks.byType[BALLSTATUS],
                 hooks.byType[POINTUPDATE]);
+    int hud = 0;
+    for (uint32_t type = STARTBAR; type <= HIDEHITTER; ++type)
+        if (type != POINTUPDATE) hud += hooks.byType[type];
+    std::printf("  and %d HUD changes, %d referee calls with their whistles, %d time-out calls\n", hud,
+                hooks.byType[REFEREEANIM], hooks.byType[TIMEOUTCALLER]);
     if (!latencies.empty()) {
         std::sort(latencies.begin(), latencies.end());
         std::printf("  a point to the client's score update: median %.3f ms, most %.3f ms\n",

@@ -1,7 +1,9 @@
 #include "sim/referee/states/RfEndPointState.h"
 
 #include "platform/Random.h"
+#include "shell/session/NetRole.h"
 #include "sim/athletes/Player.h"
+#include "sim/hooks/MatchHooks.h"
 #include "sim/hooks/RallyHooks.h"
 #include "sim/referee/Referee.h"
 #include "sim/teams/RallyBall.h"
@@ -71,8 +73,10 @@ void RfEndPointState::TakeTimeoutRequests()
         if (timeoutTeam || t->GetTimeoutsLeft() <= 0)
             continue;
         TeamControl& c = t->Control();
-        if (c.ButtonPressed(0, kTimeoutButton, nullptr) || c.ButtonPressed(1, kTimeoutButton, nullptr))
+        if (c.ButtonPressed(0, kTimeoutButton, nullptr) || c.ButtonPressed(1, kTimeoutButton, nullptr)) {
             timeoutTeam = t;
+            if (g_NetRole == kNetRoleHost) GetMatchHooks().SendTimeoutCaller(t->GetIndex(), t->GetTimeoutsLeft() - 1);
+        }
     }
     for (Team* t : ends) {
         t->Control().KeepInputCopy(0);
