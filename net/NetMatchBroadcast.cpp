@@ -6,6 +6,7 @@
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
 #include "sim/referee/Referee.h"
+#include "sim/referee/RefereeStates.h"
 #include "sim/teams/Team.h"
 
 namespace {
@@ -127,25 +128,29 @@ void NetMatchBroadcast::Step(const std::string& script)
             server_.SendBuilt(crowd);
         }
         refereeState_ = state;
+        judged_ = false;
+    }
+    // The judgement goes out as the host's pause starts, so that the clients' referees
+    // pause with it; the score follows when the pause is over.
+    if (state == kRfEndPoint && !judged_ && referee->states->endPoint.pauseStarted) {
+        Team* left = referee->TeamInSlot(0);
+        Team* right = referee->TeamInSlot(1);
+        Team* winner = left && left->GetStateId() == kTmOppPoint ? left : right;
+        NetMessageBuilder judged(REFEREESTATE);
+        judged.U8(static_cast<uint8_t>(referee->GetPointReason()))
+            .U8(static_cast<uint8_t>(winner ? winner->GetIndex() : 0));
+        server_.SendBuilt(judged);
+        judged_ = true;
     }
 
-    int scorer = -1;
     bool changed = false;
     for (int t = 0; t < 2; ++t) {
         const int points = teams[t]->GetPoints(), sets = teams[t]->GetSetsWon();
-        if (points_[t] >= 0 && (points > points_[t] || sets > sets_[t])) scorer = t;
         changed |= points != points_[t] || sets != sets_[t];
         points_[t] = points;
         sets_[t] = sets;
     }
-    if (changed) {
-        if (scorer >= 0) {
-            NetMessageBuilder judged(REFEREESTATE);
-            judged.U8(static_cast<uint8_t>(referee->GetPointReason())).U8(static_cast<uint8_t>(scorer));
-            server_.SendBuilt(judged);
-        }
-        SendPoints();
-    }
+    if (changed) SendPoints();
 
     const int side = teams[0]->GetSideSign();
     if (sideSign_ != 0 && side != sideSign_) {

@@ -42,5 +42,6 @@ private:
     int sets_[2] = {-1, -1};
     int sideSign_ = 0;
     int refereeState_ = 0;
+    bool judged_ = false;  // the end of point running has been judged
     std::string script_;
 };
