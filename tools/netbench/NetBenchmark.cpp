@@ -15,12 +15,11 @@
 
 #include "net/NetClient.h"
 #include "net/NetGameHooks.h"
-#include "net/NetHostMatchSends.h"
 #include "net/NetServer.h"
 #include "net/protocol/NetMsgType.h"
 #include "net/protocol/PadBits.h"
 #include "platform/session/SessionSocket.h"
-#include "net/NetMatchBroadcast.h"
+#include "net/match/NetMatchHooks.h"
 #include "shell/session/NetRole.h"
 #include "sim/athletes/PlayerCommand.h"
 #include "sim/ball/Ball.h"
@@ -81,34 +80,13 @@ void SendMatchSecond(NetServer& host, NetClient& client, int second)
     }
 }
 
-// The simulation's sends of a match on the host.
-struct HostSends : NetHostMatchSends<MatchHooks> {
-    explicit HostSends(NetMatchBroadcast& broadcast) : broadcast(broadcast) {}
-    NetServer* SendServer() override { return &broadcast.Server(); }
-    void SendBallHit(const Ball& ball, const Player& hitter) override { broadcast.SendBallHit(ball, hitter); }
-    void SendBallBodyCollision(const Ball& ball) override { broadcast.SendBallBodyCollision(ball); }
-    void SendBallStatus(const Ball& ball) override { broadcast.SendBallStatus(ball); }
-    void UpdateConfirmTimers(float dt) override
-    {
-        if (g_Ball) broadcast.UpdateConfirmTimers(dt, *g_Ball);
-    }
-    void SendAthleteCommand(const Player& athlete) override
-    {
-        if (g_Ball) broadcast.SendAction(athlete, *g_Ball);
-    }
-    void SendWaitAnimation(const Player& athlete) override
-    {
-        if (g_Ball) broadcast.SendWaitAnimation(athlete, *g_Ball);
-    }
-    NetMatchBroadcast& broadcast;
-};
-
 void PlayMatchAsHost(NetServer& host, NetClient& client, CountingHooks& hooks, const char* data)
 {
     if (chdir(data) != 0) return;
     constexpr double kStepSeconds = 0.0166;
     NetMatchBroadcast broadcast(host);
-    HostSends sends(broadcast);
+    NetMatchMirror noMirror;
+    NetMatchHooks sends(&broadcast, noMirror);
     SetMatchHooks(&sends);
     g_NetRole = kNetRoleHost;
     int64_t steps = 0;
