@@ -47,7 +47,12 @@ long long SteadyNs()
 }
 
 NetClient* g_Client = nullptr;  // the confirmations' way back to the host
-void SendLockConfirm(uint8_t sequence) { g_Client->SendLockConfirm(sequence); }
+int g_HitsTaken = 0;            // staged hits this side's athletes took over
+void SendLockConfirm(uint8_t sequence)
+{
+    ++g_HitsTaken;
+    g_Client->SendLockConfirm(sequence);
+}
 void SendCollConfirm(uint8_t sequence) { g_Client->SendCollConfirm(sequence); }
 
 std::string ScoreLine(int p0, int s0, int p1, int s1)
@@ -194,6 +199,7 @@ TEST_F(NetClientMatch, TheClientsOwnMatchFollowsTheHostsToTheEndWithItsPadPlayin
     a.inMatch = true;
     g_NetRole = kNetRoleClient;
     g_Client = &a;
+    g_HitsTaken = 0;
 
     ClientMatch match;
     match.mirror.sendLockConfirm = SendLockConfirm;
@@ -290,6 +296,8 @@ TEST_F(NetClientMatch, TheClientsOwnMatchFollowsTheHostsToTheEndWithItsPadPlayin
         latencyMs.push_back((match.scoreAtNs[i] - log.scoreAtNs[i]) / 1e6);
     std::sort(latencyMs.begin(), latencyMs.end());
     const double gameSeconds = static_cast<double>(report.steps) * kStep;
+    const int hits = static_cast<int>(match.hitDrift.size());
+    std::printf("the client's athletes took over %d of the host's %d hits\n", g_HitsTaken, hits);
     std::vector<double>& drift = match.hitDrift;
     std::sort(drift.begin(), drift.end());
     if (!drift.empty())
