@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -23,6 +25,7 @@
 #include "shell/session/NetRole.h"
 #include "shell/settings/MatchSetup.h"
 #include "sim/match/HeadlessMatch.h"
+#include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
 #include "sim/referee/Referee.h"
 #include "sim/referee/states/RfNetPlayState.h"
@@ -132,6 +135,14 @@ struct ClientMatch : NetPlayHooks {
         if (m.Type() == POINTUPDATE) {
             scores.push_back(ScoreLine(m.U8(5), m.U8(6), m.U8(7), m.U8(8)));
             scoreAtNs.push_back(SteadyNs());
+            std::array<float, 8> at{};
+            for (int t = 0; t < 2; ++t)
+                for (int i = 0; i < 2; ++i)
+                    if (const Player* p = FindTeam(t) ? FindTeam(t)->PlayerByIndex(i) : nullptr) {
+                        at[t * 4 + i * 2] = p->Position().x;
+                        at[t * 4 + i * 2 + 1] = p->Position().z;
+                    }
+            athletesAtScore.push_back(at);
         }
         if (m.Type() == REFEREESTATE) judgements.emplace_back(m.U8(5), m.U8(6));
     }
@@ -139,14 +150,16 @@ struct ClientMatch : NetPlayHooks {
     ScriptedPad pad;
     std::vector<std::string> scores;
     std::vector<long long> scoreAtNs;
-    std::vector<std::pair<int, int>> judgements;  // reason, winner
-    std::vector<double> hitDrift;                 // this side's ball from the host's at a hit
+    std::vector<std::pair<int, int>> judgements;        // reason, winner
+    std::vector<double> hitDrift;                       // this side's ball from the host's at a hit
+    std::vector<std::array<float, 8>> athletesAtScore;  // x, z of the four as a score came
 };
 
 struct HostLog {
     std::vector<std::string> scores;
     std::vector<long long> scoreAtNs;
-    std::vector<std::pair<int, int>> points;  // reason, winner
+    std::vector<std::pair<int, int>> points;     // reason, winner
+    std::vector<std::array<float, 8>> athletes;  // x, z of the four as each point was scored
     bool over = false;
     int winner = -1;
     int remoteTouches = -1;
@@ -162,8 +175,11 @@ struct HostLog {
             if (std::sscanf(line.c_str(), "score %d %d %d %d at %lld", &a, &b, &c, &d, &at) == 5) {
                 scores.push_back(ScoreLine(a, b, c, d));
                 scoreAtNs.push_back(at);
-            } else if (std::sscanf(line.c_str(), "point %d %d", &a, &b) == 2) {
+            } else if (std::array<float, 8> at{};
+                       std::sscanf(line.c_str(), "point %d %d athletes %f %f %f %f %f %f %f %f", &a, &b, &at[0], &at[1],
+                                   &at[2], &at[3], &at[4], &at[5], &at[6], &at[7]) == 10) {
                 points.emplace_back(a, b);
+                athletes.push_back(at);
             } else if (std::sscanf(line.c_str(), "over %d touches %d failure %127[^\n]", &a, &e, text) == 3) {
                 over = true;
                 winner = a;
@@ -298,6 +314,16 @@ TEST_F(NetClientMatch, TheClientsOwnMatchFollowsTheHostsToTheEndWithItsPadPlayin
     const double gameSeconds = static_cast<double>(report.steps) * kStep;
     const int hits = static_cast<int>(match.hitDrift.size());
     std::printf("the client's athletes took over %d of the host's %d hits\n", g_HitsTaken, hits);
+    // The first score is the starting one; each later one comes as a point is scored.
+    std::vector<double> standOff;
+    for (size_t i = 0; i < log.athletes.size() && i + 1 < match.athletesAtScore.size(); ++i)
+        for (int k = 0; k < 4; ++k)
+            standOff.push_back(std::hypot(match.athletesAtScore[i + 1][k * 2] - log.athletes[i][k * 2],
+                                          match.athletesAtScore[i + 1][k * 2 + 1] - log.athletes[i][k * 2 + 1]));
+    std::sort(standOff.begin(), standOff.end());
+    if (!standOff.empty())
+        std::printf("the client's athletes as a point is scored: median %.2f, worst %.2f units from the host's\n",
+                    standOff[standOff.size() / 2], standOff.back());
     std::vector<double>& drift = match.hitDrift;
     std::sort(drift.begin(), drift.end());
     if (!drift.empty())

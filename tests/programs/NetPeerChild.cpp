@@ -6,7 +6,8 @@
 // writing "score P0 S0 P1 S1" whenever the score changes and "over W" at the end;
 // "paced-host PORT DATA SPEEDUP" plays the same match at SPEEDUP times real time with
 // team 0's first athlete driven by the player who takes that slot, as the game's host
-// does, writing "score P0 S0 P1 S1 at NS" (the steady clock), "point REASON WINNER"
+// does, writing "score P0 S0 P1 S1 at NS" (the steady clock), "point REASON WINNER
+// athletes X Z X Z X Z X Z" (where the four stand as the point is scored)
 // and at the end "over W touches N" (the remote athlete's touches). Each writes one
 // line to stdout when it is in the session and runs until killed (at most a minute,
 // two for the paced host).
@@ -26,6 +27,7 @@
 #include "net/match/NetMatchHooks.h"
 #include "sim/match/HeadlessMatch.h"
 #include "shell/settings/MatchSetup.h"
+#include "sim/athletes/Player.h"
 #include "sim/teams/Team.h"
 
 namespace {
@@ -198,7 +200,14 @@ int RunPacedHost(uint16_t port, const char* data, double speedUp)
     config.onRally = [&](const RallyRecord& rally) {
         for (const RallyTouch& touch : rally.touches)
             if (touch.team == 0 && touch.athlete == 0) ++remoteTouches;
-        std::printf("point %d %d\n", rally.reason, rally.winner);
+        std::printf("point %d %d athletes", rally.reason, rally.winner);
+        for (int t = 0; t < 2; ++t)
+            for (int i = 0; i < 2; ++i) {
+                const Player* p = FindTeam(t) ? FindTeam(t)->PlayerByIndex(i) : nullptr;
+                const Vec3 at = p ? p->Position() : Vec3();
+                std::printf(" %.2f %.2f", at.x, at.z);
+            }
+        std::printf("\n");
         std::fflush(stdout);
     };
     config.stop = [&] { return !Alive(start, kPacedLifeMs) || host.PlayersCopy().empty(); };
