@@ -166,10 +166,10 @@ TEST_F(RfNetPlayStateTest, TouchesStopTheServeClockAndALandingTheSandOrTheClockE
     Player* toucher = teams[0]->PlayerByIndex(0);
     struct Case {
         const char* what;
-        int message;    // posted after a second of the clock, 0 none
+        int message;  // posted after a second of the clock, 0 none
         Vec3 ball;
-        bool ended;     // after 3 s
-        float clock;    // then
+        bool ended;   // after 3 s
+        float clock;  // then
     };
     const Case cases[] = {
         {"touch", kRefTouchLeftHalf, {}, false, kRefereeTimerStopped},
@@ -287,8 +287,7 @@ TEST_F(RfNetPlayStateTest, TheMatchEndsAfterThePauseOnlyOnceATeamHasWonIt)
         bool ends;
     };
     const Case cases[] = {
-        {3, 1, 1, false, false, false},
-        {3, 2, 1, false, false, true},
+        {3, 1, 1, false, false, false}, {3, 2, 1, false, false, true},
         {1, 1, 1, false, false, false},  // a one-set match starts at one set each
         {1, 1, 2, false, true, true},    // won: the pause runs even while play is held
         {3, 0, 2, true, false, true},
