@@ -281,6 +281,11 @@ enum PointReason : int32_t {
 constexpr int kPointReasonCount = 13;
 
 // ---------------------------------------------------------------------------------------
+// The effect sounds of a match or drill, numbered as the cut-scene scripts and the
+// network name them.
+constexpr int kEffectSoundCount = 28;
+
+// ---------------------------------------------------------------------------------------
 // Folders and lists of the installed data set (paths as the resolver reads them).
 constexpr const char* kVenueFolder = "Palazzetti";
 constexpr const char* kTeamFolder = "Team";

@@ -71,6 +71,10 @@ public:
     // match with the pre-match scene.
     virtual bool NetLocalHumanPlays() const { return false; }
     virtual bool NetPreMatchFlag() const { return false; }
+
+    // Network session, client's mirror of the host's match
+    // An effect sound the host started (slot 0..kEffectSoundCount-1), once or looping.
+    virtual void PlayHostEffect(int /*slot*/, bool /*looping*/) {}
 };
 
 // The installed hooks; never null (the base when none, or null, was installed).

@@ -9,11 +9,12 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/GameNumbers.h"
+
 class Arena;
 class MenuBase;
 class Sound;
 
-constexpr int kEffectSoundCount = 28;
 constexpr int kVoiceCallCount = 22;
 constexpr int kVoiceCount = 4;
 constexpr int kVenueSoundCount = 10;
