@@ -1,5 +1,7 @@
 #include "net/NetMatchBroadcast.h"
 
+#include <cctype>
+
 #include "net/NetServer.h"
 #include "net/protocol/BallFlags.h"
 #include "net/protocol/NetMsgType.h"
@@ -21,6 +23,17 @@ int IndexInTeam(const Player* athlete)
             for (int i = 0; i < 2; ++i)
                 if (team->PlayerByIndex(i) == athlete) return t * 2 + i;
     return -1;
+}
+
+// The pre-match scene is never sent: each client opens its match with its own, or
+// with none when it joined a match already under way.
+bool IsPreMatchScene(const std::string& name)
+{
+    constexpr const char* kPreMatch = "PreMatch";
+    for (size_t i = 0; kPreMatch[i]; ++i)
+        if (i >= name.size() || std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(kPreMatch[i]))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -157,7 +170,7 @@ void NetMatchBroadcast::Step(const std::string& script)
     sideSign_ = side;
 
     if (script != script_) {
-        if (!script.empty()) {
+        if (!script.empty() && !IsPreMatchScene(script)) {
             Team* featured = referee->TeamInSlot(0);
             Team* other = referee->TeamInSlot(1);
             auto serverOf = [](Team* team) {
