@@ -1,12 +1,13 @@
 #include "net/NetMatchBroadcast.h"
 
+#include <cctype>
+
 #include "net/NetServer.h"
 #include "net/protocol/BallFlags.h"
 #include "net/protocol/NetMsgType.h"
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
 #include "sim/referee/Referee.h"
-#include "sim/referee/RefereeStates.h"
 #include "sim/teams/Team.h"
 
 namespace {
@@ -22,6 +23,17 @@ int IndexInTeam(const Player* athlete)
             for (int i = 0; i < 2; ++i)
                 if (team->PlayerByIndex(i) == athlete) return t * 2 + i;
     return -1;
+}
+
+// The pre-match scene is never sent: each client opens its match with its own, or
+// with none when it joined a match already under way.
+bool IsPreMatchScene(const std::string& name)
+{
+    constexpr const char* kPreMatch = "PreMatch";
+    for (size_t i = 0; kPreMatch[i]; ++i)
+        if (i >= name.size() || std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(kPreMatch[i]))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -128,20 +140,18 @@ void NetMatchBroadcast::Step(const std::string& script)
             server_.SendBuilt(crowd);
         }
         refereeState_ = state;
-        judged_ = false;
     }
-    // The judgement goes out as the host's pause starts, so that the clients' referees
-    // pause with it; the score follows when the pause is over.
-    if (state == kRfEndPoint && !judged_ && referee->states->endPoint.pauseStarted) {
+    // The referee's judgement goes out as its pause after the point starts (the score
+    // follows when the pause is over), so that the clients' referees pause with it.
+    const bool pauseRuns = state == kRfEndPoint && referee->timer >= 0.0f;
+    if (pauseRuns && !pauseSent_) {
         Team* left = referee->TeamInSlot(0);
-        Team* right = referee->TeamInSlot(1);
-        Team* winner = left && left->GetStateId() == kTmOppPoint ? left : right;
+        Team* winner = left->GetStateId() == kTmOppPoint ? left : referee->TeamInSlot(1);
         NetMessageBuilder judged(REFEREESTATE);
-        judged.U8(static_cast<uint8_t>(referee->GetPointReason()))
-            .U8(static_cast<uint8_t>(winner ? winner->GetIndex() : 0));
+        judged.U8(static_cast<uint8_t>(referee->GetPointReason())).U8(static_cast<uint8_t>(winner->GetIndex()));
         server_.SendBuilt(judged);
-        judged_ = true;
     }
+    pauseSent_ = pauseRuns;
 
     bool changed = false;
     for (int t = 0; t < 2; ++t) {
@@ -160,7 +170,7 @@ void NetMatchBroadcast::Step(const std::string& script)
     sideSign_ = side;
 
     if (script != script_) {
-        if (!script.empty()) {
+        if (!script.empty() && !IsPreMatchScene(script)) {
             Team* featured = referee->TeamInSlot(0);
             Team* other = referee->TeamInSlot(1);
             auto serverOf = [](Team* team) {

@@ -42,6 +42,6 @@ private:
     int sets_[2] = {-1, -1};
     int sideSign_ = 0;
     int refereeState_ = 0;
-    bool judged_ = false;  // the end of point running has been judged
+    bool pauseSent_ = false;  // the judgement of the running end-of-point pause went out
     std::string script_;
 };

@@ -108,11 +108,17 @@ void RfNetPlayState::Execute(float dt)
                 }
             }
             break;
-        default:
+        default: {
+            // A result that comes when no touch or landing was seen here since the last
+            // one is the next point's: played now, never kept for a later point.
+            int winner = 0;
+            if (net.TakeNetPointResult(receivedReason, winner)) StartEndOfPoint(winner, dt);
             // The score that wins the match may come after the pause (the host held
             // its own pause longer): the match still ends.
-            if (MatchWon()) EndMatchOnce();
+            else if (MatchWon())
+                EndMatchOnce();
             break;
+        }
         }
     }
     const std::string scene = net.TakeNetPendingScript();

@@ -275,6 +275,16 @@ TEST_F(RfNetPlayStateTest, TheHostsResultPlaysWhistleCheersPauseAndGesture)
         for (int i = 0; i < 2; ++i) cheers.insert(ClipOf(point % 2, i));
     }
     EXPECT_EQ(cheers, (std::set<int>{kSlotFistPump, kSlotArmsUp, kSlotDoubleFist}));
+
+    // A result after the last one's pause with nothing seen here between them (the
+    // client's ball missed the rally) is played for this point, not kept for the next.
+    StepFor(6.0f);
+    ASSERT_EQ(State().phase, RfNetPlayState::kPhaseDone);
+    const int whistles = client.whistles;
+    received.resultPending = true;
+    referee->Update(kStep);
+    EXPECT_EQ(client.whistles, whistles + 1);
+    EXPECT_FALSE(received.resultPending);
 }
 
 TEST_F(RfNetPlayStateTest, TheMatchEndsAfterThePauseOnlyOnceATeamHasWonIt)
