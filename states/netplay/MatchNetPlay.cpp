@@ -70,14 +70,17 @@ public:
     }
     bool ApplyBallHit(Ball& ball, Player& hitter) override { return play_.mirror.ApplyBallHit(ball, hitter); }
     bool ApplyBallCollision(Ball& ball) override { return play_.mirror.ApplyBallCollision(ball); }
-    int NetTouchPhase() const override { return touchPhase_; }
-    void SetNetTouchPhase(int phase) override { touchPhase_ = phase; }
+    // One touch phase: the host's ball flags set it, the client's serve and ball advance it.
+    int NetTouchPhase() const override
+    {
+        return play_.mirror.rallyPhase == kNoRallyPhase ? -1 : play_.mirror.rallyPhase;
+    }
+    void SetNetTouchPhase(int phase) override { play_.mirror.rallyPhase = phase < 0 ? kNoRallyPhase : phase; }
     bool NetPointEnded() const override { return play_.mirror.pointEnded; }
     void SetNetPointEnded(bool ended) override { play_.mirror.pointEnded = ended; }
 
 private:
     MatchNetPlay& play_;
-    int touchPhase_ = -1;
 };
 
 }  // namespace
