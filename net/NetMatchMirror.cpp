@@ -169,6 +169,7 @@ void NetMatchMirror::Apply(const NetMessage& m)
             if (Team* other = scorer->GetOpponent()) other->SetServing(0);
         }
         rallyPhase = kNoRallyPhase;
+        match.SetNetTouchPhase(-1);
         match.SetNetPointEnded(true);
         break;
     }
@@ -316,6 +317,7 @@ bool NetMatchMirror::DecodeBallFlags(const NetMessage& m, Ball& ball, float& sca
         if (Player* active = team->GetActivePlayer(); active && !ball.HoldsTouchSlot(active))
             ball.TakeTouchSlot(active, false);
     ::DecodeBallFlags(m.U8(33), rallyPhase, phaseTeam);
+    GetMatchHooks().SetNetTouchPhase(rallyPhase);  // what the client's athletes, ball and camera read
     if (rallyPhase == 1)
         for (int t = 0; t < 2; ++t)
             if (Team* team = FindTeam(t)) team->formation.thirdTouchSlot = kNoSlot;

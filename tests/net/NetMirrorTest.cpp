@@ -36,12 +36,15 @@ constexpr int kIdleSlot = 40;    // no event
 struct SessionHooks : MatchHooks {
     bool CutSceneRunning() const override { return cutScene; }
     void PlayHostEffect(int slot, bool looping) override { effects.push_back({slot, looping}); }
+    int NetTouchPhase() const override { return touchPhase; }
+    void SetNetTouchPhase(int phase) override { touchPhase = phase; }
 
     struct Effect {
         int slot;
         bool looping;
     };
     bool cutScene = false;
+    int touchPhase = -1;
     std::vector<Effect> effects;
 };
 
@@ -311,6 +314,7 @@ TEST_F(NetMirror, BallFlagsSetTheFirstTouchAndGiveTheActiveAthleteASlot)
             EXPECT_EQ(ball.HoldsTouchSlot(teams[t]->GetActivePlayer()), t == c.slotTeam) << c.value;
         EXPECT_FLOAT_EQ(ball.netHitBallScale, 1.0f);
         EXPECT_EQ(mirror.rallyPhase, 2);
+        EXPECT_EQ(session.touchPhase, 2);  // the phase the client's athletes and ball read
         EXPECT_EQ(mirror.phaseTeam, 1);
     }
     // The first touch's phase ends both teams' attacks.
