@@ -1,5 +1,7 @@
 #include "net/NetMatchBroadcast.h"
 
+#include <cctype>
+
 #include "net/NetServer.h"
 #include "net/protocol/BallFlags.h"
 #include "net/protocol/NetMsgType.h"
@@ -21,6 +23,17 @@ int IndexInTeam(const Player* athlete)
             for (int i = 0; i < 2; ++i)
                 if (team->PlayerByIndex(i) == athlete) return t * 2 + i;
     return -1;
+}
+
+// The pre-match scene is never sent: each client opens its match with its own, or
+// with none when it joined a match already under way.
+bool IsPreMatchScene(const std::string& name)
+{
+    constexpr const char* kPreMatch = "PreMatch";
+    for (size_t i = 0; kPreMatch[i]; ++i)
+        if (i >= name.size() || std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(kPreMatch[i]))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -128,24 +141,26 @@ void NetMatchBroadcast::Step(const std::string& script)
         }
         refereeState_ = state;
     }
+    // The referee's judgement goes out as its pause after the point starts (the score
+    // follows when the pause is over), so that the clients' referees pause with it.
+    const bool pauseRuns = state == kRfEndPoint && referee->timer >= 0.0f;
+    if (pauseRuns && !pauseSent_) {
+        Team* left = referee->TeamInSlot(0);
+        Team* winner = left->GetStateId() == kTmOppPoint ? left : referee->TeamInSlot(1);
+        NetMessageBuilder judged(REFEREESTATE);
+        judged.U8(static_cast<uint8_t>(referee->GetPointReason())).U8(static_cast<uint8_t>(winner->GetIndex()));
+        server_.SendBuilt(judged);
+    }
+    pauseSent_ = pauseRuns;
 
-    int scorer = -1;
     bool changed = false;
     for (int t = 0; t < 2; ++t) {
         const int points = teams[t]->GetPoints(), sets = teams[t]->GetSetsWon();
-        if (points_[t] >= 0 && (points > points_[t] || sets > sets_[t])) scorer = t;
         changed |= points != points_[t] || sets != sets_[t];
         points_[t] = points;
         sets_[t] = sets;
     }
-    if (changed) {
-        if (scorer >= 0) {
-            NetMessageBuilder judged(REFEREESTATE);
-            judged.U8(static_cast<uint8_t>(referee->GetPointReason())).U8(static_cast<uint8_t>(scorer));
-            server_.SendBuilt(judged);
-        }
-        SendPoints();
-    }
+    if (changed) SendPoints();
 
     const int side = teams[0]->GetSideSign();
     if (sideSign_ != 0 && side != sideSign_) {
@@ -155,7 +170,7 @@ void NetMatchBroadcast::Step(const std::string& script)
     sideSign_ = side;
 
     if (script != script_) {
-        if (!script.empty()) {
+        if (!script.empty() && !IsPreMatchScene(script)) {
             Team* featured = referee->TeamInSlot(0);
             Team* other = referee->TeamInSlot(1);
             auto serverOf = [](Team* team) {

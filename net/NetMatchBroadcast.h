@@ -1,6 +1,6 @@
 // What the host sends its clients of the match it plays, beside what the simulation
 // sends through the match hooks as it happens (athlete commands, ball hits, body
-// contacts, the ball after the net): once a step it compares the score, the ends,
+// contacts, the ball after the net, the HUD and the referee's calls): once a step it compares the score, the ends,
 // the referee's state and the running cut-scene with what it sent last and sends
 // what changed.
 #pragma once
@@ -26,6 +26,8 @@ public:
     void SendBallStatus(const Ball& ball, uint32_t to = 0);
     void UpdateConfirmTimers(float dt, const Ball& ball);
     void SendStopScript();
+    // The server it sends through (the HUD's and the referee's sends go straight to it).
+    NetServer& Server() { return server_; }
 
     // What was sent last (for the tests)
     int SentPoints(int team) const { return points_[team]; }
@@ -40,5 +42,6 @@ private:
     int sets_[2] = {-1, -1};
     int sideSign_ = 0;
     int refereeState_ = 0;
+    bool pauseSent_ = false;  // the judgement of the running end-of-point pause went out
     std::string script_;
 };

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "graphics/animation/AnimationClip.h"
 #include "net/protocol/BallFlags.h"
 #include "net/protocol/NetMessage.h"
 #include "net/protocol/NetMsgType.h"
+#include "shell/GameNumbers.h"
 #include "shell/settings/GameOptions.h"
 #include "sim/athletes/CommandKind.h"
+#include "sim/athletes/PlayBank.h"
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
 #include "sim/hooks/MatchHooks.h"
@@ -14,7 +17,9 @@
 #include "sim/hooks/RallyHooks.h"
 #include "sim/referee/Referee.h"
 #include "sim/teams/Team.h"
+#include "sim/teams/TeamAiTuning.h"
 #include "sim/teams/TeamHud.h"
+#include "sim/teams/TeamStateId.h"
 #include "sim/tuning/LevelConfig.h"
 
 namespace {
@@ -25,11 +30,43 @@ constexpr int kNoHitter = 2;
 constexpr int kBothMarkers = 2;
 constexpr float kDecidingStartShare = 0.6f;
 constexpr int kSetsToWin = 2;
+constexpr int kTimeoutsPerSet = 2;
+constexpr float kSamePoint = 0.001f;  // a move to where the athlete stands moves nothing
+
+using Hold = std::lock_guard<std::recursive_mutex>;
 
 Player* Athlete(int team, int index)
 {
+    if (index != 0 && index != 1) return nullptr;  // 2 and 3 would name serve-order entries
     Team* t = FindTeam(team);
     return t ? t->PlayerByIndex(index) : nullptr;
+}
+
+bool SamePoint(const Vec3& a, const Vec3& b)
+{
+    return std::fabs(a.x - b.x) <= kSamePoint && std::fabs(a.y - b.y) <= kSamePoint &&
+           std::fabs(a.z - b.z) <= kSamePoint;
+}
+
+bool TakesTheBall(const AnimationClip* clip)
+{
+    return clip && (clip->eventKind == kClipEventPoint || clip->eventKind == kClipEventTrack);
+}
+
+// The clip an athlete plays: the cross-fade target while one runs, else the current.
+ClipState& PlayingClip(Player& athlete)
+{
+    return athlete.CrossFadeRunning() ? athlete.animator.target : athlete.animator.current;
+}
+
+// A clip's time moved by the host: the root is sampled there, so the jump in time moves
+// the body no further than the host's position already has.
+void SetClipTime(ClipState& state, float time)
+{
+    state.time = time;
+    if (!state.clip) return;
+    state.clip->Sample(time, state.sampledRoot, state.sampledRotations);
+    state.rootReference = state.sampledRoot;
 }
 
 void PlaceBall(Ball& ball, const Vec3& velocity, const Vec3& position)
@@ -81,7 +118,11 @@ void NetMatchMirror::Apply(const NetMessage& m)
     case REFEREEANIM:
         if (referee) referee->StartAnimation(m.I16(5));
         break;
-    case PLAYFX: match.PlayEffect(static_cast<int>(m.U32(5))); break;
+    case PLSTATUS: ApplyPlayerStatus(m); break;
+    case PLAYFX:
+        if (m.U32(5) < static_cast<uint32_t>(kEffectSoundCount))
+            match.PlayHostEffect(static_cast<int>(m.U32(5)), m.U8(9) != 0);
+        break;
     case SWAPSIDE:
         if (referee) referee->ChangeSides();
         break;
@@ -127,20 +168,18 @@ void NetMatchMirror::Apply(const NetMessage& m)
             scorer->SetServing(1);
             if (Team* other = scorer->GetOpponent()) other->SetServing(0);
         }
-        rallyPhase = 255;
+        rallyPhase = kNoRallyPhase;
         match.SetNetTouchPhase(-1);
         match.SetNetPointEnded(true);
         break;
     }
-    case UPDATEWAITANIM: {
-        Player* p = Athlete(m.U8(5) >> 4, m.U8(5) & 15);
-        Ball* ball = g_Ball;
-        if (p && ball && p->current.kind == CmdStriking) PlaceBall(*ball, m.V3(18), m.V3(6));
-        break;
-    }
+    case UPDATEWAITANIM: ApplyWaitAnimation(m); break;
     case ENDPOINT: actionsLive = false; break;
     case TIMEOUTCALLER:
-        if (Team* t = FindTeam(m.U8(5) >> 4)) t->SetTimeoutsLeft(m.U8(5) & 15);
+        if (Team* t = FindTeam(m.U8(5) >> 4)) {
+            if (referee) referee->SetTimeoutTeam(t);
+            t->SetTimeoutsLeft(m.U8(5) & 15);
+        }
         break;
     default: break;
     }
@@ -157,8 +196,11 @@ void NetMatchMirror::ApplyAction(const NetMessage& m)
     PlayerCommand command;
     if (!command.Read(m.At(7))) return;
     const Vec3 at = m.V3(79);
-    ballDead = false;
-    std::lock_guard<std::recursive_mutex> hold(MatchLocks::Athlete(t, index));
+    if (command.kind != CmdStroke && team->GetAttacker() == p) team->formation.thirdTouchSlot = kNoSlot;
+    // Only a placing, or a move to where the athlete already stands, leaves the ball dead.
+    if (!(command.kind == CmdPlace || (command.kind == CmdMove && SamePoint(command.target, at)))) ballDead = false;
+
+    Hold hold(MatchLocks::Athlete(t, index));
     if (command.kind == CmdNone) {
         if (p->current.kind == CmdMove) p->current.target = p->Position();
         return;
@@ -169,63 +211,210 @@ void NetMatchMirror::ApplyAction(const NetMessage& m)
         p->current = command;
     else if (!(p->pending.kind == CmdPlace && command.kind != CmdPlace))
         p->pending = command;
+    ApplyActionEffects(*team, *p, index, p->pending);
+    ResyncBall(m);
+}
+
+// What the athlete's new pending command says of its team: the serve order, the
+// active athlete, the attacker and how its set flies.
+void NetMatchMirror::ApplyActionEffects(Team& team, Player& athlete, int index, const PlayerCommand& pending)
+{
+    switch (pending.kind) {
+    case CmdPlace: {
+        const AnimationClip* clip = pending.GetAnimation();
+        if (!clip || clip->eventKind != kClipEventTrack) break;  // not the serve
+        team.playOrder[0] = static_cast<int8_t>(index);
+        team.playOrder[1] = static_cast<int8_t>(1 - index);
+        team.orderPosition[index] = 0;
+        team.orderPosition[1 - index] = 1;
+        pointEnded = false;
+        if (GetMatchHooks().CutSceneRunning()) scriptStop = true;
+        GetRallyHooks().ResetNet();
+        break;
+    }
+    case CmdMove: {
+        const float fromNet = std::fabs(pending.target.x);
+        if (std::fabs(fromNet - kBlockNetDistance) <= kSamePoint)
+            team.activePosition = static_cast<int8_t>(team.OrderPosition(index));
+        else if (&athlete == team.GetActivePlayer() && fromNet > kNearNet && pending.gait != kGaitBlockShuffle)
+            team.activePosition = kNoSlot;
+        break;
+    }
+    case CmdStroke:
+        team.formation.thirdTouchSlot = static_cast<uint8_t>(index);
+        team.quickSet = pending.chained;
+        break;
+    case CmdAnimate:
+        GetRallyHooks().ReplayReset();
+        team.SetServeOrder(0, &athlete);
+        break;
+    case CmdBlock: team.activePosition = static_cast<int8_t>(team.OrderPosition(index)); break;
+    default: break;
+    }
+}
+
+// The host's ball with a command, taken while nobody plays it here: not at the serve or
+// the attack, not while a set flies to an attacker, not while a stroke runs.
+void NetMatchMirror::ResyncBall(const NetMessage& m)
+{
+    Ball* ball = g_Ball;
+    if (!ball || rallyPhase == 0 || rallyPhase == 3) return;
+    for (int t = 0; t < 2; ++t) {
+        Team* team = FindTeam(t);
+        if (!team || (rallyPhase == 2 && team->GetAttacker())) return;
+        for (int i = 0; i < 2; ++i)
+            if (Player* p = Athlete(t, i); !p || !p->CanAct()) return;
+    }
+    Hold hold(MatchLocks::Game());
+    PlaceBall(*ball, m.V3(91), m.V3(103));
+}
+
+void NetMatchMirror::ApplyPlayerStatus(const NetMessage& m)
+{
+    const int t = m.U8(5), index = m.U8(6);
+    Player* p = Athlete(t, index);
+    PlayerCommand command;
+    if (!p || !command.Read(m.At(7))) return;
+    const int slot = m.I16(115);
+    Hold hold(MatchLocks::Athlete(t, index));
+    ClipState& playing = PlayingClip(*p);
+    AnimationClip* clip = playing.clip;
+    if ((clip ? clip->slot : kNoClip) != slot) {
+        clip = PlayBankClip(slot);
+        if (!clip) return;  // a slot this bank does not hold
+    }
+    p->Position() = m.V3(79);
+    p->current = command;
+    if (clip != playing.clip) {
+        playing.clip = clip;
+        if (Ball* ball = g_Ball) {
+            if (clip->eventKind == kClipEventTrack)
+                ball->TakeTouchSlot(p, true);
+            else if (clip->eventKind == kClipEventPoint)
+                ball->TakeTouchSlot(p, false);
+        }
+    }
+    SetClipTime(playing, m.F32(117));
+}
+
+void NetMatchMirror::ApplyWaitAnimation(const NetMessage& m)
+{
+    Player* p = Athlete(m.U8(5) >> 4, m.U8(5) & 15);
+    if (!p || p->current.kind != CmdStriking) return;
+    SetClipTime(p->animator.target, m.F32(30));
+    if (Ball* ball = g_Ball) {
+        Hold hold(MatchLocks::Game());
+        PlaceBall(*ball, m.V3(18), m.V3(6));
+    }
+}
+
+bool NetMatchMirror::DecodeBallFlags(const NetMessage& m, Ball& ball, float& scale)
+{
+    BallValue value;
+    if (!DecodeBallValue(m.F32(29), value)) return false;
+    ball.firstTouch = value.firstTouch ? 1 : 0;
+    if (Team* team = value.hitterTeam == kNoHitterTeam ? nullptr : FindTeam(value.hitterTeam))
+        if (Player* active = team->GetActivePlayer(); active && !ball.HoldsTouchSlot(active))
+            ball.TakeTouchSlot(active, false);
+    ::DecodeBallFlags(m.U8(33), rallyPhase, phaseTeam);
+    GetMatchHooks().SetNetTouchPhase(rallyPhase);  // what the client's athletes, ball and camera read
+    if (rallyPhase == 1)
+        for (int t = 0; t < 2; ++t)
+            if (Team* team = FindTeam(t)) team->formation.thirdTouchSlot = kNoSlot;
+    scale = value.scale;
+    return true;
 }
 
 void NetMatchMirror::ApplyBall(const NetMessage& m, int type)
 {
     Ball* ball = g_Ball;
     if (!ball) return;
-    BallValue value;
-    if (!DecodeBallValue(m.F32(29), value)) return;
-    DecodeBallFlags(m.U8(33), rallyPhase, phaseTeam);
-    ball->firstTouch = value.firstTouch ? 1 : 0;
-    std::lock_guard<std::recursive_mutex> hold(MatchLocks::Game());
+    if (type == BALLHIT) GetRallyHooks().SetGameMessage(0);
+    Hold hold(MatchLocks::Game());
+    float scale = 1.0f;
+    if (!DecodeBallFlags(m, *ball, scale)) return;
     ballDead = false;
     if (type == BALLSTATUS) {
         PlaceBall(*ball, m.V3(5), m.V3(17));
-        ball->SetBallScale(value.scale);
+        ball->SetBallScale(scale);
         ball->netHitStaged = 0;
+        waitingToucher = kNoHitter;
         actionsLive = true;
+        // A slot stays only with an athlete whose stroke takes the ball.
+        for (TouchSlot& slot : ball->touchSlots) {
+            Player* p = slot.player;
+            if (p && !TakesTheBall(p->animator.current.clip) &&
+                !(p->CrossFadeRunning() && TakesTheBall(p->animator.target.clip)))
+                ball->ReleaseTouchSlot(p);
+        }
         return;
     }
     if (type == BALLHIT) {
-        GetRallyHooks().SetGameMessage(0);
         ball->netHitVelocity = m.V3(5);
         ball->netHitPosition = m.V3(17);
         ball->netHitTarget = m.V3(35);
-        ball->netHitBallScale = value.scale;
+        ball->netHitBallScale = scale;
         ball->netHitSlot = m.U8(34);
         ball->netHitStaged = 1;
         ball->netHitWait = kStagedLife;
+        ball->localCollMark = 0;
         hitSequence = m.Sequence();
         return;
     }
     ball->netCollVelocity = m.V3(5);
     ball->netCollPosition = m.V3(17);
-    ball->netHitBallScale = value.scale;
+    ball->netHitBallScale = scale;
     collisionSequence = m.Sequence();
-    if (ball->localCollMark) {
-        ball->netCollStaged = 1;
+    ball->netCollStaged = 1;
+    if (ball->localCollMark)
         ApplyBallCollision(*ball);
-    } else {
-        ball->netCollStaged = 1;
+    else
         ball->netCollWait = kStagedLife;
-    }
 }
 
-bool NetMatchMirror::ApplyBallHit(Ball& ball, Player&)
+bool NetMatchMirror::ApplyBallHit(Ball& ball, Player& toucher)
 {
-    std::lock_guard<std::recursive_mutex> hold(MatchLocks::Game());
-    if (!ball.netHitStaged) return false;
-    PlaceBall(ball, ball.netHitVelocity, ball.netHitPosition);
-    ball.netHitVelocity.Clear();
-    ball.netHitPosition.Clear();
-    ball.GetHitTarget() = ball.netHitTarget;
-    ball.SetBallScale(ball.netHitBallScale);
-    ball.netHitStaged = 0;
-    ball.firstTouch = ball.netHitSlot == kNoHitter ? 1 : 0;
+    {
+        Hold hold(MatchLocks::Game());
+        if (waitingToucher == kNoHitter) waitingToucher = toucher.index;
+        if (!ball.netHitStaged) return false;
+        PlaceBall(ball, ball.netHitVelocity, ball.netHitPosition);
+        ball.netHitVelocity.Clear();
+        ball.netHitPosition.Clear();
+        ball.GetHitTarget() = ball.netHitTarget;
+        ball.SetBallScale(ball.netHitBallScale);
+        ball.netHitStaged = 0;
+        if (ball.netHitSlot == kNoHitter) {
+            ball.firstTouch = 1;
+        } else {
+            ball.firstTouch = 0;
+            LaunchToAttacker(ball);
+        }
+        waitingToucher = kNoHitter;
+    }
     if (sendLockConfirm) sendLockConfirm(hitSequence);
     return true;
+}
+
+// A set to an attacker flies to where this client's attacker meets it, so that her
+// stroke, which runs here as on the host, finds the ball at her hand.
+void NetMatchMirror::LaunchToAttacker(Ball& ball)
+{
+    Referee* referee = FindReferee();
+    Team* team = !referee ? nullptr : ball.position.x > 0.0f ? referee->GetRightTeam() : referee->GetLeftTeam();
+    Player* hitter = team ? team->PlayerByIndex(ball.netHitSlot) : nullptr;
+    if (!hitter || !team->GetAttacker()) return;
+    PlayerCommand* attack = team->SetAttackerContactPoint();
+    if (!attack) return;
+    const Vec3 target = attack->target;
+    ball.GetHitTarget() = target;
+    if (team->quickSet) {
+        ball.LaunchToPoint(target, hitter->current.flightTime);
+        return;
+    }
+    const AnimationClip* stroke =
+        hitter->current.animation != kNoClip ? hitter->current.GetAnimation() : PlayingClip(*hitter).clip;
+    ball.LaunchShot(target, ClipKindOf(stroke) == kClipKindSet ? kShotSet : kShotBump, 0.0f);
 }
 
 bool NetMatchMirror::ApplyBallCollision(Ball& ball)
@@ -256,7 +445,7 @@ void NetMatchMirror::ApplyHud(const NetMessage& m, int type)
     case BALLTIMER: hud.StartTimedMarker(0.2f * m.F32(6), m.F32(6)); break;
     case PLMARKER: hud.ApplyRemoteMarker(m.U8(7), team->PlayerByIndex(m.U8(5)), m.U8(8)); break;
     case HIDEMARKER: {
-        std::lock_guard<std::recursive_mutex> hold(MatchLocks::Hud());
+        Hold hold(MatchLocks::Hud());
         if (m.U8(6) == kBothMarkers)
             hud.ClearPlayerMarkers();
         else
@@ -267,7 +456,7 @@ void NetMatchMirror::ApplyHud(const NetMessage& m, int type)
         if (Team* other = team->GetOpponent()) hud.ShowHitter(other->PlayerByIndex(m.U8(6)));
         break;
     case HIDEHITTER: {
-        std::lock_guard<std::recursive_mutex> hold(MatchLocks::Hud());
+        Hold hold(MatchLocks::Hud());
         hud.HideHitter();
         break;
     }
@@ -293,9 +482,17 @@ void NetMatchMirror::ApplyPoints(const NetMessage& m)
     }
     RallyHooks& rally = GetRallyHooks();
     rally.SetReplayRecording(false);
+    waitingToucher = kNoHitter;
+    for (int t = 0; t < 2; ++t)
+        if (Team* team = FindTeam(t)) {
+            team->activePosition = kNoSlot;
+            team->formation.thirdTouchSlot = kNoSlot;
+        }
     if (Ball* ball = g_Ball) {
+        Hold hold(MatchLocks::Game());
         ball->netHitStaged = 0;
         if (!GetMatchHooks().CutSceneRunning()) ball->ReleaseTouchSlots();
+        ball->contact.kind = kContactBody;  // the last contact's kind byte back to 0
     }
     actionsLive = true;
     rally.SetGameMessage(0);
@@ -304,7 +501,7 @@ void NetMatchMirror::ApplyPoints(const NetMessage& m)
     if ((points[0] == start && points[1] == start) || (points[0] == deciding && points[1] == deciding)) {
         rally.ResetRuns();
         for (int t = 0; t < 2; ++t)
-            if (Team* team = FindTeam(t)) team->SetTimeoutsLeft(2);
+            if (Team* team = FindTeam(t)) team->SetTimeoutsLeft(kTimeoutsPerSet);
         if (Referee* referee = FindReferee()) referee->ChooseFirstServer();
     }
 }

@@ -11,6 +11,10 @@
 struct NetMessage;
 class Ball;
 class Player;
+class Team;
+struct PlayerCommand;
+
+constexpr int kNoRallyPhase = 255;  // no rally runs (the host's referee ended the point)
 
 class NetMatchMirror {
 public:
@@ -18,7 +22,8 @@ public:
     void Apply(const NetMessage& message);
 
     // The game thread's take-over of a staged hit or body collision; false when none.
-    bool ApplyBallHit(Ball& ball, Player& hitter);
+    // toucher is the athlete whose touch slot reached the ball.
+    bool ApplyBallHit(Ball& ball, Player& toucher);
     bool ApplyBallCollision(Ball& ball);
 
     // What the client's referee and camera read
@@ -36,10 +41,11 @@ public:
     int scoringTeam = 0;
     bool actionsLive = true;
     bool ballDead = true;
-    int rallyPhase = 255;
+    int rallyPhase = kNoRallyPhase;  // 0 the serve, 1 to 3 the touches
     int phaseTeam = 0;
     bool scriptStop = false;
     uint8_t hitSequence = 0;
+    int waitingToucher = 2;  // the athlete index whose reach waits for the staged hit; 2 none
     uint8_t collisionSequence = 0;
     std::string pendingScript;
     // Confirmations go back to the host through these (the client's sends).
@@ -48,7 +54,15 @@ public:
 
 private:
     void ApplyAction(const NetMessage& message);
+    void ApplyActionEffects(Team& team, Player& athlete, int index, const PlayerCommand& pending);
+    void ResyncBall(const NetMessage& message);
+    void ApplyPlayerStatus(const NetMessage& message);
+    void ApplyWaitAnimation(const NetMessage& message);
     void ApplyBall(const NetMessage& message, int type);
+    // Strips the flag offsets of the ball value and applies them (first touch, the
+    // active athlete's touch slot, the rally phase); false for a value that is no scale.
+    bool DecodeBallFlags(const NetMessage& message, Ball& ball, float& scale);
+    void LaunchToAttacker(Ball& ball);
     void ApplyHud(const NetMessage& message, int type);
     void ApplyPoints(const NetMessage& message);
 };

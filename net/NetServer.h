@@ -19,6 +19,8 @@
 #include "platform/session/SessionHost.h"
 #include "shell/input/ControllerState.h"
 
+class Player;
+
 constexpr int kNetControllerFirst = 8;
 constexpr float kRemotePadQuietSeconds = 0.36f;
 constexpr float kConfirmResendSeconds = 0.5f;
@@ -88,6 +90,24 @@ public:
     void SendBallBodyColl(const Vec3& velocity, const Vec3& position, float value, uint8_t flags);
     // Any other match message, built by the caller (the mirror's sends).
     void SendBuilt(NetMessageBuilder& builder, uint32_t id = 0);
+
+    // A team HUD's changes, to all (athletes by their index in their own team).
+    void SendStartBar(uint8_t team, float period);
+    void SendStopBar(uint8_t team, uint8_t slot);
+    void SendBallDestOn(uint8_t team, float x, float z);
+    void SendBallDestOff(uint8_t team);
+    void SendBallTimer(uint8_t team, float duration);
+    void SendPlMarker(uint8_t team, uint8_t athlete, uint8_t slot, uint8_t kind);
+    void SendHideMarker(uint8_t team, uint8_t slot);  // slot 2: both
+    void SendShowHitter(uint8_t team, uint8_t otherTeamAthlete);
+    void SendHideHitter(uint8_t team);
+    // The referee's start of a point and a granted time-out request.
+    void SendRefereeAnim(int16_t bankSlot);
+    void SendPlayFx(uint32_t effect, bool loop);
+    void SendTimeoutCaller(uint8_t team, uint8_t timeoutsLeftAfter);
+    // An athlete's current command, position and playing clip; nothing in the game
+    // sends it yet. Nothing is sent for an athlete of no team.
+    void SendPlStatus(const Player& athlete);
 
     // Per step (game thread)
     void InitRemotePads(const uint8_t (&controllers)[4]);

@@ -190,6 +190,15 @@ constexpr int kClipKindNone = -1;
 // 10 cm), the net along x = 0.
 constexpr float kCourtEndX = 80.0f;
 constexpr float kCourtSideZ = 40.0f;
+// The sand around the court: a ball beyond |x| = 187 or |z| = 103 has left play.
+constexpr float kSandAreaX = 187.0f;
+constexpr float kSandAreaZ = 103.0f;
+// A match is won with two sets (a one-set match starts both teams at one set won).
+constexpr int kMatchSetsToWin = 2;
+// The referee's pause after a point, and the time before its end at which the
+// gesture that tells why the point ended starts.
+constexpr float kPointPauseSeconds = 3.5f;
+constexpr float kPointGestureSeconds = 1.7f;
 // A blocker stands this far from the net when no block clip tells her reach; with one,
 // she stands where the ball meets her hands kBlockBallGap from the net's plane, the
 // ball's radius and a little more, so the hands reach over the tape and the ball stays
@@ -270,6 +279,14 @@ enum PointReason : int32_t {
     kReasonThirdTouchOwnSide = 12,
 };
 constexpr int kPointReasonCount = 13;
+
+// ---------------------------------------------------------------------------------------
+// The effect sounds of a match or drill, numbered as the cut-scene scripts and the
+// network name them.
+constexpr int kEffectSoundCount = 28;
+// The play state's effect sound the referee whistles with; the host names it to its
+// clients at the start of a point.
+constexpr int kEffectWhistle = 0;
 
 // ---------------------------------------------------------------------------------------
 // Folders and lists of the installed data set (paths as the resolver reads them).

@@ -71,8 +71,8 @@ bool FieldsValid(const NetMessage& m)
     case HIDEMARKER: return Side(m.U8(5)) && m.U8(6) <= 2;
     case POINTUPDATE: return m.U8(6) <= kMostSetsWon && m.U8(8) <= kMostSetsWon;
     case SHOWHITTER: return Side(m.U8(5)) && Side(m.U8(6));
-    case REFEREEANIM: return m.I16(5) >= 0 && m.I16(5) < kRefereeSlotCount;
-    case PLAYFX: return m.U8(9) <= 1;
+    case REFEREEANIM: return m.I16(5) >= kRefereeFirstSlot && m.I16(5) < kBankSlotCount;  // a bank slot
+    case PLAYFX: return m.U32(5) < static_cast<uint32_t>(kEffectSoundCount) && m.U8(9) <= 1;
     case SCRIPT: {
         uint8_t who = m.U8(25);
         return (who >> 6) == 0 && ((who >> 4) & 3) <= 1 && ((who >> 2) & 3) <= 1 && (who & 3) <= 1;

@@ -117,10 +117,12 @@ void Ball::Update(float dt, BallObstacles& obstacles)
     const bool cutScene = hooks.CutSceneRunning();
     if (IsClient()) {
         LockedGame lock(true);
-        if (netHitStaged && (netHitWait -= dt) < 0.0f) netHitStaged = 0;
+        // The host's records wait 0.4 s of the match, whatever the ball's time scale.
+        const float step = dt * GetBallScale();
+        if (netHitStaged && (netHitWait -= step) <= 0.0f) netHitStaged = 0;
         if (netCollStaged || localCollMark) {
-            netCollWait -= dt;
-            if (netCollWait < 0.0f) {
+            netCollWait -= step;
+            if (netCollWait <= 0.0f) {
                 if (netCollStaged) netCollStaged = 0;
                 else localCollMark = 0;
             }

@@ -4,6 +4,7 @@
 // the simulation plays headless.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class Ball;
 class Player;
@@ -44,6 +45,22 @@ public:
     virtual void SendAthleteCommand(const Player& /*athlete*/) {}
     virtual void SendWaitAnimation(const Player& /*athlete*/) {}
 
+    // Network session, host side: a team HUD's changes, the HUD's team index first
+    // (athletes by their index in their own team), and the referee's start of a point
+    // and time-out calls.
+    virtual void SendStartBar(int /*team*/, float /*period*/) {}
+    virtual void SendStopBar(int /*team*/, int /*slot*/) {}
+    virtual void SendBallDestOn(int /*team*/, float /*x*/, float /*z*/) {}
+    virtual void SendBallDestOff(int /*team*/) {}
+    virtual void SendBallTimer(int /*team*/, float /*duration*/) {}
+    virtual void SendPlMarker(int /*team*/, int /*athlete*/, int /*slot*/, int /*kind*/) {}
+    virtual void SendHideMarker(int /*team*/, int /*slot*/) {}     // slot 2: both
+    virtual void SendShowHitter(int /*team*/, int /*athlete*/) {}  // an athlete of the other team
+    virtual void SendHideHitter(int /*team*/) {}
+    virtual void SendRefereeAnim(int /*bankSlot*/) {}
+    virtual void SendPlayFx(int /*effect*/, bool /*loop*/) {}
+    virtual void SendTimeoutCaller(int /*team*/, int /*timeoutsLeftAfter*/) {}
+
     // Network session, client side
     // The game lock (MatchLocks::Game) by default.
     virtual void LockGame();
@@ -58,6 +75,22 @@ public:
     virtual void SetNetTouchPhase(int /*phase*/) {}
     virtual bool NetPointEnded() const { return false; }
     virtual void SetNetPointEnded(bool /*ended*/) {}
+
+    // Network session, client side: what the host reported, for the client's referee
+    // The host's judgement of the point that ended (its reason and the winner's team
+    // index), taken once; false when none arrived since the last take.
+    virtual bool TakeNetPointResult(int& /*reason*/, int& /*winner*/) { return false; }
+    // A cut-scene the host started, taken once; "" when none.
+    virtual std::string TakeNetPendingScript() { return {}; }
+    // Whether a human plays on this machine, and whether the host's match had not yet
+    // started when this client joined (the pre-match flag): either opens the client's
+    // match with the pre-match scene.
+    virtual bool NetLocalHumanPlays() const { return false; }
+    virtual bool NetPreMatchFlag() const { return false; }
+
+    // Network session, client's mirror of the host's match
+    // An effect sound the host started (slot 0..kEffectSoundCount-1), once or looping.
+    virtual void PlayHostEffect(int /*slot*/, bool /*looping*/) {}
 };
 
 // The installed hooks; never null (the base when none, or null, was installed).

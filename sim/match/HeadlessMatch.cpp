@@ -18,6 +18,7 @@
 #include "sim/athletes/Player.h"
 #include "sim/ball/Ball.h"
 #include "sim/ball/VenueObstacles.h"
+#include "sim/hooks/MatchHooks.h"
 #include "sim/hooks/RallyHooks.h"
 #include "sim/match/MatchClips.h"
 #include "sim/match/SimulationHookup.h"
@@ -66,6 +67,11 @@ public:
     void CountPoint(int winner) override
     {
         statistics->CountPoint(winner);
+        if (mirrored) {
+            // The host's judgement, before its score: the host checked its rules.
+            ++report.points;
+            return;
+        }
         Referee* referee = FindReferee();
         Team* w = FindTeam(winner);
         Team* l = FindTeam(1 - winner);
@@ -216,6 +222,7 @@ public:
     HeadlessMatchReport& report;
     MatchStatistics* statistics;
     std::function<void(const RallyRecord&)> onRally;
+    bool mirrored = false;
     Rally rally;
     int setIndex = 0;
     bool expectSetEnd = false;
@@ -364,10 +371,12 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     auto statistics = std::make_unique<MatchStatistics>();
     RallyRecorder recorder(report, statistics.get());
     recorder.onRally = config.onRally;
+    recorder.mirrored = config.mirrored;
     Referee* referee = GetReferee();
     RecordingBallWorld ballWorld(referee, statistics.get(), recorder);
     SimulationHookup hookup;
     hookup.Install(bank.get(), &recorder, &ballWorld);
+    if (config.matchHooks) SetMatchHooks(config.matchHooks);
 
     // Bodies without textures: they pose, swing and collide as on screen, with no OpenGL.
     BodyLibrary refereeBodies, athleteBodies;
@@ -375,9 +384,16 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     athleteBodies.Init(false, false, false);
     referee->Init(&refereeBodies, &level, bank.get());
     Team* teams[2] = {GetTeam(0), GetTeam(1)};
+    const int startKind = config.mirrored ? kTmNetPlay : kTmKeepFirstState;
     teams[0]->Init(static_cast<uint8_t>(a), -1, human ? config.humanPad : -1, -1, &athleteBodies, &level, bank.get(),
-                   kTmKeepFirstState);
-    teams[1]->Init(static_cast<uint8_t>(b), 1, -1, -1, &athleteBodies, &level, bank.get(), kTmKeepFirstState);
+                   startKind);
+    teams[1]->Init(static_cast<uint8_t>(b), 1, -1, -1, &athleteBodies, &level, bank.get(), startKind);
+    if (config.mirrored) {
+        // As the play state sets a client's referee up: the host's first set.
+        referee->TeamInSlot(0);
+        referee->TeamInSlot(1);
+        referee->SetupSet();
+    }
     // Hair and breasts are only drawn: nobody sees them move here. The collision parts
     // move only when the ball asks for them.
     std::vector<BodyModel*> bodies{teams[0]->PlayerByIndex(0), teams[0]->PlayerByIndex(1),
@@ -400,6 +416,7 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
     const std::clock_t began = std::clock();
     bool blockSeen[2][2] = {};
     for (report.steps = 0; report.steps < config.maxSteps && !recorder.matchEnded; ++report.steps) {
+        if (config.stop && config.stop()) break;
         if (config.beforeStep)
             config.beforeStep();
         referee->Update(kStep);
@@ -425,6 +442,7 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
             ReportBlockJumps(teams, blockSeen);
         if (trace && report.steps % trace == 0)
             TraceStep(report.steps, *referee, teams, *ball);
+        if (config.afterStep) config.afterStep();
     }
     report.cpuSeconds = static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
     if (Diagnose())
@@ -439,6 +457,7 @@ bool PlayHeadlessMatch(const HeadlessMatchConfig& config, HeadlessMatchReport& r
             recorder.Fail("the match did not end at two sets");
     }
 
+    if (config.matchHooks) SetMatchHooks(nullptr);
     hookup.InstallBall(nullptr);
     ball.reset();
     DeleteTeams();

@@ -1,7 +1,8 @@
 // A computer-against-computer match played with no window: teams and referee from the
 // installed data set, athletes without bodies, fixed steps of 0.0166 s and one seed
 // for the shared generator. It reports the result and what the rallies were made of,
-// and checks the rules as it goes.
+// and checks the rules as it goes. A network session plays it too: the host with its
+// match hooks sending, a client mirroring the host's match (g_NetRole set first).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,8 @@
 
 #include "sim/match/RallyRecord.h"
 #include "sim/referee/Referee.h"
+
+class MatchHooks;
 
 struct HeadlessMatchConfig {
     uint32_t seed = 1;
@@ -21,6 +24,13 @@ struct HeadlessMatchConfig {
     int humanPad = -1;          // controller record of team 0's first athlete, or -1 for the computer
     std::function<void()> beforeStep;  // runs before every step (a scripted pad)
     std::function<void(const RallyRecord&)> onRally;  // runs as each point is awarded
+    std::function<void()> afterStep;                  // runs after every step (a host's broadcast)
+    std::function<bool()> stop;                       // ends the match unfinished when it answers true
+    MatchHooks* matchHooks = nullptr;                 // installed for the match (a session's), or none
+    // A network client's copy of the host's match: the teams mirror the host's from the
+    // start, the client's referee plays what the host reports, and the rules are the
+    // host's to check; the points are counted as the host's judgements arrive.
+    bool mirrored = false;
 };
 
 struct HeadlessMatchReport {

@@ -180,6 +180,8 @@ void Referee::SetTeamSlot(int slot, Team* team)
 
 Team* Referee::GetTimeoutTeam() const { return states->endPoint.timeoutTeam; }
 
+void Referee::SetTimeoutTeam(Team* team) { states->endPoint.timeoutTeam = team; }
+
 bool Referee::IsDecidingSet() const
 {
     const Team* a = FindTeam(0);

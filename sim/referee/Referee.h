@@ -80,6 +80,7 @@ public:
     Team* GetRightTeam() const { return rightTeam; }
     void SetEnds(Team* left, Team* right) { leftTeam = left; rightTeam = right; }
     Team* GetTimeoutTeam() const;
+    void SetTimeoutTeam(Team* team);  // the team a network host says called one
     BaseState* StateById(int id);
 
     // Rules

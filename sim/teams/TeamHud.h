@@ -1,7 +1,9 @@
 // A team's on-court aids: ground markers under its athletes, the ball's landing
 // marker with its timed hide, the net marker of the opposing attacker, the bars over
 // the athletes' heads and the power meter. The team logic sets and clears them; the
-// play states draw them with a TeamHudDrawing (simdraw/).
+// play states draw them with a TeamHudDrawing (simdraw/). On a network host each
+// setter of the markers, the landing marker and the meter also sends its change to
+// the clients through the match hooks; SetMarkerSlot and ClearMarkerSlot do not.
 #pragma once
 #include <cstdint>
 

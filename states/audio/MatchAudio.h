@@ -9,11 +9,12 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/GameNumbers.h"
+
 class Arena;
 class MenuBase;
 class Sound;
 
-constexpr int kEffectSoundCount = 28;
 constexpr int kVoiceCallCount = 22;
 constexpr int kVoiceCount = 4;
 constexpr int kVenueSoundCount = 10;
@@ -24,9 +25,7 @@ constexpr int kFirstVoiceSlot = 38;
 constexpr int kArenaMusicSlot = 126;
 constexpr int kMenuMusicSlot = 127;
 
-// Effect slots the referee and the venue use.
-constexpr int kEffectWhistle = 0;
-// Venue sound slots.
+// Venue sound slots (the referee's whistle, kEffectWhistle, is in GameNumbers.h).
 constexpr int kVenueSea = 0;
 constexpr int kVenueCrowd = 1;
 constexpr int kVenueCrowdExcited = 2;  // "folla2", the crowd's excited mood

@@ -11,3 +11,8 @@ void MatchSoundHooks::PlayVoice(int row, int column)
 {
     if (audio) audio->PlayVoice(row, column);
 }
+
+void MatchSoundHooks::PlayHostEffect(int slot, bool looping)
+{
+    if (audio && slot >= 0 && slot < kEffectSoundCount) audio->PlaySlot(slot, looping);
+}

@@ -12,6 +12,7 @@ public:
 
     void PlayEffect(int slot) override;
     void PlayVoice(int row, int column) override;
+    void PlayHostEffect(int slot, bool looping) override;
 
     MatchAudio* audio = nullptr;  // not owned; null plays nothing
 };

@@ -4,6 +4,7 @@
 
 #include "net/NetClient.h"
 #include "net/NetServer.h"
+#include "net/match/NetMatchHooks.h"
 #include "shell/input/Controllers.h"
 #include "shell/session/NetRole.h"
 #include "shell/settings/MatchSetup.h"
@@ -17,67 +18,25 @@
 
 namespace {
 
-constexpr float kPadRepeatSeconds = 0.18f;
-// The client's referee pauses after the last point as the host's does (3.5 s of
-// cheering, then 2 s) before the match ends.
-constexpr float kClientEndPauseSeconds = 5.5f;
-
 bool IsHost() { return g_NetRole == kNetRoleHost; }
 bool IsClient() { return g_NetRole == kNetRoleClient; }
 
 void SendLockConfirm(uint8_t sequence) { g_NetClient.SendLockConfirm(sequence); }
 void SendCollConfirm(uint8_t sequence) { g_NetClient.SendCollConfirm(sequence); }
 
-bool SameInput(const ControllerState& a, const ControllerState& b)
-{
-    if (a.x != b.x || a.y != b.y) return false;
-    for (int i = 0; i < kControllerButtonCount; ++i)
-        if (a.button[i] != b.button[i]) return false;
-    return true;
-}
-
-// The match hooks of a network match: the play state's, plus the ball's sends on the
-// host and the staged ball on a client.
-class NetMatchHooks : public PlayMatchHooks {
+// The match hooks of a network match on screen: the play state's, with the network's
+// sends and staged ball over them.
+class NetPlayMatchHooks : public NetMatchHooksOver<PlayMatchHooks> {
 public:
-    NetMatchHooks(GameStateParentGame& state, ReplayHooks* replay, MatchNetPlay& play)
-        : PlayMatchHooks(state, replay), play_(play)
+    NetPlayMatchHooks(GameStateInGame& state, ReplayHooks* replay, MatchNetPlay& play)
+        : NetMatchHooksOver<PlayMatchHooks>(play.broadcast.get(), play.mirror, state, replay), match_(state)
     {}
 
-    void SendBallHit(const Ball& ball, const Player& hitter) override
-    {
-        if (play_.broadcast) play_.broadcast->SendBallHit(ball, hitter);
-    }
-    void SendBallBodyCollision(const Ball& ball) override
-    {
-        if (play_.broadcast) play_.broadcast->SendBallBodyCollision(ball);
-    }
-    void SendBallStatus(const Ball& ball) override
-    {
-        if (play_.broadcast) play_.broadcast->SendBallStatus(ball);
-    }
-    void UpdateConfirmTimers(float dt) override
-    {
-        if (play_.broadcast && g_Ball) play_.broadcast->UpdateConfirmTimers(dt, *g_Ball);
-    }
-    void SendAthleteCommand(const Player& athlete) override
-    {
-        if (play_.broadcast && g_Ball) play_.broadcast->SendAction(athlete, *g_Ball);
-    }
-    void SendWaitAnimation(const Player& athlete) override
-    {
-        if (play_.broadcast && g_Ball) play_.broadcast->SendWaitAnimation(athlete, *g_Ball);
-    }
-    bool ApplyBallHit(Ball& ball, Player& hitter) override { return play_.mirror.ApplyBallHit(ball, hitter); }
-    bool ApplyBallCollision(Ball& ball) override { return play_.mirror.ApplyBallCollision(ball); }
-    int NetTouchPhase() const override { return touchPhase_; }
-    void SetNetTouchPhase(int phase) override { touchPhase_ = phase; }
-    bool NetPointEnded() const override { return play_.mirror.pointEnded; }
-    void SetNetPointEnded(bool ended) override { play_.mirror.pointEnded = ended; }
+    bool NetLocalHumanPlays() const override { return !match_.noLocalHuman; }
+    bool NetPreMatchFlag() const override { return g_NetClient.PlayPreMatch(); }
 
 private:
-    MatchNetPlay& play_;
-    int touchPhase_ = -1;
+    const GameStateInGame& match_;
 };
 
 }  // namespace
@@ -117,7 +76,7 @@ MatchNetPlay::~MatchNetPlay() { ClearNetPlayHooks(this); }
 
 std::unique_ptr<PlayMatchHooks> MatchNetPlay::MakeMatchHooks(ReplayHooks* replay)
 {
-    return std::make_unique<NetMatchHooks>(state_, replay, *this);
+    return std::make_unique<NetPlayMatchHooks>(state_, replay, *this);
 }
 
 void MatchNetPlay::AssignControllers(uint8_t (&devices)[4])
@@ -146,21 +105,11 @@ void MatchNetPlay::BeforeStep(float step)
     if (IsClient()) SyncPads(step);
 }
 
-void MatchNetPlay::AfterStep(float step)
+// A client's referee ends its match and starts the host's scenes (RfNetPlayState).
+void MatchNetPlay::AfterStep(float)
 {
     ScriptHooks* scripts = state_.scripts;
-    if (broadcast) {
-        broadcast->Step(scripts && scripts->IsRunning() ? scripts->GetCurrentName() : "");
-        return;
-    }
-    if (!IsClient()) return;
-    const std::string scene = mirror.TakePendingScript();
-    if (!scene.empty() && scripts) scripts->Start(scene.c_str());
-    if (mirror.matchOver && endTimer_ < 0.0f) endTimer_ = kClientEndPauseSeconds;
-    if (endTimer_ >= 0.0f && !state_.ended) {
-        endTimer_ -= step;
-        if (endTimer_ < 0.0f) state_.EndMatch();
-    }
+    if (broadcast) broadcast->Step(scripts && scripts->IsRunning() ? scripts->GetCurrentName() : "");
 }
 
 void MatchNetPlay::ScriptSkipped()
@@ -199,28 +148,5 @@ void MatchNetPlay::DropRemoteDevice(int team, uint8_t controller)
 
 void MatchNetPlay::SyncPads(float step)
 {
-    for (int slot = 0; slot < 4; ++slot) {
-        const uint8_t c = g_MatchSetup.controllers[slot];
-        if (c >= kLocalControllerCount) continue;
-        const ControllerState& device = g_Controllers[c];
-        PadSync& sync = pads_[slot];
-        const int team = slot / 2;
-        if (ControllerHasInput(device)) {
-            sync.timer += step;
-            if (!sync.sent || !SameInput(device, sync.kept) || sync.timer >= kPadRepeatSeconds) {
-                g_NetClient.SendPadStatus(
-                    NetClient::EncodePad(team, slot % 2 == 1, device, ::PadViewDirection(mirror.rallyPhase)));
-                sync.timer = 0.0f;
-                sync.quiet = false;
-            }
-            sync.sent = true;
-            sync.kept = device;
-        } else {
-            if (!sync.quiet) {
-                g_NetClient.SendPadQuiet(static_cast<uint8_t>(team), static_cast<uint8_t>(slot % 2));
-                sync.quiet = true;
-            }
-            sync.sent = false;
-        }
-    }
+    pads_.Step(step, g_NetClient, g_MatchSetup.controllers, ::PadViewDirection(mirror.rallyPhase));
 }

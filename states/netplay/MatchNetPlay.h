@@ -11,7 +11,7 @@
 #include "net/NetMatchBroadcast.h"
 #include "net/NetMatchMirror.h"
 #include "net/NetPlayHooks.h"
-#include "shell/input/ControllerState.h"
+#include "net/match/NetPadSync.h"
 #include "states/hooks/PlayMatchHooks.h"
 
 class GameStateInGame;
@@ -52,12 +52,5 @@ private:
     void SyncPads(float step);
 
     GameStateInGame& state_;
-    float endTimer_ = -1.0f;  // client: the pause after the host's last point
-    struct PadSync {
-        bool sent = false;
-        bool quiet = true;
-        float timer = 0.0f;
-        ControllerState kept;
-    };
-    PadSync pads_[4];
+    NetPadSync pads_;
 };

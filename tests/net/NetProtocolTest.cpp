@@ -15,6 +15,7 @@
 #include "net/protocol/NetMsgType.h"
 #include "net/protocol/NetSequence.h"
 #include "net/protocol/PadBits.h"
+#include "shell/GameNumbers.h"
 #include "shell/settings/GameOptions.h"
 #include "sim/athletes/PlayerCommand.h"
 
@@ -49,6 +50,7 @@ std::vector<uint8_t> ValidMessage(uint32_t type)
     case BALLHIT: PutF32(m, 29, 1.0f); break;
     case STARTBAR:
     case BALLTIMER: PutF32(m, 6, 0.5f); break;
+    case REFEREEANIM: m[5] = kSlotRefereeServeLeft; break;
     default: break;
     }
     return m;
@@ -139,6 +141,8 @@ TEST(NetProtocol, FieldsOutOfTheirRangeAreRefused)
         {SHOWHITTER, 6, 2, false},
         {HIDEHITTER, 5, 2, false},
         {PLAYFX, 9, 2, false},
+        {PLAYFX, 5, 27, true},
+        {PLAYFX, 5, 28, false},
         {SCRIPT, 25, 0x15, true},
         {SCRIPT, 25, 0x20, false},
         {SCRIPT, 25, 0x02, false},
@@ -163,6 +167,10 @@ TEST(NetProtocol, FieldsOutOfTheirRangeAreRefused)
         {SERVERINFO, 270, 0x05, false},
         {SERVERINFO, 271, 0x04, false},
         {REFEREEANIM, 6, 0x80, false},
+        {REFEREEANIM, 5, kSlotRefereeIdle, true},  // the referee's clips are bank slots 124 to 140
+        {REFEREEANIM, 5, kSlotRefereeDoubleTouch, true},
+        {REFEREEANIM, 5, kSlotRefereeIdle - 1, false},
+        {REFEREEANIM, 5, kBankSlotCount, false},
         {PLSTATUS, 116, 0x7F, false},
     };
     for (const RangeCase& c : cases) {

@@ -19,7 +19,7 @@
 #include "net/protocol/NetMsgType.h"
 #include "net/protocol/PadBits.h"
 #include "platform/session/SessionSocket.h"
-#include "net/NetMatchBroadcast.h"
+#include "net/match/NetMatchHooks.h"
 #include "shell/session/NetRole.h"
 #include "sim/athletes/PlayerCommand.h"
 #include "sim/ball/Ball.h"
@@ -80,33 +80,13 @@ void SendMatchSecond(NetServer& host, NetClient& client, int second)
     }
 }
 
-// The simulation's sends of a match on the host.
-struct HostSends : MatchHooks {
-    explicit HostSends(NetMatchBroadcast& broadcast) : broadcast(broadcast) {}
-    void SendBallHit(const Ball& ball, const Player& hitter) override { broadcast.SendBallHit(ball, hitter); }
-    void SendBallBodyCollision(const Ball& ball) override { broadcast.SendBallBodyCollision(ball); }
-    void SendBallStatus(const Ball& ball) override { broadcast.SendBallStatus(ball); }
-    void UpdateConfirmTimers(float dt) override
-    {
-        if (g_Ball) broadcast.UpdateConfirmTimers(dt, *g_Ball);
-    }
-    void SendAthleteCommand(const Player& athlete) override
-    {
-        if (g_Ball) broadcast.SendAction(athlete, *g_Ball);
-    }
-    void SendWaitAnimation(const Player& athlete) override
-    {
-        if (g_Ball) broadcast.SendWaitAnimation(athlete, *g_Ball);
-    }
-    NetMatchBroadcast& broadcast;
-};
-
 void PlayMatchAsHost(NetServer& host, NetClient& client, CountingHooks& hooks, const char* data)
 {
     if (chdir(data) != 0) return;
     constexpr double kStepSeconds = 0.0166;
     NetMatchBroadcast broadcast(host);
-    HostSends sends(broadcast);
+    NetMatchMirror noMirror;
+    NetMatchHooks sends(&broadcast, noMirror);
     SetMatchHooks(&sends);
     g_NetRole = kNetRoleHost;
     int64_t steps = 0;
@@ -152,6 +132,11 @@ void PlayMatchAsHost(NetServer& host, NetClient& client, CountingHooks& hooks, c
     std::printf("  messages: %d athlete commands, %d ball hits, %d body contacts, %d ball states, %d scores\n",
                 hooks.byType[SETACTION], hooks.byType[BALLHIT], hooks.byType[BALLBODYCOLL], hooks.byType[BALLSTATUS],
                 hooks.byType[POINTUPDATE]);
+    int hud = 0;
+    for (uint32_t type = STARTBAR; type <= HIDEHITTER; ++type)
+        if (type != POINTUPDATE) hud += hooks.byType[type];
+    std::printf("  and %d HUD changes, %d referee calls with their whistles, %d time-out calls\n", hud,
+                hooks.byType[REFEREEANIM], hooks.byType[TIMEOUTCALLER]);
     if (!latencies.empty()) {
         std::sort(latencies.begin(), latencies.end());
         std::printf("  a point to the client's score update: median %.3f ms, most %.3f ms\n",

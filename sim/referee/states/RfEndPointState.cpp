@@ -1,7 +1,9 @@
 #include "sim/referee/states/RfEndPointState.h"
 
 #include "platform/Random.h"
+#include "shell/session/NetRole.h"
 #include "sim/athletes/Player.h"
+#include "sim/hooks/MatchHooks.h"
 #include "sim/hooks/RallyHooks.h"
 #include "sim/referee/Referee.h"
 #include "sim/teams/RallyBall.h"
@@ -9,8 +11,6 @@
 
 namespace {
 
-constexpr float kPause = 3.5f;
-constexpr float kGestureTime = 1.7f;
 constexpr int kTimeoutButton = 2;
 constexpr int kSideChangeEvery = 7;
 constexpr int kSideChangeEveryDeciding = 5;
@@ -59,7 +59,7 @@ void RfEndPointState::StartPause()
     GetRallyHooks().PlayWhistle();
     referee->StartAnimation(Lost(referee->TeamInSlot(0)) ? kSlotRefereePointLeftLost : kSlotRefereePoint);
     pendingGesture = static_cast<int16_t>(referee->PointGesture());
-    referee->timer = kPause;
+    referee->timer = kPointPauseSeconds;
     pauseStarted = true;
 }
 
@@ -73,8 +73,10 @@ void RfEndPointState::TakeTimeoutRequests()
         if (timeoutTeam || t->GetTimeoutsLeft() <= 0)
             continue;
         TeamControl& c = t->Control();
-        if (c.ButtonPressed(0, kTimeoutButton, nullptr) || c.ButtonPressed(1, kTimeoutButton, nullptr))
+        if (c.ButtonPressed(0, kTimeoutButton, nullptr) || c.ButtonPressed(1, kTimeoutButton, nullptr)) {
             timeoutTeam = t;
+            if (g_NetRole == kNetRoleHost) GetMatchHooks().SendTimeoutCaller(t->GetIndex(), t->GetTimeoutsLeft() - 1);
+        }
     }
     for (Team* t : ends) {
         t->Control().KeepInputCopy(0);
@@ -93,7 +95,7 @@ void RfEndPointState::Execute(float dt)
         return;
     }
     TakeTimeoutRequests();
-    if (referee->timer >= kGestureTime && referee->timer - dt <= kGestureTime && pendingGesture >= 0)
+    if (referee->timer >= kPointGestureSeconds && referee->timer - dt <= kPointGestureSeconds && pendingGesture >= 0)
         referee->StartAnimation(pendingGesture);
     if (GetRallyHooks().CanResumePlay() && referee->timer >= 0.0f) {
         referee->timer -= dt;
@@ -140,7 +142,7 @@ BaseState* RfEndPointState::AwardPoint()
         hooks.StoreSetScore(set, loser->GetIndex(), loser->GetPoints());
         winner->AddSetWon();
         referee->SetupSet();
-        if (winner->GetSetsWon() >= 2) {
+        if (winner->GetSetsWon() >= kMatchSetsToWin) {
             hooks.StartScript("EndMatch");
         } else {
             winner->Post(kMsgSetOver);

@@ -15,7 +15,7 @@ void RfPreGameState::Enter()
     if (!a || !b)
         return;
     if (r.Machine().PreviousStateId() == kRfEndPoint) {
-        if (a->GetSetsWon() >= 2 || b->GetSetsWon() >= 2) {
+        if (a->GetSetsWon() >= kMatchSetsToWin || b->GetSetsWon() >= kMatchSetsToWin) {
             GetRallyHooks().EndMatch();
             return;
         }

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "graphics/animation/AnimationClip.h"
+#include "shell/session/NetRole.h"
 #include "sim/athletes/Player.h"
+#include "sim/hooks/MatchHooks.h"
 #include "sim/hooks/RallyHooks.h"
 #include "sim/referee/Referee.h"
 #include "sim/teams/RallyBall.h"
@@ -33,8 +35,13 @@ void RfStartPointState::Enter()
     right->Post(kMsgPointStart);
     if (RallyBall* ball = GetRallyBall())
         ball->SetUnderNetSide(0);
-    referee->StartAnimation(left->IsServing() ? kSlotRefereeServeLeft : kSlotRefereeServeRight);
+    const int gesture = left->IsServing() ? kSlotRefereeServeLeft : kSlotRefereeServeRight;
+    referee->StartAnimation(gesture);
     GetRallyHooks().PlayWhistle();
+    if (g_NetRole == kNetRoleHost) {
+        GetMatchHooks().SendRefereeAnim(gesture);
+        GetMatchHooks().SendPlayFx(kEffectWhistle, false);
+    }
     referee->CheckSetPoint();
 }
 

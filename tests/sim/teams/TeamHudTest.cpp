@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "shell/session/NetRole.h"
 #include "shell/settings/GameOptions.h"
+#include "sim/athletes/Player.h"
+#include "sim/hooks/MatchHooks.h"
+#include "sim/teams/Team.h"
 #include "sim/teams/TeamHud.h"
 
 namespace {
@@ -89,6 +96,72 @@ TEST(TeamHudTest, GaugeLevelsAndMarkerSlots)
     EXPECT_TRUE(right.ApplyRemoteMarker(2, nullptr, 0));
     for (int i = 0; i < kHudMarkerSlots; ++i)
         EXPECT_EQ(right.markerAthletes[i], nullptr) << i;
+}
+
+// The HUD's network sends as one line each: the message and its arguments.
+struct SentChanges : MatchHooks {
+    void SendStartBar(int t, float period) override { Add("STARTBAR", t, period); }
+    void SendStopBar(int t, int slot) override { Add("STOPBAR", t, slot); }
+    void SendBallDestOn(int t, float x, float z) override { Add("BALLDESTON", t, x, z); }
+    void SendBallDestOff(int t) override { Add("BALLDESTOFF", t); }
+    void SendBallTimer(int t, float duration) override { Add("BALLTIMER", t, duration); }
+    void SendPlMarker(int t, int athlete, int slot, int kind) override { Add("PLMARKER", t, athlete, slot, kind); }
+    void SendHideMarker(int t, int slot) override { Add("HIDEMARKER", t, slot); }
+    void SendShowHitter(int t, int athlete) override { Add("SHOWHITTER", t, athlete); }
+    void SendHideHitter(int t) override { Add("HIDEHITTER", t); }
+    template <class... Values>
+    void Add(const char* name, Values... values)
+    {
+        std::ostringstream line;
+        line << name;
+        ((line << ' ' << values), ...);
+        sent.push_back(line.str());
+    }
+    std::vector<std::string> sent;
+};
+
+TEST(TeamHudTest, OnTheHostEachSetterSendsItsChangeAndOnAClientNothing)
+{
+    Team* team = GetTeam(1);
+    Player athlete(1), opponent(0);
+    TeamHud hud;
+    hud.owner = team;
+    hud.slotBase = 2;  // the right end: the message names the team's own slot 0 or 1
+    SentChanges changes;
+    SetMatchHooks(&changes);
+    const uint8_t role = g_NetRole;
+    for (uint8_t r : {kNetRoleHost, kNetRoleClient}) {
+        g_NetRole = r;
+        changes.sent.clear();
+        hud.StartPowerCharge(1.5f);
+        hud.StartPowerCharge(0.0f);  // no meter, and nothing a client would accept
+        hud.TakePower(1);
+        hud.SetBallTarget(Vec3().Set(12.0f, 9.0f, -3.0f));
+        hud.StartTimedMarker(0.2f, 1.0f);
+        hud.ClearBallTarget();
+        hud.SetPlayerMarker(&athlete, 1, kMarkerBlock);
+        hud.SetPlayerMarker(nullptr, 0, kMarkerUnder);   // a slot with nobody shows nothing
+        hud.SetPlayerMarker(&athlete, 2, kMarkerUnder);  // no such slot
+        hud.ClearPlayerMarker(0);
+        hud.ClearPlayerMarkers();
+        hud.ShowHitter(&opponent);
+        hud.ShowHitter(nullptr);
+        hud.HideHitter();
+        hud.SetMarkerSlot(&athlete, 0, kMarkerUnder);  // the local parts alone send nothing
+        hud.ClearMarkerSlot(0);
+        if (r == kNetRoleHost) {
+            const std::vector<std::string> expected = {"STARTBAR 1 1.5", "STOPBAR 1 1",    "BALLDESTON 1 12 -3",
+                                                       "BALLTIMER 1 1",  "BALLDESTOFF 1",  "PLMARKER 1 1 1 4",
+                                                       "HIDEMARKER 1 0", "HIDEMARKER 1 0", "HIDEMARKER 1 2",
+                                                       "SHOWHITTER 1 0", "HIDEHITTER 1",   "HIDEHITTER 1"};
+            EXPECT_EQ(changes.sent, expected);
+        } else {
+            EXPECT_TRUE(changes.sent.empty()) << changes.sent.front();
+        }
+    }
+    g_NetRole = role;
+    SetMatchHooks(nullptr);
+    DeleteTeams();
 }
 
 }  // namespace
