@@ -80,7 +80,12 @@ void NetMatchBroadcast::SendWaitAnimation(const Player& athlete, const Ball& bal
     const int who = IndexInTeam(&athlete);
     if (who < 0) return;
     NetMessageBuilder b(UPDATEWAITANIM);
-    b.U8(static_cast<uint8_t>((who / 2) * 16 + who % 2)).V3(ball.position).V3(ball.velocity).F32(0.0f);
+    // The stroke clip's time as the host fitted it to the ball, which the client's copy
+    // takes so that its athlete meets the ball when the host's does.
+    b.U8(static_cast<uint8_t>((who / 2) * 16 + who % 2))
+        .V3(ball.position)
+        .V3(ball.velocity)
+        .F32(athlete.animator.target.time);
     server_.SendBuilt(b);
 }
 

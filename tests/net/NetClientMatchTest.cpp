@@ -145,6 +145,10 @@ struct ClientMatch : NetPlayHooks {
             athletesAtScore.push_back(at);
         }
         if (m.Type() == REFEREESTATE) judgements.emplace_back(m.U8(5), m.U8(6));
+        if (m.Type() == UPDATEWAITANIM) {
+            ++strokeFits;
+            strokeFitsAtZero += m.F32(30) == 0.0f ? 1 : 0;
+        }
     }
     NetMatchMirror mirror;
     ScriptedPad pad;
@@ -153,6 +157,8 @@ struct ClientMatch : NetPlayHooks {
     std::vector<std::pair<int, int>> judgements;        // reason, winner
     std::vector<double> hitDrift;                       // this side's ball from the host's at a hit
     std::vector<std::array<float, 8>> athletesAtScore;  // x, z of the four as a score came
+    int strokeFits = 0;                                 // the host's stroke clips fitted to the ball
+    int strokeFitsAtZero = 0;                           // of them, those whose clip time came as 0 (the clip restarted)
 };
 
 struct HostLog {
@@ -303,6 +309,8 @@ TEST_F(NetClientMatch, TheClientsOwnMatchFollowsTheHostsToTheEndWithItsPadPlayin
     std::vector<std::pair<int, int>> hostGestures;
     for (const auto& [reason, winner] : log.points) hostGestures.emplace_back(winner, reason);
     EXPECT_EQ(gestures, hostGestures);
+    // A stroke fitted to the ball on the host runs from the same moment of its clip here.
+    EXPECT_EQ(match.strokeFitsAtZero, 0) << "of " << match.strokeFits;
     // The client's athlete played: the host counted its touches.
     EXPECT_GT(log.remoteTouches, 0) << script.presses << " presses";
 
