@@ -32,7 +32,7 @@ int HostWalk(uint16_t port)
                      false});
     steps.push_back({"host-guest-joined", [] { return ChatShows("(GUEST JOINED)"); }, {K::T}, 2, 120.0});
     steps.push_back(TypeChatLine("host-typing", "HELLO GUEST"));
-    steps.push_back({"host-chat", [] { return ChatShows("GUEST: HI HOST"); }, {}, 2, 60.0});
+    steps.push_back({"host-chat", [] { return ChatShows("GUEST: HI XXXX HOST"); }, {}, 2, 60.0});
     steps.push_back({"host-guest-left", [] { return ChatShows("(GUEST LEFT)"); }, {K::Escape}, 2, 60.0});
     steps.push_back({"host-leave-box", [] { return BoxAsks("LEAVE THE SESSION?"); }, {K::Return}, 5, 30.0});
     steps.push_back(QuitFromMainMenu("host-main-menu-again"));
@@ -67,8 +67,8 @@ TEST(NetWalk, AHostAndAGuestMeetInTheLobbyChatAndPart)
          10,
          30.0});
     steps.push_back({"guest-hears-host", [] { return ChatShows("HOSTESS: HELLO GUEST"); }, {K::T}, 2, 60.0});
-    steps.push_back(TypeChatLine("guest-typing", "HI HOST"));
-    steps.push_back({"guest-chat", [] { return ChatShows("GUEST: HI HOST") && !ChatTyping(); }, {K::Escape}, 5});
+    steps.push_back(TypeChatLine("guest-typing", "HI DARN HOST"));
+    steps.push_back({"guest-chat", [] { return ChatShows("GUEST: HI XXXX HOST") && !ChatTyping(); }, {K::Escape}, 5});
     steps.push_back({"guest-leave-box", [] { return BoxAsks("LEAVE THE SESSION?"); }, {K::Return}, 5, 30.0});
     steps.push_back(QuitFromMainMenu("guest-main-menu-again"));
     const WalkResult result = RunNetProgramWalk(steps, port, "net-walk-guest");

@@ -136,11 +136,14 @@ TEST_F(MatchPresence, TypingAndMenusHoldPlayAndShowAndALeavingPlayerEndsTheMatch
     EXPECT_EQ(g_NetRole, kNetRoleLost);  // the main menu shows the lost session's box
 }
 
-TEST_F(MatchPresence, AGuestWhoseLinkDiesBringsTheHostBackToTheMenusWithinFiveSeconds)
+// The guest's process is killed (its connection closes at once) or frozen with
+// SIGSTOP (its connection stays open and says nothing, so only the link's heartbeat
+// can tell that it is gone).
+class MatchPresenceLink : public MatchPresence, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MatchPresenceLink, AGuestWhoseLinkDiesBringsTheHostBackToTheMenusWithinFiveSeconds)
 {
-    // The guest is another process, frozen with SIGSTOP: its connection stays open and
-    // says nothing, so only the link's heartbeat can tell that it is gone. It is
-    // started clean, never forked from this process, which has threads.
+    // The guest is started clean, never forked from this process, which has threads.
     ChildPeer guest({"client", std::to_string(port), "FROZEN"});
     ASSERT_TRUE(guest.Started());
     Start(kStateInGame);
@@ -148,15 +151,17 @@ TEST_F(MatchPresence, AGuestWhoseLinkDiesBringsTheHostBackToTheMenusWithinFiveSe
     // A joining process is given its time on a loaded machine under the sanitizer.
     const bool joined = FramesUntil([&] { return Newest() == "(FROZEN JOINED)"; }, 30.0);
     if (joined) {
-        guest.Signal(SIGSTOP);
-        const auto frozen = std::chrono::steady_clock::now();
+        guest.Signal(GetParam());
+        const auto gone = std::chrono::steady_clock::now();
         EXPECT_TRUE(FramesUntil([&] { return BackInMenus(); }, 8.0));
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - frozen).count(), 5.0);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - gone).count(), 5.0);
         EXPECT_EQ(g_NetRole, kNetRoleLost);
     }
     guest.Kill();
     ASSERT_TRUE(joined) << Newest();
 }
+
+INSTANTIATE_TEST_SUITE_P(KilledOrFrozen, MatchPresenceLink, ::testing::Values(SIGKILL, SIGSTOP));
 
 TEST_F(MatchPresence, AClientWhoseHostEndsTheSessionIsBackInTheMenusAndTold)
 {
