@@ -42,7 +42,7 @@ float NetMatchBroadcast::BallValueOf(const Ball& ball, float scale) const
 {
     BallValue value;
     value.scale = scale;
-    value.firstTouch = ball.firstTouch != 0;
+    value.firstTouch = ball.attackerHold != 0;
     Team* a = FindTeam(0);
     Team* b = FindTeam(1);
     value.hitterTeam = a && a->GetHitter() ? 0 : b && b->GetHitter() ? 1 : kNoHitterTeam;

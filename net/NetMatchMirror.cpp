@@ -312,7 +312,7 @@ bool NetMatchMirror::DecodeBallFlags(const NetMessage& m, Ball& ball, float& sca
 {
     BallValue value;
     if (!DecodeBallValue(m.F32(29), value)) return false;
-    ball.firstTouch = value.firstTouch ? 1 : 0;
+    ball.attackerHold = value.firstTouch ? 1 : 0;
     if (Team* team = value.hitterTeam == kNoHitterTeam ? nullptr : FindTeam(value.hitterTeam))
         if (Player* active = team->GetActivePlayer(); active && !ball.HoldsTouchSlot(active))
             ball.TakeTouchSlot(active, false);
@@ -385,9 +385,9 @@ bool NetMatchMirror::ApplyBallHit(Ball& ball, Player& toucher)
         ball.SetBallScale(ball.netHitBallScale);
         ball.netHitStaged = 0;
         if (ball.netHitSlot == kNoHitter) {
-            ball.firstTouch = 1;
+            ball.attackerHold = 1;
         } else {
-            ball.firstTouch = 0;
+            ball.attackerHold = 0;
             LaunchToAttacker(ball);
         }
         waitingToucher = kNoHitter;

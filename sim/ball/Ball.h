@@ -152,8 +152,7 @@ public:
     Matrix4 scriptFrame;       // kept by the cut-scene code; never read here
     uint8_t tapeContactBefore = 0;
     uint8_t tapeContactNow = 0;
-    uint8_t attackerHold = 0;
-    uint8_t firstTouch = 0;    // set while a team's first touch is due
+    uint8_t attackerHold = 0;  // the first-touch flag: while set, the attacker does not plan her approach
     Vec3 strokePosition;
     double clockMs = 0.0;      // the match's simulated clock since Init
     float lastTouchTimeMs = -1.0f;  // the last step the last toucher touched the ball

@@ -309,7 +309,7 @@ TEST_F(NetMirror, BallFlagsSetTheFirstTouchAndGiveTheActiveAthleteASlot)
         ball.ReleaseTouchSlots();
         for (Team* team : teams) team->activePosition = 1;
         SendBall(BALLBODYCOLL, c.value, EncodeBallFlags(2, 1), Vec3{}, Vec3{0.0f, 30.0f, 0.0f});
-        EXPECT_EQ(ball.firstTouch, c.firstTouch ? 1 : 0) << c.value;
+        EXPECT_EQ(ball.attackerHold, c.firstTouch ? 1 : 0) << c.value;
         for (int t = 0; t < 2; ++t)
             EXPECT_EQ(ball.HoldsTouchSlot(teams[t]->GetActivePlayer()), t == c.slotTeam) << c.value;
         EXPECT_FLOAT_EQ(ball.netHitBallScale, 1.0f);
@@ -344,7 +344,7 @@ TEST_F(NetMirror, AHitWithNoSetterSetsTheFirstTouchAndKeepsTheHostsFlight)
     EXPECT_FALSE(mirror.ballDead);
     EXPECT_EQ(gConfirms.size(), 0u);
     ASSERT_TRUE(mirror.ApplyBallHit(ball, A(0, 0)));
-    EXPECT_EQ(ball.firstTouch, 1);
+    EXPECT_EQ(ball.attackerHold, 1);
     EXPECT_FLOAT_EQ(ball.velocity.x, -20.0f);
     EXPECT_FLOAT_EQ(ball.velocity.z, 4.0f);
     EXPECT_FLOAT_EQ(ball.position.y, 15.0f);
@@ -373,7 +373,7 @@ TEST_F(NetMirror, ASetToTheAttackerFliesToHerContactPoint)
         SendBall(BALLHIT, 1.0f, EncodeBallFlags(2, 1), Vec3{0.0f, 40.0f, 0.0f}, Vec3{30.0f, 15.0f, -10.0f}, 0,
                  Vec3{25.0f, 0.0f, 0.0f});
         ASSERT_TRUE(mirror.ApplyBallHit(ball, setter));
-        EXPECT_EQ(ball.firstTouch, 0);
+        EXPECT_EQ(ball.attackerHold, 0);
         const Vec3 contact = attacker.pending.target;
         EXPECT_GT(contact.y, 0.0f) << quick;  // the clip's contact height, not the host's target
         EXPECT_FLOAT_EQ(ball.GetHitTarget().x, contact.x);
