@@ -79,7 +79,7 @@ void PlayRallyHooks::PlayCrowd(int sound)
 
 void PlayRallyHooks::ResetNet()
 {
-    if (state_.net) state_.net->Reset(false);
+    if (state_.net) state_.net->Reset(true);
 }
 
 void PlayRallyHooks::CountPoint(int team) { state_.statistics.CountPoint(team); }

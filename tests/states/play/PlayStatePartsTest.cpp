@@ -1,12 +1,13 @@
 // The play states' small rules: the fade target's size, the shadow picks, the scene's
 // models by the referee switch, the result of the match before play, and the HUD
-// message and set scores the referee hands over.
+// message and set scores the referee hands over, and the net put back at rest.
 #include <gtest/gtest.h>
 
 #include "shell/settings/GameOptions.h"
 #include "sim/match/MatchResult.h"
 #include "states/GameStateInGame.h"
 #include "states/hooks/PlayRallyHooks.h"
+#include "world/net/Net.h"
 
 TEST(PlayStateParts, TheFadeTargetFollowsTheDisplayHeightAndFitsTheBackBuffer)
 {
@@ -94,4 +95,20 @@ TEST(PlayStateParts, TheRefereesMessagesAndSetScoresReachTheHudAndTheResult)
     EXPECT_EQ(g_MatchResult.setScores[0][1], 21);
     EXPECT_EQ(g_MatchResult.setScores[0][0], 17);
     g_MatchResult = MatchResult{};
+}
+
+TEST(PlayStateParts, TheNetPutBackBetweenRalliesStandsWhereItStartedTheMatch)
+{
+    GameStateInGame match;
+    Net net;
+    net.InitSimulation();
+    const Vec3 tape = net.grid[0][kNetColumns / 2];
+    net.grid[0][kNetColumns / 2].y -= 5.0f;  // pushed by a ball
+    net.animating = 1;
+    match.net = &net;
+    PlayRallyHooks hooks(match);
+    hooks.ResetNet();
+    EXPECT_FLOAT_EQ(net.grid[0][kNetColumns / 2].y, tape.y);
+    EXPECT_EQ(net.animating, 0);
+    match.net = nullptr;
 }
