@@ -28,6 +28,7 @@
 #include "sim/teams/TeamHud.h"
 #include "sim/teams/TeamStateId.h"
 #include "tests/net/NetSessionFixture.h"
+#include "tests/support/PressingPlayer.h"
 
 namespace {
 
@@ -164,45 +165,18 @@ class ScriptedPad {
 public:
     void operator()()
     {
-        ControllerState& pad = g_Controllers[kPad];
-        pad.button[0] = 0;
-        pad.button[2] = 0;
-        ++step;
-        Team* team = FindTeam(0);
+        g_Controllers[kPad].button[2] = 0;  // the time-out button
         Referee* referee = FindReferee();
-        if (!team || !referee) return;
-        if (referee->GetStateId() == kRfEndPoint) {
-            if (step % 20 < 10) pad.button[2] = 0x80;
+        if (referee && referee->GetStateId() == kRfEndPoint) {
+            ControllerState& pad = player_.Idle();
+            if (player_.Step() % 20 < 10) pad.button[2] = 0x80;
             return;
         }
-        const int mode = team->Control().GetMode(team->GetHumanSlot());
-        if (mode != lastMode) {
-            lastMode = mode;
-            modeSteps = 0;
-        }
-        ++modeSteps;
-        const TeamHud& hud = team->Hud();
-        const int state = team->GetStateId();
-        bool press = false;
-        switch (mode) {
-        case kModeServe: press = hud.IsCharging() ? hud.PowerFraction() > 0.45f : modeSteps > 4; break;
-        case kModeAttack: press = hud.PowerFraction() > 0.7f; break;
-        case kModeReception:
-        case kModeSet: press = modeSteps == 4; break;
-        default: break;
-        }
-        if ((state == kTmOppSecondTouch && mode != kModeBlock) || state == kTmOppThirdTouch) press = true;
-        if (press && step - lastPress >= 8) {
-            pad.button[0] = 0x80;
-            lastPress = step;
-        }
+        player_();
     }
 
 private:
-    int64_t step = 0;
-    int64_t lastPress = -100;
-    int lastMode = kModeNone;
-    int modeSteps = 0;
+    PressingPlayer player_;
 };
 
 class NetHostSends : public NetSessionFixture {

@@ -78,15 +78,34 @@ int RunClient(uint16_t port, const char* name)
     return 0;
 }
 
-int RunHost(uint16_t port)
+// Takes the score (points and sets won of each team) into shown when it changed.
+bool ScoreChanged(int (&shown)[4])
 {
-    NetServer host;
+    Team* a = FindTeam(0);
+    Team* b = FindTeam(1);
+    if (!a || !b) return false;
+    const int now[4] = {a->GetPoints(), a->GetSetsWon(), b->GetPoints(), b->GetSetsWon()};
+    if (std::equal(now, now + 4, shown)) return false;
+    std::copy(now, now + 4, shown);
+    return true;
+}
+
+// Hosts on the loopback address and says so on stdout.
+bool StartHosting(NetServer& host, uint16_t port)
+{
     host.SetBindAddress("127.0.0.1");
     host.SetPort(port);
     host.SetPlayerName("HOST");
-    if (host.Host() != 0) return 1;
+    if (host.Host() != 0) return false;
     std::printf("hosting\n");
     std::fflush(stdout);
+    return true;
+}
+
+int RunHost(uint16_t port)
+{
+    NetServer host;
+    if (!StartHosting(host, port)) return 1;
     auto start = Clock::now();
     while (Alive(start)) {
         host.Pump();
@@ -99,12 +118,7 @@ int RunMatchHost(uint16_t port, const char* data)
 {
     if (chdir(data) != 0) return 1;
     NetServer host;
-    host.SetBindAddress("127.0.0.1");
-    host.SetPort(port);
-    host.SetPlayerName("HOST");
-    if (host.Host() != 0) return 1;
-    std::printf("hosting\n");
-    std::fflush(stdout);
+    if (!StartHosting(host, port)) return 1;
     auto start = Clock::now();
     while (Alive(start) && host.PlayersCopy().empty()) {
         host.Pump();
@@ -121,13 +135,8 @@ int RunMatchHost(uint16_t port, const char* data)
     config.beforeStep = [&] {
         host.Pump();
         broadcast.Step("");
-        Team* a = FindTeam(0);
-        Team* b = FindTeam(1);
-        if (!a || !b) return;
-        const int now[4] = {a->GetPoints(), a->GetSetsWon(), b->GetPoints(), b->GetSetsWon()};
-        if (std::equal(now, now + 4, shown)) return;
-        std::copy(now, now + 4, shown);
-        std::printf("score %d %d %d %d\n", now[0], now[1], now[2], now[3]);
+        if (!ScoreChanged(shown)) return;
+        std::printf("score %d %d %d %d\n", shown[0], shown[1], shown[2], shown[3]);
         std::fflush(stdout);
     };
     HeadlessMatchReport report;
@@ -146,12 +155,7 @@ int RunPacedHost(uint16_t port, const char* data, double speedUp)
 {
     if (chdir(data) != 0 || speedUp <= 0.0) return 1;
     NetServer host;
-    host.SetBindAddress("127.0.0.1");
-    host.SetPort(port);
-    host.SetPlayerName("HOST");
-    if (host.Host() != 0) return 1;
-    std::printf("hosting\n");
-    std::fflush(stdout);
+    if (!StartHosting(host, port)) return 1;
     auto start = Clock::now();
     // The player takes team 0's first athlete in the set-up, as in the controller screen.
     while (Alive(start) && host.SlotOwner(0, 0) == 0) {
@@ -188,13 +192,8 @@ int RunPacedHost(uint16_t port, const char* data, double speedUp)
     };
     config.afterStep = [&] {
         broadcast.Step("");
-        Team* a = FindTeam(0);
-        Team* b = FindTeam(1);
-        if (!a || !b) return;
-        const int now[4] = {a->GetPoints(), a->GetSetsWon(), b->GetPoints(), b->GetSetsWon()};
-        if (std::equal(now, now + 4, shown)) return;
-        std::copy(now, now + 4, shown);
-        std::printf("score %d %d %d %d at %lld\n", now[0], now[1], now[2], now[3], SteadyNs());
+        if (!ScoreChanged(shown)) return;
+        std::printf("score %d %d %d %d at %lld\n", shown[0], shown[1], shown[2], shown[3], SteadyNs());
         std::fflush(stdout);
     };
     config.onRally = [&](const RallyRecord& rally) {

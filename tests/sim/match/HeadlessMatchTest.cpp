@@ -11,6 +11,7 @@
 #include "sim/athletes/Player.h"
 #include "sim/teams/Team.h"
 #include "sim/teams/TeamStateId.h"
+#include "tests/support/PressingPlayer.h"
 
 namespace {
 
@@ -111,53 +112,6 @@ TEST_F(HeadlessMatchTest, TheSameSeedPlaysTheSameMatch)
     EXPECT_EQ(a.steps, b.steps);
     EXPECT_EQ(a.rallyTouches, b.rallyTouches);
 }
-
-// The pad of a player who presses button 0 whenever a touch is due: the toss and the
-// strike of the serve in the middle of the meter's sweep, the reception and the set
-// once, a few steps after their control mode comes on (the option "autoSet" sets to the
-// attacker), the attack late in the sweep, and the block: a press while the opponents
-// set picks the blocker, and presses once they attack jump when she is at the net.
-// Presses are one step down and at least seven up.
-class PressingPlayer {
-public:
-    void operator()()
-    {
-        ControllerState& pad = g_Controllers[0];
-        pad.button[0] = 0;
-        ++step;
-        Team* team = FindTeam(0);
-        if (!team)
-            return;
-        const int mode = team->Control().GetMode(team->GetHumanSlot());
-        if (mode != lastMode) {
-            lastMode = mode;
-            modeSteps = 0;
-        }
-        ++modeSteps;
-        const TeamHud& hud = team->Hud();
-        const int state = team->GetStateId();
-        bool press = false;
-        switch (mode) {
-        case kModeServe: press = hud.IsCharging() ? hud.PowerFraction() > 0.45f : modeSteps > 4; break;
-        case kModeAttack: press = hud.PowerFraction() > 0.7f; break;
-        case kModeReception:
-        case kModeSet: press = modeSteps == 4; break;
-        default: break;
-        }
-        if ((state == kTmOppSecondTouch && mode != kModeBlock) || state == kTmOppThirdTouch)
-            press = true;
-        if (press && step - lastPress >= 8) {
-            pad.button[0] = 0x80;
-            lastPress = step;
-        }
-    }
-
-private:
-    int64_t step = 0;
-    int64_t lastPress = -100;
-    int lastMode = kModeNone;
-    int modeSteps = 0;
-};
 
 TEST_F(HeadlessMatchTest, AHumanPlaysEveryTouchFromThePad)
 {
