@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 const char* const kKinds[3] = {"man", "woman", "referee"};
 
 // Entries of a folder that begin with a digit and, for "*.kqt", end in ".kqt", or
-// for "*.", hold no dot.
+// for "*.", have an empty extension: no dot, or a name ending in one ("5.").
 uint8_t Numbered(const fs::path& folder, bool textures)
 {
     unsigned count = 0;
@@ -35,7 +35,7 @@ uint8_t Numbered(const fs::path& folder, bool textures)
         const std::string name = entry.path().filename().string();
         if (!isdigit(static_cast<unsigned char>(name[0]))) continue;
         const bool matches = textures ? name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".kqt") == 0
-                                      : name.find('.') == std::string::npos;
+                                      : name.find('.') == std::string::npos || name.back() == '.';
         count += matches ? 1 : 0;
     }
     return static_cast<uint8_t>(count);
