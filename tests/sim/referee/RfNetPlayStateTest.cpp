@@ -76,13 +76,7 @@ protected:
         g_NetRole = kNetRoleClient;
         SetRallyHooks(&client);
         SetMatchHooks(&received);
-        char here[4096];
-        ASSERT_NE(getcwd(here, sizeof here), nullptr);
-        ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
-        bank = std::make_unique<AnimationBank>();
-        bank->Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
-        ASSERT_EQ(chdir(here), 0);
-        SetPlayBank(bank.get());
+        LoadPlayBank();
         SeedRandom(11);
     }
 
@@ -90,8 +84,6 @@ protected:
     {
         RallyFixture::TearDown();
         SetMatchHooks(nullptr);
-        SetPlayBank(nullptr);
-        bank.reset();
         g_NetRole = kNetRoleNone;
     }
 
@@ -136,7 +128,6 @@ protected:
 
     ClientRallyHooks client;
     ReceivedHooks received;
-    std::unique_ptr<AnimationBank> bank;
 };
 
 TEST_F(RfNetPlayStateTest, ThePreMatchSceneOpensTheMatchWhenAHumanPlaysHereOrTheHostAsks)

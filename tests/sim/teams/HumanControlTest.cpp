@@ -35,13 +35,7 @@ protected:
     void SetUp() override
     {
         RallyFixture::SetUp();
-        char here[4096];
-        ASSERT_NE(getcwd(here, sizeof here), nullptr);
-        ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
-        bank = std::make_unique<AnimationBank>();
-        bank->Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
-        ASSERT_EQ(chdir(here), 0);
-        SetPlayBank(bank.get());
+        LoadPlayBank();
         SetAthleteWorld(&world);
         SeedRandom(5);
         MakeTeams(0, -1);
@@ -61,8 +55,6 @@ protected:
     {
         RallyFixture::TearDown();
         SetAthleteWorld(nullptr);
-        SetPlayBank(nullptr);
-        bank.reset();
     }
 
     // One fixed step of the human team's state and athletes, input read at its start.
@@ -77,7 +69,6 @@ protected:
 
     void Press(int button, bool down) { g_Controllers[0].button[button] = down ? 0x80 : 0; }
 
-    std::unique_ptr<AnimationBank> bank;
     PredictingWorld world;
     Team* human = nullptr;
 };

@@ -1,8 +1,11 @@
 #include "tests/sim/teams/RallyFixture.h"
 
+#include <unistd.h>
+
 #include "shell/input/Controllers.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
+#include "sim/athletes/PlayBank.h"
 #include "sim/referee/Referee.h"
 #include "sim/statemachine/StateMachine.h"
 #include "sim/teams/Team.h"
@@ -33,6 +36,21 @@ void RallyFixture::TearDown()
     g_GameOptions.startpoint = savedOptions[2];
     for (uint8_t& c : g_MatchSetup.controllers)
         c = kComputerController;
+    if (bank) {
+        SetPlayBank(nullptr);
+        bank.reset();
+    }
+}
+
+void RallyFixture::LoadPlayBank()
+{
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(DNV_TEST_DATA), 0);
+    bank = std::make_unique<AnimationBank>();
+    bank->Load("Models\\Woman\\Animation", "Models\\Referee\\Animation");
+    ASSERT_EQ(chdir(here), 0);
+    SetPlayBank(bank.get());
 }
 
 void RallyFixture::MakeTeams(int device0, int device1)

@@ -4,9 +4,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
+#include "graphics/animation/AnimationBank.h"
 #include "sim/hooks/RallyHooks.h"
 #include "sim/teams/RallyBall.h"
 
@@ -104,10 +107,13 @@ protected:
     // One step of the referee and both teams.
     void Step();
     void StepUntilReferee(int stateId, int maxSteps = 2000);
+    // Loads the installed women's and referee's clips as the play bank (put back at TearDown).
+    void LoadPlayBank();
 
     ScriptedBall ball;
     RecordingHooks hooks;
     Team* teams[2] = {};
     Referee* referee = nullptr;
     uint8_t savedOptions[3] = {};
+    std::unique_ptr<AnimationBank> bank;
 };
