@@ -12,6 +12,7 @@
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
 #include "tests/support/GlTestWindow.h"
+#include "tests/support/MenuPresses.h"
 
 #include <gtest/gtest.h>
 
@@ -67,31 +68,15 @@ protected:
         screen->Init(&font, g_LanguageIni);
         return screen;
     }
-    // Runs frames of dt with the input, returning the first result other than stay.
     static MenuUpdateResult Run(MenuBase& screen, const MenuInput& input, int frames, float dt = 0.02f)
     {
-        for (int i = 0; i < frames; ++i) {
-            MenuUpdateResult result = screen.Update(dt, input, nullptr);
-            if (!result.IsStay()) return result;
-        }
-        return MenuUpdateResult::Stay();
+        return menu_presses::Run(screen, input, frames, dt, menu_presses::Ticks::kNo);
     }
-    // One press and release of confirm: the focused button clicks on the release.
-    static MenuUpdateResult Click(MenuBase& screen)
-    {
-        MenuInput held;
-        held.confirm = 1;
-        MenuUpdateResult result = Run(screen, held, 2);
-        if (!result.IsStay()) return result;
-        return Run(screen, MenuInput(), 1);
-    }
+    static MenuUpdateResult Click(MenuBase& screen) { return menu_presses::Click(screen, menu_presses::Ticks::kNo); }
     template <class Expected>
     static bool Is(const MenuUpdateResult& result)
     {
-        MenuBase* next = result.Next();
-        const bool matches = next && dynamic_cast<Expected*>(next);
-        delete next;
-        return matches;
+        return menu_presses::Is<Expected>(result);
     }
 
     static std::string& Previous()

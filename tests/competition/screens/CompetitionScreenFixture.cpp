@@ -53,29 +53,15 @@ void CompetitionScreenTest::TearDown()
 
 MenuUpdateResult CompetitionScreenTest::Run(MenuBase& screen, const MenuInput& input, int frames, float dt)
 {
-    for (int i = 0; i < frames; ++i) {
-        MenuUpdateResult result = screen.Update(dt, input, nullptr);
-        if (!result.IsStay()) return result;
-    }
-    return MenuUpdateResult::Stay();
+    return menu_presses::Run(screen, input, frames, dt, menu_presses::Ticks::kNo);
 }
 
 MenuUpdateResult CompetitionScreenTest::Click(MenuBase& screen)
 {
-    MenuInput held;
-    held.confirm = 1;
-    MenuUpdateResult result = Run(screen, held, 2);
-    if (!result.IsStay()) return result;
-    return Run(screen, MenuInput(), 1);
+    return menu_presses::Click(screen, menu_presses::Ticks::kNo);
 }
 
-MenuInput CompetitionScreenTest::Axis(int x, int y)
-{
-    MenuInput input;
-    input.x = static_cast<int16_t>(x);
-    input.y = static_cast<int16_t>(y);
-    return input;
-}
+MenuInput CompetitionScreenTest::Axis(int x, int y) { return menu_presses::Axis(x, y); }
 
 MenuInput CompetitionScreenTest::Back()
 {

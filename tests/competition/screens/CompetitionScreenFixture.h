@@ -7,6 +7,7 @@
 #include "frontend/framework/MenuBase.h"
 #include "frontend/screens/MainMenu.h"
 #include "graphics/ui/MenuInput.h"
+#include "tests/support/MenuPresses.h"
 #include "tests/support/MenuScreenKit.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +46,7 @@ public:
     template <class Expected>
     static bool Is(const MenuUpdateResult& result)
     {
-        MenuBase* next = result.Next();
-        const bool matches = next && dynamic_cast<Expected*>(next);
-        delete next;
-        return matches;
+        return menu_presses::Is<Expected>(result);
     }
 
     // A women's save of the kind with the teams 0.. of the list, team 0 human.

@@ -15,6 +15,7 @@
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/MatchSetup.h"
 #include "sim/teamfiles/TeamInfo.h"
+#include "tests/support/MenuPresses.h"
 #include "tests/support/MenuScreenKit.h"
 #include "tests/support/RenderSetup.h"
 
@@ -49,23 +50,11 @@ protected:
         kit.reset();
     }
 
-    // Runs frames of dt as the menu state does: update, then tick.
     static MenuUpdateResult Run(MenuBase& screen, const MenuInput& input, int frames, float dt = 0.02f)
     {
-        for (int i = 0; i < frames; ++i) {
-            MenuUpdateResult result = screen.Update(dt, input, nullptr);
-            screen.Tick(dt);
-            if (!result.IsStay()) return result;
-        }
-        return MenuUpdateResult::Stay();
+        return menu_presses::Run(screen, input, frames, dt, menu_presses::Ticks::kYes);
     }
-    static MenuInput Axis(int x, int y)
-    {
-        MenuInput input;
-        input.x = static_cast<int16_t>(x);
-        input.y = static_cast<int16_t>(y);
-        return input;
-    }
+    static MenuInput Axis(int x, int y) { return menu_presses::Axis(x, y); }
     // One press of a direction and its release.
     static MenuUpdateResult Press(MenuBase& screen, int x, int y)
     {
@@ -73,22 +62,11 @@ protected:
         if (!result.IsStay()) return result;
         return Run(screen, MenuInput(), 1);
     }
-    // One press and release of confirm: the focused button clicks on the release.
-    static MenuUpdateResult Click(MenuBase& screen)
-    {
-        MenuInput held;
-        held.confirm = 1;
-        MenuUpdateResult result = Run(screen, held, 2);
-        if (!result.IsStay()) return result;
-        return Run(screen, MenuInput(), 1);
-    }
+    static MenuUpdateResult Click(MenuBase& screen) { return menu_presses::Click(screen, menu_presses::Ticks::kYes); }
     template <class Expected>
     static bool Is(const MenuUpdateResult& result)
     {
-        MenuBase* next = result.Next();
-        const bool matches = next && dynamic_cast<Expected*>(next);
-        delete next;
-        return matches;
+        return menu_presses::Is<Expected>(result);
     }
     static TeamInfo ReadTeam(uint8_t team)
     {

@@ -15,13 +15,7 @@
 
 namespace {
 
-MenuInput Axis(int x, int y)
-{
-    MenuInput input;
-    input.x = static_cast<int16_t>(x);
-    input.y = static_cast<int16_t>(y);
-    return input;
-}
+using menu_presses::Axis;
 
 MenuInput Back()
 {
