@@ -13,7 +13,6 @@ constexpr float kLowCrossing = 22.0f;
 
 Player* BallRallyBall::LastToucher() const { return ball.lastToucher; }
 void BallRallyBall::ForgetLastToucher() { ball.lastToucher = nullptr; }
-void BallRallyBall::SetFirstTouchFlag(bool on) { ball.attackerHold = on ? 1 : 0; }
 int BallRallyBall::UnderNetSide() const { return ball.underNetSide; }
 void BallRallyBall::SetUnderNetSide(int side) { ball.underNetSide = side; }
 bool BallRallyBall::HasBounced() const { return ball.HasBounced(); }

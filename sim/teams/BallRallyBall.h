@@ -10,7 +10,6 @@ public:
 
     Player* LastToucher() const override;
     void ForgetLastToucher() override;
-    void SetFirstTouchFlag(bool on) override;
     int UnderNetSide() const override;
     void SetUnderNetSide(int side) override;
     bool HasBounced() const override;

@@ -25,7 +25,6 @@ public:
     // Touches and flags
     virtual Player* LastToucher() const = 0;
     virtual void ForgetLastToucher() = 0;
-    virtual void SetFirstTouchFlag(bool on) = 0;
     virtual int UnderNetSide() const = 0;
     virtual void SetUnderNetSide(int side) = 0;
     virtual bool HasBounced() const = 0;

@@ -57,8 +57,7 @@ void TmOwnFstTchSt::Enter()
     }
     RallyBall* ball = Ball();
     lowBall = ball && ball->WillCrossNetLow();
-    if (ball)
-        ball->SetFirstTouchFlag(true);
+    if (ball) ball->SetAttackerHold(true);
     team->planResult = 8;
     team->planMade = 0;
     reactionDelay = AllCpu() ? 0.035f - static_cast<float>(NextRandom() % 10) / 1000.0f : 0.0f;
@@ -414,7 +413,6 @@ int TmOwnFstTchSt::OnTeamMessage(int message)
     default: next = UsualNextState(message); break;
     }
     if (next == kTmOwnSecondTouch && team->GetAttacker())
-        if (RallyBall* ball = Ball())
-            ball->SetFirstTouchFlag(false);
+        if (RallyBall* ball = Ball()) ball->SetAttackerHold(false);
     return next;
 }

@@ -269,7 +269,6 @@ int TmOwnSndTchSt::OnTeamMessage(int message)
     default: next = UsualNextState(message); break;
     }
     if (next == kTmOwnThirdTouch && team->GetAttacker())
-        if (RallyBall* ball = Ball())
-            ball->SetFirstTouchFlag(false);
+        if (RallyBall* ball = Ball()) ball->SetAttackerHold(false);
     return next;
 }

@@ -30,7 +30,6 @@ public:
 
     Player* LastToucher() const override { return lastToucher; }
     void ForgetLastToucher() override { lastToucher = nullptr; }
-    void SetFirstTouchFlag(bool on) override { firstTouch = on; }
     int UnderNetSide() const override { return underNet; }
     void SetUnderNetSide(int side) override { underNet = side; }
     bool HasBounced() const override { return bounced; }
@@ -38,7 +37,7 @@ public:
     void ReleaseTouchSlot(Player&) override {}
     void TakeTouchSlot(Player&, bool) override {}
     bool IsReachedBy(const Player& a) const override { return reachedBy == &a; }
-    void SetAttackerHold(bool) override {}
+    void SetAttackerHold(bool on) override { attackerHold = on; }
     Vec3 Position() const override { return position; }
     Vec3 Velocity() const override { return velocity; }
     Vec3 LandingPoint() override { return landing; }
@@ -66,7 +65,7 @@ public:
     }
 
     Player* lastToucher = nullptr;
-    bool firstTouch = false;
+    bool attackerHold = false;
     int underNet = 0;
     bool bounced = true;
     const Player* reachedBy = nullptr;
