@@ -6,6 +6,7 @@
 #include "frontend/screens/MainMenu.h"
 #include "frontend/screens/SelectControllers.h"
 #include "graphics/ui/Button.h"
+#include "graphics/ui/FrameBox.h"
 #include "shell/ini/IniFile.h"
 #include "shell/sound/SoundDevice.h"
 #include "shell/sound/UiSounds.h"
@@ -37,6 +38,14 @@ CompetitionScreen::CompetitionScreen()
     live = 0;
     ownMusic = 0;
     backdrop = 0;
+}
+
+FrameBox* CompetitionScreen::NewChartFrame(float x0, float y0, float x1, float y1)
+{
+    FrameBox* frame = new FrameBox;
+    frame->SetTexture("frame2");
+    frame->Layout(x0, y0, x1, y1, 50);
+    return frame;
 }
 
 void CompetitionScreen::BuildButtons(Font* font, IniFile* texts, const BarRect& next, const BarRect& exit,

@@ -10,6 +10,7 @@
 #include "frontend/framework/MenuBase.h"
 
 class Button;
+class FrameBox;
 
 // Which button of the bar was clicked this frame.
 enum class BarClick : uint8_t { kNone, kExit, kWall, kNext };
@@ -31,6 +32,9 @@ public:
     // Set-up: the small-skin buttons labelled from "COMPETITION"; NEXT focused, EXIT
     // disabled while the trophy flag is set, WALL (when wall is given) unfocused.
     void BuildButtons(Font* font, IniFile* texts, const BarRect& next, const BarRect& exit, const BarRect* wall);
+
+    // The frame around a day's or a bracket's chart: the "frame2" skin, corners of 50.
+    static FrameBox* NewChartFrame(float x0, float y0, float x1, float y1);
 
     // Per frame
     // The day screens' row of three: one move a push of the stick, no sound; only the

@@ -47,9 +47,7 @@ void DirectEliminationMenu::Init(Font* font, IniFile* texts)
     rowTexture = g_TextureManager.Get("ListOptionsElement", nullptr, false);
     boxTexture = g_TextureManager.Get("interface3", nullptr, false);
     markTexture = g_TextureManager.Get("interface4", nullptr, false);
-    frame = new FrameBox;
-    frame->SetTexture("frame2");
-    frame->Layout(14, 64, 619, 470, 50);
+    frame = NewChartFrame(14, 64, 619, 470);
 
     const float shift = eightTeams ? 0.0f : -layout::kFourTeamShift;
     const int firstDay = eightTeams ? 0 : -1;

@@ -35,9 +35,7 @@ void OlympicFinalMenu::Init(Font* font, IniFile* texts)
     BuildButtons(font, texts, kNext, kExit, nullptr);
     for (int i = 0; i < 4; ++i) chartTextures[i] = g_TextureManager.Get(kChartNames[i], nullptr, false);
     rowTexture = g_TextureManager.Get("ListOptionsElement", nullptr, false);
-    frame = new FrameBox;
-    frame->SetTexture("frame2");
-    frame->Layout(14, 64, 619, 470, 50);
+    frame = NewChartFrame(14, 64, 619, 470);
     for (int q = 0; q < kFinalChartQuads; ++q) {
         const layout::Rect& rect = layout::kChartQuads[q].rect;
         MakeScreenQuad(chartQuads[q], rect.x0, rect.y0, rect.x1, rect.y1, false);

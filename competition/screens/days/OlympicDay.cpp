@@ -29,9 +29,7 @@ OlympicDay::~OlympicDay() { Release(); }
 
 void OlympicDay::Init(Font* font, IniFile* texts)
 {
-    frame = new FrameBox;
-    frame->SetTexture("frame2");
-    frame->Layout(17, 67, 616, 466, 50);
+    frame = NewChartFrame(17, 67, 616, 466);
     GetDayTextures(textures);
     Day* day = g_CompetitionManager ? g_CompetitionManager->GetCurrentDay() : nullptr;
     for (int i = 0; i < kDayRowCount; ++i)
