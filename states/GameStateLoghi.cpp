@@ -2,6 +2,7 @@
 
 #include "graphics/camera/Camera.h"
 #include "graphics/render/RenderHelpers.h"
+#include "graphics/render/ScreenQuad.h"
 #include "graphics/textures/TextureManager.h"
 #include "shell/input/Controllers.h"
 
@@ -38,16 +39,7 @@ void GameStateLoghi::Init()
     camera = new Camera;
     camera->Init();
     glClearColor(1, 1, 1, 1);  // white around image 0
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glDisable(GL_LIGHTING);
-    glDepthMask(GL_FALSE);
-    glDepthFunc(GL_ALWAYS);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    BeginVirtualScreenDrawing();
     g_TextureManager.folderCount = 1;
     g_TextureManager.SetFolder(0, "textures\\");
     images[0] = g_TextureManager.Get("image0", nullptr, false);

@@ -11,6 +11,7 @@
 #include "graphics/text/Font.h"
 #include "graphics/text/GameFont.h"
 #include "graphics/render/RenderHelpers.h"
+#include "graphics/render/ScreenQuad.h"
 #include "graphics/textures/TextureManager.h"
 #include "graphics/ui/FrameBox.h"
 #include "shell/data/FolderLists.h"
@@ -173,19 +174,7 @@ void GameStateParentGame::FinishLoading()
     }
 }
 
-void GameStateParentGame::Enter2D()
-{
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glDisable(GL_LIGHTING);
-    glDepthMask(GL_FALSE);
-    glDepthFunc(GL_ALWAYS);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-}
+void GameStateParentGame::Enter2D() { BeginVirtualScreenDrawing(); }
 
 void GameStateParentGame::Enter3D()
 {

@@ -27,3 +27,17 @@ void DrawScreenQuad(const ScreenQuad& quad)
     glInterleavedArrays(GL_T2F_V3F, 0, quad.vertices);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
+
+void BeginVirtualScreenDrawing()
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glDisable(GL_LIGHTING);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_ALWAYS);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}

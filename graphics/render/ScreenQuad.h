@@ -17,3 +17,6 @@ struct ScreenQuad {
 ScreenQuad& MakeScreenQuad(ScreenQuad& quad, float x0, float y0, float x1, float y1, bool flipU);
 // One strip with the bound texture in the current colour.
 void DrawScreenQuad(const ScreenQuad& quad);
+// The state the virtual screen is drawn in: identity matrices (the model-view current),
+// no lighting, no depth writes, every fragment passing the depth test, alpha blending.
+void BeginVirtualScreenDrawing();
