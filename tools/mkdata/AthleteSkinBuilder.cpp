@@ -153,6 +153,23 @@ std::vector<float> Stations(float s0, float s1, const std::vector<float>& joints
     return out;
 }
 
+// Loose cloth over the rings before cut: each stands off the skin by room times its
+// ease, and the hem (a ring of the skin a little past cut) by all of it; the hem goes in
+// before cut so that the cloth turns in there to the ring where the skin comes out.
+void Loosen(std::vector<std::vector<GeoVertex>>& rings, int cut, const std::vector<float>& ease, float room,
+            std::vector<GeoVertex> hem)
+{
+    auto standOff = [](GeoVertex& g, float by) {
+        Vec3 n = g.outward;
+        n.Normalize();
+        g.position.AddScaled(n, by);
+    };
+    for (int r = 0; r < cut; ++r)
+        for (GeoVertex& g : rings[r]) standOff(g, room * ease[r]);
+    for (GeoVertex& g : hem) standOff(g, room);
+    rings.insert(rings.begin() + cut, hem);
+}
+
 }  // namespace
 
 AthleteSkinBuilder::AthleteSkinBuilder(const BodyShape& shape) : shape_(shape)
@@ -335,10 +352,18 @@ void AthleteSkinBuilder::AddLeg(const Targets& targets, bool left) const
         ring[kLegSides] = ring[0];
         rings.push_back(ring);
     }
-    SetTexture(rings);
     const Station last = StationAt(chain, s1);
     const GeoVertex cap = CapCentre(last, 0.2f);
-    const int hem = NearestStation(stations, targets.hem);
+    int hem = NearestStation(stations, targets.hem);
+    if (targets.hemRoom > 0.0f) {
+        // Growing only past the leg's join with the crotch, so that the thighs keep apart there.
+        std::vector<float> ease;
+        const float flare = std::max(stations[hem] - s0 - kJoinLength, 0.3f);
+        for (float s : stations) ease.push_back(Smooth((s - s0 - kJoinLength) / flare));
+        Loosen(rings, hem, ease, targets.hemRoom, Ring(StationAt(chain, stations[hem] + targets.hemRoom), kLegSides));
+        ++hem;
+    }
+    SetTexture(rings);
     AddRings([&](int band) { return band < hem ? targets.thigh : targets.leg; }, rings, nullptr, &cap);
 }
 
@@ -423,8 +448,16 @@ void AthleteSkinBuilder::AddArm(const Targets& targets, bool left) const
         rings.push_back(ring);
     }
     const GeoVertex cap = RoundEnd(rings, StationAt(chain, end - 0.08f), 0.12f, false);  // the knuckles
+    const int cut = NearestStation(stations, targets.sleeve);
+    int sleeve = kJoinRows + cut;  // the join's last ring is stations[0]
+    if (targets.sleeveRoom > 0.0f) {
+        std::vector<float> ease;
+        for (int r = 0; r < sleeve; ++r) ease.push_back(Smooth(static_cast<float>(r) / kJoinRows));
+        const Station hem = StationAt(chain, stations[cut] + targets.sleeveRoom);
+        Loosen(rings, sleeve, ease, targets.sleeveRoom, Ring(hem, kArmSides));
+        ++sleeve;
+    }
     SetTexture(rings);
-    const int sleeve = kJoinRows + NearestStation(stations, targets.sleeve);  // the join's last ring is stations[0]
     AddRings([&](int band) { return band < sleeve ? targets.upperArm : targets.arm; }, rings, nullptr, &cap);
 }
 
@@ -559,6 +592,8 @@ void AthleteSkinBuilder::Build(const Clothes& clothes) const
             targets.waistRow = row;
     targets.sleeve = clothes.sleeve;
     targets.hem = clothes.hem;
+    targets.sleeveRoom = clothes.sleeveRoom;
+    targets.hemRoom = clothes.shortsRoom;
     targets.footRoom = clothes.shoeRoom;
     Build(targets);
 }

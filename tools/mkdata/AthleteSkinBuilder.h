@@ -21,13 +21,15 @@ public:
     // The skin cut by clothes: the shirt takes the trunk above the waist and the upper arms
     // to the sleeves, the shorts the trunk below it and the thighs to the hem, the shoes the
     // feet (roomier by shoeRoom), the skin the neck, the arms and hands below the sleeves
-    // and the legs below the hem. Where two regions meet they share their ring.
+    // and the legs below the hem. Where two regions meet they share their ring. Sleeves and
+    // shorts stand off the limbs by their room, growing from nothing near the trunk, and
+    // turn in at the hem to the ring the skin leaves them by.
     struct Clothes {
         GeoMesh *shirt = nullptr, *shorts = nullptr, *skin = nullptr, *shoes = nullptr;
         float waist = 0;   // the height of the seam round the trunk
         float sleeve = 0;  // along the upper arm from the shoulder joint
         float hem = 0;     // along the thigh from the hip joint
-        float shoeRoom = 0;
+        float sleeveRoom = 0, shortsRoom = 0, shoeRoom = 0;
     };
     void Build(const Clothes& clothes) const;
 
@@ -44,7 +46,7 @@ private:
     struct Targets {
         GeoMesh *lowerTrunk, *upperTrunk, *neck, *thigh, *leg, *upperArm, *arm, *hand, *foot;
         int waistRow = -1;  // the trunk's bands below it are the lower trunk
-        float sleeve = -1e30f, hem = -1e30f, footRoom = 0;
+        float sleeve = -1e30f, hem = -1e30f, sleeveRoom = 0, hemRoom = 0, footRoom = 0;
     };
 
     struct Chain {

@@ -139,7 +139,7 @@ SkinnedModelData BodyMeshBuilder::Build() const
         clothes.waist = 0.5f * AthleteBindPosition(1).y;  // half way up from the hips to the lower spine
         clothes.sleeve = kClothReach * BoneLength(12);
         clothes.hem = kClothReach * BoneLength(2);
-        clothes.shoeRoom = 0.05f;
+        clothes.sleeveRoom = 0.08f, clothes.shortsRoom = 0.1f, clothes.shoeRoom = 0.05f;
         AthleteSkinBuilder(shape).Build(clothes);
         GeoMesh::ComputeNormals({&shirt, &shorts, &skin, &shoes});
         AddHead(face, shape, false);
