@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "graphics/animation/AthleteSkeleton.h"
 #include "tools/mkdata/SkinWeights.h"
@@ -54,15 +55,38 @@ GeoVertex RingVertex(const AthleteSkinBuilder::Station& s, float theta)
 }
 
 // A tube through rings already made (each kSides + 1 long, the last repeating the
-// first), closed by a fan at either end when given a centre.
+// first), closed by a fan at either end when given a centre. The band between rings i
+// and i + 1 goes to meshOf(i); where the mesh changes, both hold the ring between them.
+void AddRings(const std::function<GeoMesh*(int band)>& meshOf, const std::vector<std::vector<GeoVertex>>& rings,
+              const GeoVertex* startCap, const GeoVertex* endCap)
+{
+    const int sides = static_cast<int>(rings.front().size()) - 1;
+    const int bands = static_cast<int>(rings.size()) - 1;
+    for (int from = 0; from < bands;) {
+        GeoMesh& mesh = *meshOf(from);
+        int to = from + 1;
+        while (to < bands && meshOf(to) == &mesh) ++to;
+        const int first = static_cast<int>(mesh.vertices.size());
+        mesh.AddGrid(to - from + 1, sides, true, [&](int row, int column) { return rings[from + row][column]; });
+        if (startCap && from == 0) mesh.AddFan(*startCap, first, sides + 1, false);
+        if (endCap && to == bands) mesh.AddFan(*endCap, first + (to - from) * (sides + 1), sides + 1, false);
+        from = to;
+    }
+}
+
 void AddRings(GeoMesh& mesh, const std::vector<std::vector<GeoVertex>>& rings, const GeoVertex* startCap,
               const GeoVertex* endCap)
 {
-    const int sides = static_cast<int>(rings.front().size()) - 1;
-    const int first = static_cast<int>(mesh.vertices.size());
-    mesh.AddGrid(static_cast<int>(rings.size()), sides, true, [&](int row, int column) { return rings[row][column]; });
-    if (startCap) mesh.AddFan(*startCap, first, sides + 1, false);
-    if (endCap) mesh.AddFan(*endCap, first + static_cast<int>(rings.size() - 1) * (sides + 1), sides + 1, false);
+    AddRings([&](int) { return &mesh; }, rings, startCap, endCap);
+}
+
+// The station (from the first) nearest to s: where a region of the tube ends.
+int NearestStation(const std::vector<float>& stations, float s)
+{
+    int best = 1;
+    for (int i = 2; i < static_cast<int>(stations.size()); ++i)
+        if (std::fabs(stations[i] - s) < std::fabs(stations[best] - s)) best = i;
+    return best;
 }
 
 void SetTexture(std::vector<std::vector<GeoVertex>>& rings)
@@ -129,6 +153,23 @@ std::vector<float> Stations(float s0, float s1, const std::vector<float>& joints
     return out;
 }
 
+// Loose cloth over the rings before cut: each stands off the skin by room times its
+// ease, and the hem (a ring of the skin a little past cut) by all of it; the hem goes in
+// before cut so that the cloth turns in there to the ring where the skin comes out.
+void Loosen(std::vector<std::vector<GeoVertex>>& rings, int cut, const std::vector<float>& ease, float room,
+            std::vector<GeoVertex> hem)
+{
+    auto standOff = [](GeoVertex& g, float by) {
+        Vec3 n = g.outward;
+        n.Normalize();
+        g.position.AddScaled(n, by);
+    };
+    for (int r = 0; r < cut; ++r)
+        for (GeoVertex& g : rings[r]) standOff(g, room * ease[r]);
+    for (GeoVertex& g : hem) standOff(g, room);
+    rings.insert(rings.begin() + cut, hem);
+}
+
 }  // namespace
 
 AthleteSkinBuilder::AthleteSkinBuilder(const BodyShape& shape) : shape_(shape)
@@ -148,6 +189,7 @@ AthleteSkinBuilder::AthleteSkinBuilder(const BodyShape& shape) : shape_(shape)
     shoulderRow_ = static_cast<int>(heights_.size()) - 1;
     for (float y : {Mix(shoulderTop, neckBase, 0.4f), Mix(shoulderTop, neckBase, 0.75f), neckBase})
         heights_.push_back(y);
+    neckRow_ = static_cast<int>(heights_.size()) - 1;
     const float neckTop = shape.headCentre.y - 0.5f;
     for (int i = 1; i <= 4; ++i) heights_.push_back(Mix(neckBase, neckTop, i / 4.0f));
 }
@@ -225,29 +267,40 @@ AthleteSkinBuilder::Station AthleteSkinBuilder::StationAt(const Chain& chain, fl
     return st;
 }
 
-void AthleteSkinBuilder::AddTrunk(GeoMesh& trunk) const
+void AthleteSkinBuilder::AddTrunk(const Targets& targets) const
 {
     const int rows = static_cast<int>(heights_.size());
-    const int first = static_cast<int>(trunk.vertices.size());
     // The armholes: four quads either side of each flank, from the armpit to the shoulder.
     const int left = kTrunkSides * 3 / 4 - kHoleColumns / 2, right = kTrunkSides / 4 - kHoleColumns / 2;
-    trunk.AddGrid(
-        rows, kTrunkSides, true, [&](int row, int column) { return TrunkVertex(row, column); },
-        [&](int row, int column) {
-            const bool hole = row >= armpitRow_ && row < shoulderRow_;
-            return !(hole && ((column >= left && column < left + kHoleColumns) ||
-                              (column >= right && column < right + kHoleColumns)));
-        });
+    auto meshOf = [&](int band) {
+        return band < targets.waistRow ? targets.lowerTrunk : band < neckRow_ ? targets.upperTrunk : targets.neck;
+    };
+    int topRing = 0;
+    for (int from = 0; from + 1 < rows;) {
+        GeoMesh& mesh = *meshOf(from);
+        int to = from + 1;
+        while (to + 1 < rows && meshOf(to) == &mesh) ++to;
+        const int first = static_cast<int>(mesh.vertices.size());
+        mesh.AddGrid(
+            to - from + 1, kTrunkSides, true, [&](int row, int column) { return TrunkVertex(from + row, column); },
+            [&](int row, int column) {
+                const bool hole = from + row >= armpitRow_ && from + row < shoulderRow_;
+                return !(hole && ((column >= left && column < left + kHoleColumns) ||
+                                  (column >= right && column < right + kHoleColumns)));
+            });
+        topRing = first + (to - from) * (kTrunkSides + 1);
+        from = to;
+    }
     // The neck's top, inside the head.
     GeoVertex centre = TrunkVertex(rows - 1, 0);
     centre.position.Set(0.0f, heights_.back() + 0.15f, shape_.TrunkAt(heights_.back()).centreZ);
     centre.outward.Set(0.0f, 1.0f, 0.0f);
     centre.weights = {{11, 1.0f}};
     centre.u = 0.5f;
-    trunk.AddFan(centre, first + (rows - 1) * (kTrunkSides + 1), kTrunkSides + 1, false);
+    targets.neck->AddFan(centre, topRing, kTrunkSides + 1, false);
 }
 
-void AthleteSkinBuilder::AddLeg(GeoMesh& limbs, bool left) const
+void AthleteSkinBuilder::AddLeg(const Targets& targets, bool left) const
 {
     const int thigh = left ? 2 : 5;
     // The top ring: the outer half is the trunk's bottom ring, the inner half runs along
@@ -299,13 +352,22 @@ void AthleteSkinBuilder::AddLeg(GeoMesh& limbs, bool left) const
         ring[kLegSides] = ring[0];
         rings.push_back(ring);
     }
-    SetTexture(rings);
     const Station last = StationAt(chain, s1);
     const GeoVertex cap = CapCentre(last, 0.2f);
-    AddRings(limbs, rings, nullptr, &cap);
+    int hem = NearestStation(stations, targets.hem);
+    if (targets.hemRoom > 0.0f) {
+        // Growing only past the leg's join with the crotch, so that the thighs keep apart there.
+        std::vector<float> ease;
+        const float flare = std::max(stations[hem] - s0 - kJoinLength, 0.3f);
+        for (float s : stations) ease.push_back(Smooth((s - s0 - kJoinLength) / flare));
+        Loosen(rings, hem, ease, targets.hemRoom, Ring(StationAt(chain, stations[hem] + targets.hemRoom), kLegSides));
+        ++hem;
+    }
+    SetTexture(rings);
+    AddRings([&](int band) { return band < hem ? targets.thigh : targets.leg; }, rings, nullptr, &cap);
 }
 
-void AthleteSkinBuilder::AddArm(GeoMesh& limbs, bool left) const
+void AthleteSkinBuilder::AddArm(const Targets& targets, bool left) const
 {
     const int arm = left ? 12 : 15;
     // The armhole's loop on the trunk, ordered round the arm: front, armpit, back, top
@@ -386,8 +448,17 @@ void AthleteSkinBuilder::AddArm(GeoMesh& limbs, bool left) const
         rings.push_back(ring);
     }
     const GeoVertex cap = RoundEnd(rings, StationAt(chain, end - 0.08f), 0.12f, false);  // the knuckles
+    const int cut = NearestStation(stations, targets.sleeve);
+    int sleeve = kJoinRows + cut;  // the join's last ring is stations[0]
+    if (targets.sleeveRoom > 0.0f) {
+        std::vector<float> ease;
+        for (int r = 0; r < sleeve; ++r) ease.push_back(Smooth(static_cast<float>(r) / kJoinRows));
+        const Station hem = StationAt(chain, stations[cut] + targets.sleeveRoom);
+        Loosen(rings, sleeve, ease, targets.sleeveRoom, Ring(hem, kArmSides));
+        ++sleeve;
+    }
     SetTexture(rings);
-    AddRings(limbs, rings, nullptr, &cap);
+    AddRings([&](int band) { return band < sleeve ? targets.upperArm : targets.arm; }, rings, nullptr, &cap);
 }
 
 void AthleteSkinBuilder::AddThumb(GeoMesh& limbs, bool left) const
@@ -470,7 +541,7 @@ void AthleteSkinBuilder::AddFingers(GeoMesh& limbs, bool left) const
     }
 }
 
-void AthleteSkinBuilder::AddFoot(GeoMesh& limbs, bool left) const
+void AthleteSkinBuilder::AddFoot(GeoMesh& limbs, bool left, float room) const
 {
     const int foot = left ? 4 : 7;
     const LimbShape* s = shape_.Limb(foot);
@@ -484,6 +555,7 @@ void AthleteSkinBuilder::AddFoot(GeoMesh& limbs, bool left) const
         const float bulge = s->bulge * std::sin(kPi * k);
         st.across = Mix(s->radiusStart, s->radiusEnd, k) + bulge;
         st.depth = Mix(s->depthStart, s->depthEnd, k) + bulge;
+        if (room > 0.0f) st.across += room, st.depth += room;
         st.centre = AlongBone(foot, t, Mix(s->offsetStart, s->offsetEnd, k));
         st.x = Axis(foot, 0);
         st.y = Axis(foot, 1);
@@ -507,12 +579,33 @@ void AthleteSkinBuilder::AddFoot(GeoMesh& limbs, bool left) const
 
 void AthleteSkinBuilder::Build(GeoMesh& trunk, GeoMesh& limbs) const
 {
-    AddTrunk(trunk);
+    Build(Targets{&trunk, &trunk, &trunk, &limbs, &limbs, &limbs, &limbs, &limbs, &limbs});
+}
+
+void AthleteSkinBuilder::Build(const Clothes& clothes) const
+{
+    Targets targets{clothes.shorts, clothes.shirt, clothes.skin, clothes.shorts, clothes.skin,
+                    clothes.shirt,  clothes.skin,  clothes.skin, clothes.shoes};
+    targets.waistRow = 1;
+    for (int row = 2; row < armpitRow_; ++row)
+        if (std::fabs(heights_[row] - clothes.waist) < std::fabs(heights_[targets.waistRow] - clothes.waist))
+            targets.waistRow = row;
+    targets.sleeve = clothes.sleeve;
+    targets.hem = clothes.hem;
+    targets.sleeveRoom = clothes.sleeveRoom;
+    targets.hemRoom = clothes.shortsRoom;
+    targets.footRoom = clothes.shoeRoom;
+    Build(targets);
+}
+
+void AthleteSkinBuilder::Build(const Targets& targets) const
+{
+    AddTrunk(targets);
     for (bool left : {true, false}) {
-        AddLeg(limbs, left);
-        AddFoot(limbs, left);
-        AddArm(limbs, left);
-        AddThumb(limbs, left);
-        AddFingers(limbs, left);
+        AddLeg(targets, left);
+        AddFoot(*targets.foot, left, targets.footRoom);
+        AddArm(targets, left);
+        AddThumb(*targets.hand, left);
+        AddFingers(*targets.hand, left);
     }
 }

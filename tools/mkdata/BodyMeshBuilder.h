@@ -1,7 +1,6 @@
 // Builds the generated athlete and referee bodies as skinned meshes from their shape:
 // the athletes' one continuous skin (AthleteSkinBuilder) with the head and the breasts;
-// the referee's clothes and limbs as smooth surfaces whose vertices follow their bone
-// and, near a joint, the neighbouring ones (up to four influences).
+// the referee's the same skin of his own shape, cut into his clothes, with his head and hair.
 #pragma once
 #include "graphics/models/SkinnedModelFile.h"
 #include "tools/mkdata/BodyGeometry.h"

@@ -1,6 +1,7 @@
 #include "graphics/animation/AthleteSkeleton.h"
 #include "graphics/models/ModelFile.h"
 #include "graphics/models/SkinnedModel.h"
+#include "graphics/models/SkinnedModelFile.h"
 #include "graphics/textures/TextureImage.h"
 #include "graphics/textures/TextureManager.h"
 #include "platform/Files.h"
@@ -8,8 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -255,6 +261,66 @@ TEST(SkinnedModelFile, GeneratedBodiesAndBallRead)
     EXPECT_STREQ(ball.submeshes[0].textureName, "panels");
     TextureImage texture;
     EXPECT_TRUE(texture.Read((data + "/Ball/Textures/panels.kqt").c_str()));
+}
+
+// The referee's shirt, shorts, skin and shoes are one surface cut by region: welded by
+// position, every edge borders exactly two of their triangles (no crack opens where two
+// regions meet), the clothes meet the skin and each other, and every vertex follows only
+// the referee's own bones with weights summing to 1.
+TEST(SkinnedModelFile, RefereeSkinIsClosedWhereItsClothesMeet)
+{
+    std::ifstream in(std::string(DNV_TEST_DATA) + "/Models/Referee/Body.qpl", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    ByteReader reader(bytes.data(), bytes.size());
+    SkinnedModelData model;
+    ASSERT_TRUE(SkinnedModelFile::Read(reader, true, model));
+    const char* const regions[] = {"Sref", "Bref", "Skref", "Pref"};
+    std::map<std::array<long, 3>, std::vector<std::pair<Vec3, int>>> cells;  // welded points by 0.01 cell
+    int pointCount = 0;
+    auto weld = [&](const Vec3& p) {
+        const std::array<long, 3> c = {std::lround(p.x * 100), std::lround(p.y * 100), std::lround(p.z * 100)};
+        for (long dx = -1; dx <= 1; ++dx)
+            for (long dy = -1; dy <= 1; ++dy)
+                for (long dz = -1; dz <= 1; ++dz)
+                    for (const auto& [q, id] : cells[{c[0] + dx, c[1] + dy, c[2] + dz}])
+                        if (std::fabs(q.x - p.x) + std::fabs(q.y - p.y) + std::fabs(q.z - p.z) < 1e-3f) return id;
+        cells[c].push_back({p, pointCount});
+        return pointCount++;
+    };
+    std::map<std::pair<int, int>, std::vector<int>> edges;  // the regions of the triangles along each edge
+    for (int region = 0; region < 4; ++region) {
+        const SkinnedSubmesh* mesh = nullptr;
+        for (const SkinnedSubmesh& m : model.submeshes)
+            if (strcmp(m.textureName, regions[region]) == 0) mesh = &m;
+        ASSERT_NE(mesh, nullptr) << regions[region];
+        std::vector<int> ids;
+        for (const SkinnedVertex& v : mesh->vertices) {
+            float sum = 0.0f;
+            for (const SkinInfluence& k : v.influences) {
+                if (k.weight > 0.0f) EXPECT_LT(k.bone, kSkeletonBoneCount) << regions[region];
+                sum += k.weight;
+            }
+            EXPECT_NEAR(sum, 1.0f, 1e-4f) << regions[region];
+            const SkinInfluence& k = v.influences[0];
+            const BoneOffset p = FromBoneFrame(static_cast<int>(k.bone), {k.x, k.y, k.z});
+            ids.push_back(weld(Vec3{p.x, p.y, p.z}));
+        }
+        for (size_t t = 0; t + 2 < mesh->indices.size(); t += 3)
+            for (int e = 0; e < 3; ++e) {
+                const int a = ids[mesh->indices[t + e]], b = ids[mesh->indices[t + (e + 1) % 3]];
+                if (a != b) edges[{std::min(a, b), std::max(a, b)}].push_back(region);
+            }
+    }
+    int open = 0;
+    std::set<std::pair<int, int>> meeting;
+    for (const auto& [edge, sides] : edges) {
+        open += sides.size() != 2;
+        if (sides.size() == 2 && sides[0] != sides[1])
+            meeting.insert({std::min(sides[0], sides[1]), std::max(sides[0], sides[1])});
+    }
+    EXPECT_EQ(open, 0);
+    // The waist, the sleeves and collar, the hems.
+    EXPECT_EQ(meeting, (std::set<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 2}}));
 }
 
 TEST(AthleteSkeleton, ParentsComeFirstAndTheAthleteIsAboutTwoMetresTall)
