@@ -54,6 +54,19 @@ GeoVertex RingVertex(const AthleteSkinBuilder::Station& s, float theta)
     return g;
 }
 
+// Calls add(mesh, from, to) for each run of bands from .. to - 1 that meshOf sends to one mesh.
+void ForEachMeshRun(int bands, const std::function<GeoMesh*(int band)>& meshOf,
+                    const std::function<void(GeoMesh& mesh, int from, int to)>& add)
+{
+    for (int from = 0; from < bands;) {
+        GeoMesh* mesh = meshOf(from);
+        int to = from + 1;
+        while (to < bands && meshOf(to) == mesh) ++to;
+        add(*mesh, from, to);
+        from = to;
+    }
+}
+
 // A tube through rings already made (each kSides + 1 long, the last repeating the
 // first), closed by a fan at either end when given a centre. The band between rings i
 // and i + 1 goes to meshOf(i); where the mesh changes, both hold the ring between them.
@@ -62,16 +75,12 @@ void AddRings(const std::function<GeoMesh*(int band)>& meshOf, const std::vector
 {
     const int sides = static_cast<int>(rings.front().size()) - 1;
     const int bands = static_cast<int>(rings.size()) - 1;
-    for (int from = 0; from < bands;) {
-        GeoMesh& mesh = *meshOf(from);
-        int to = from + 1;
-        while (to < bands && meshOf(to) == &mesh) ++to;
+    ForEachMeshRun(bands, meshOf, [&](GeoMesh& mesh, int from, int to) {
         const int first = static_cast<int>(mesh.vertices.size());
         mesh.AddGrid(to - from + 1, sides, true, [&](int row, int column) { return rings[from + row][column]; });
         if (startCap && from == 0) mesh.AddFan(*startCap, first, sides + 1, false);
         if (endCap && to == bands) mesh.AddFan(*endCap, first + (to - from) * (sides + 1), sides + 1, false);
-        from = to;
-    }
+    });
 }
 
 void AddRings(GeoMesh& mesh, const std::vector<std::vector<GeoVertex>>& rings, const GeoVertex* startCap,
@@ -80,13 +89,20 @@ void AddRings(GeoMesh& mesh, const std::vector<std::vector<GeoVertex>>& rings, c
     AddRings([&](int) { return &mesh; }, rings, startCap, endCap);
 }
 
-// The station (from the first) nearest to s: where a region of the tube ends.
+// The index from first up to end whose value is nearest to s (the lower on a tie):
+// where a region of a tube or of the trunk ends.
+int NearestIndex(const std::vector<float>& values, float s, int first, int end)
+{
+    int best = first;
+    for (int i = first + 1; i < end; ++i)
+        if (std::fabs(values[i] - s) < std::fabs(values[best] - s)) best = i;
+    return best;
+}
+
+// The station (past the first) nearest to s.
 int NearestStation(const std::vector<float>& stations, float s)
 {
-    int best = 1;
-    for (int i = 2; i < static_cast<int>(stations.size()); ++i)
-        if (std::fabs(stations[i] - s) < std::fabs(stations[best] - s)) best = i;
-    return best;
+    return NearestIndex(stations, s, 1, static_cast<int>(stations.size()));
 }
 
 void SetTexture(std::vector<std::vector<GeoVertex>>& rings)
@@ -276,10 +292,7 @@ void AthleteSkinBuilder::AddTrunk(const Targets& targets) const
         return band < targets.waistRow ? targets.lowerTrunk : band < neckRow_ ? targets.upperTrunk : targets.neck;
     };
     int topRing = 0;
-    for (int from = 0; from + 1 < rows;) {
-        GeoMesh& mesh = *meshOf(from);
-        int to = from + 1;
-        while (to + 1 < rows && meshOf(to) == &mesh) ++to;
+    ForEachMeshRun(rows - 1, meshOf, [&](GeoMesh& mesh, int from, int to) {
         const int first = static_cast<int>(mesh.vertices.size());
         mesh.AddGrid(
             to - from + 1, kTrunkSides, true, [&](int row, int column) { return TrunkVertex(from + row, column); },
@@ -289,8 +302,7 @@ void AthleteSkinBuilder::AddTrunk(const Targets& targets) const
                                   (column >= right && column < right + kHoleColumns)));
             });
         topRing = first + (to - from) * (kTrunkSides + 1);
-        from = to;
-    }
+    });
     // The neck's top, inside the head.
     GeoVertex centre = TrunkVertex(rows - 1, 0);
     centre.position.Set(0.0f, heights_.back() + 0.15f, shape_.TrunkAt(heights_.back()).centreZ);
@@ -555,7 +567,7 @@ void AthleteSkinBuilder::AddFoot(GeoMesh& limbs, bool left, float room) const
         const float bulge = s->bulge * std::sin(kPi * k);
         st.across = Mix(s->radiusStart, s->radiusEnd, k) + bulge;
         st.depth = Mix(s->depthStart, s->depthEnd, k) + bulge;
-        if (room > 0.0f) st.across += room, st.depth += room;
+        st.across += room, st.depth += room;
         st.centre = AlongBone(foot, t, Mix(s->offsetStart, s->offsetEnd, k));
         st.x = Axis(foot, 0);
         st.y = Axis(foot, 1);
@@ -586,12 +598,9 @@ void AthleteSkinBuilder::Build(const Clothes& clothes) const
 {
     Targets targets{clothes.shorts, clothes.shirt, clothes.skin, clothes.shorts, clothes.skin,
                     clothes.shirt,  clothes.skin,  clothes.skin, clothes.shoes};
-    targets.waistRow = 1;
-    for (int row = 2; row < armpitRow_; ++row)
-        if (std::fabs(heights_[row] - clothes.waist) < std::fabs(heights_[targets.waistRow] - clothes.waist))
-            targets.waistRow = row;
-    targets.sleeve = clothes.sleeve;
-    targets.hem = clothes.hem;
+    targets.waistRow = NearestIndex(heights_, clothes.waist, 1, armpitRow_);
+    targets.sleeve = clothes.sleeveReach * BoneLength(12);  // the two sides are alike
+    targets.hem = clothes.hemReach * BoneLength(2);
     targets.sleeveRoom = clothes.sleeveRoom;
     targets.hemRoom = clothes.shortsRoom;
     targets.footRoom = clothes.shoeRoom;

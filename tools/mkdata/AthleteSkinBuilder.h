@@ -26,9 +26,9 @@ public:
     // turn in at the hem to the ring the skin leaves them by.
     struct Clothes {
         GeoMesh *shirt = nullptr, *shorts = nullptr, *skin = nullptr, *shoes = nullptr;
-        float waist = 0;   // the height of the seam round the trunk
-        float sleeve = 0;  // along the upper arm from the shoulder joint
-        float hem = 0;     // along the thigh from the hip joint
+        float waist = 0;        // the height of the seam round the trunk
+        float sleeveReach = 0;  // the share of the upper arm the sleeves cover from the shoulder
+        float hemReach = 0;     // the share of the thigh the shorts cover from the hip
         float sleeveRoom = 0, shortsRoom = 0, shoeRoom = 0;
     };
     void Build(const Clothes& clothes) const;

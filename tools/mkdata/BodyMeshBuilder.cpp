@@ -14,12 +14,6 @@ constexpr float kPi = 3.14159265f;
 // and the thigh.
 constexpr float kClothReach = 0.7f;
 
-float BoneLength(int bone)
-{
-    const BoneOffset joint = AthleteBindPosition(bone), tip = AthleteBoneTip(bone);
-    return std::hypot(tip.x - joint.x, tip.y - joint.y, tip.z - joint.z);
-}
-
 // The head: an egg narrowing to the chin. The special athletes' heads map into the top
 // strip of the trunk's texture.
 void AddHead(GeoMesh& mesh, const BodyShape& shape, bool headStrip)
@@ -137,8 +131,7 @@ SkinnedModelData BodyMeshBuilder::Build() const
         AthleteSkinBuilder::Clothes clothes;
         clothes.shirt = &shirt, clothes.shorts = &shorts, clothes.skin = &skin, clothes.shoes = &shoes;
         clothes.waist = 0.5f * AthleteBindPosition(1).y;  // half way up from the hips to the lower spine
-        clothes.sleeve = kClothReach * BoneLength(12);
-        clothes.hem = kClothReach * BoneLength(2);
+        clothes.sleeveReach = clothes.hemReach = kClothReach;
         clothes.sleeveRoom = 0.08f, clothes.shortsRoom = 0.1f, clothes.shoeRoom = 0.05f;
         AthleteSkinBuilder(shape).Build(clothes);
         GeoMesh::ComputeNormals({&shirt, &shorts, &skin, &shoes});
